@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "scene/captions.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class TPaintBox;
+class TShape;
+
+/// The main window: the drawing surface, the example buttons, the six sliders of A and B and
+/// the captions that name the line and give its traces.
+class TForm1 : public QWidget, public Captions {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  void SetCaption(Caption which, const std::string& text) override;
+
+  /// Draws the segment (x1, y1)-(x2, y2) in pixels, marks its midpoint and plots its
+  /// perpendicular bisector across the surface.
+  void mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+  // Controls, in the order of the design.
+  QPushButton* Button1;
+  TPaintBox* PaintBox1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QSpinBox* sAA;
+  QSpinBox* sAL;
+  QSpinBox* sAC;
+  QSpinBox* sBA;
+  QSpinBox* sBL;
+  QSpinBox* sBC;
+  QLabel* AA_;
+  QLabel* AL_;
+  QLabel* AC_;
+  QLabel* BA_;
+  QLabel* BL_;
+  QLabel* BC_;
+  QLabel* HX_;
+  QLabel* HY_;
+  QLabel* VX_;
+  QLabel* VY_;
+  QLabel* PXA_;
+  QLabel* PYA_;
+  QSlider* TrackBar1;
+  QSlider* TrackBar2;
+  QSlider* TrackBar3;
+  QSlider* TrackBar4;
+  QSlider* TrackBar5;
+  QSlider* TrackBar6;
+  QLabel* StaticText1;
+  QLabel* StaticText2;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QObject* XPManifest1;
+  QLabel* nombre;
+  QLabel* def;
+  QLabel* Label8;
+  QLabel* Label9;
+  TShape* Shape1;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* coory_;
+  QPlainTextEdit* Memo1;
+  QPlainTextEdit* Memo2;
+  QPushButton* BitBtn1;
+  QPushButton* horizontal;
+  QPushButton* frontal;
+  QPushButton* vertical;
+  QPushButton* DePunta;
+  QPushButton* Perfil;
+  QPushButton* Oblicua;
+  TShape* Shape2;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* trazaH;
+  QLabel* trazaV;
+  TShape* Shape3;
+  QPushButton* paralela;
+  QPushButton* Corta_L_T;
+
+ signals:
+  /// Emitted at the end of every recomputation.
+  void recomputed();
+
+ public slots:
+  void FormActivate(QObject* sender);
+  void sAAChange(QObject* sender);
+  void TrackBar1Change(QObject* sender);
+  void TrackBar2Change(QObject* sender);
+  void TrackBar3Change(QObject* sender);
+  void TrackBar4Change(QObject* sender);
+  void TrackBar5Change(QObject* sender);
+  void TrackBar6Change(QObject* sender);
+  void BitBtn1Click(QObject* sender);
+  void horizontalClick(QObject* sender);
+  void frontalClick(QObject* sender);
+  void verticalClick(QObject* sender);
+  void DePuntaClick(QObject* sender);
+  void PerfilClick(QObject* sender);
+  void OblicuaClick(QObject* sender);
+  void paralelaClick(QObject* sender);
+  void Corta_L_TClick(QObject* sender);
+  void Button1Click(QObject* sender);
+  void Button2Click(QObject* sender);
+  void Button3Click(QObject* sender);
+  void Button4Click(QObject* sender);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectHandlers();
+};
+
+/// The one main window, set when start-up creates it.
+extern TForm1* Form1;

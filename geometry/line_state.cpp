@@ -1,0 +1,15 @@
+#include "geometry/line_state.h"
+
+TLineState& LineState() {
+  static TLineState line;
+  return line;
+}
+
+void SetFrameConstants(TLineState& line) {
+  line.FrameLeft = -200;
+  line.FrameRight = 225;
+  line.FrameBottom = -220;
+  line.FrameTop = 240;
+  line.ExtendLeft = -190;
+  line.ExtendRight = 190;
+}

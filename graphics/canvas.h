@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// A colour value: red in the lowest byte, then green, then blue (0x00BBGGRR).
+using ColorValue = std::uint32_t;
+
+/// Pen style codes: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear, 6 inside-frame.
+/// Pen mode codes: the sixteen raster operations, 0 black ... 4 copy ... 14 xor, 15 not-xor.
+/// Brush style codes: 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 falling diagonal,
+/// 5 rising diagonal, 6 cross, 7 diagonal cross.
+///
+/// A raster canvas over one off-screen image. Pen, brush and font persist from call to call,
+/// as on a device context. Everything outside the image is clipped, nothing is antialiased.
+class Canvas {
+ public:
+  Canvas(int width, int height);
+
+  const QImage& Image() const { return image_; }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+
+  /// The colour of one pixel, or 0 outside the image.
+  ColorValue Pixel(int x, int y) const;
+  void SetPixel(int x, int y, ColorValue color);
+
+  // Pen. Changing any of these replaces an installed geometric pen by an ordinary one.
+  ColorValue PenColor() const { return pen_.color; }
+  int PenStyle() const { return pen_.style; }
+  int PenMode() const { return pen_.mode; }
+  int PenWidth() const { return pen_.width; }
+  void SetPenColor(ColorValue color);
+  void SetPenStyle(int style);
+  void SetPenMode(int mode);
+  void SetPenWidth(int width);
+  /// Installs a geometric pen with round ends and joins and a dash pattern of on/off runs in
+  /// pixels. The pen's recorded attributes become black, width 1, solid; the mode stays.
+  void InstallGeometricPen(ColorValue color, int width, const int* pattern, int patternLength);
+  bool HasGeometricPen() const { return geometric_.active; }
+
+  // Brush. Setting the colour of a clear brush makes it solid.
+  int BrushStyle() const { return brushStyle_; }
+  ColorValue BrushColor() const { return brushColor_; }
+  void SetBrushStyle(int style) { brushStyle_ = style; }
+  void SetBrushColor(ColorValue color);
+
+  // Font. The size is in points at 96 pixels per inch.
+  const std::string& FontName() const { return fontName_; }
+  int FontSize() const { return fontSize_; }
+  int FontCharset() const { return fontCharset_; }
+  ColorValue FontColor() const { return fontColor_; }
+  void SetFontName(std::string_view name);
+  void SetFontSize(int points);
+  void SetFontCharset(int charset) { fontCharset_ = charset; }
+  void SetFontColor(ColorValue color) { fontColor_ = color; }
+
+  void MoveTo(int x, int y);
+  /// Draws from the current position to (x, y), leaving out the end pixel, and moves there.
+  void LineTo(int x, int y);
+  /// Outline of the ellipse inscribed in (left, top)-(right, bottom), right and bottom excluded;
+  /// the inside is filled with the brush unless the brush is clear.
+  void Ellipse(int left, int top, int right, int bottom);
+  /// Fills (left, top)-(right, bottom) with the brush, right and bottom edges excluded.
+  void FillRect(int left, int top, int right, int bottom);
+  /// Writes UTF-8 text with its top-left corner at (x, y) in the font and font colour; the cell
+  /// is filled with the brush colour first when the brush is solid.
+  void TextOut(int x, int y, std::string_view text);
+  /// Forgets the selected pen, brush and font objects; the attributes stay.
+  void ReleaseObjects();
+
+  /// The part of the image changed since the last call, and clears it.
+  QRect TakeDirty();
+
+ private:
+  struct Pen {
+    ColorValue color = 0;
+    int style = 0;
+    int mode = 4;
+    int width = 1;
+  };
+  struct GeometricPen {
+    bool active = false;
+    ColorValue color = 0;
+    int width = 1;
+    int pattern[8] = {};
+    int patternLength = 0;
+  };
+
+  void Plot(int x, int y, ColorValue color);
+  void Stamp(int x, int y, int width, ColorValue color);
+  void DropGeometricPen();
+  const QFont& Font();
+
+  QImage image_;
+  Pen pen_;
+  GeometricPen geometric_;
+  int brushStyle_ = 0;
+  ColorValue brushColor_ = 0xFFFFFF;
+  std::string fontName_ = "Default";
+  int fontSize_ = 8;
+  int fontCharset_ = 1;
+  ColorValue fontColor_ = 0;
+  QFont font_;
+  bool fontValid_ = false;
+  int curX_ = 0;
+  int curY_ = 0;
+  QRect dirty_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "geometry/line_state.h"
+
+/// The ground line with its end strokes and the double frame, solid, width 1, colour 13.
+void DrawGroundLine(const TLineState& line);
