@@ -2,41 +2,50 @@
 
 namespace {
 
-struct Texts {
+struct LineTexts {
   const char* name;
   const char* definition;
 };
 
-// Base texts by (same abscissa, same depth, same height), in that bit order.
-constexpr Texts kBase[8] = {
-    {"OBLICUA", " / AL H,V Y L.T. "},           // no, no, no
-    {"HORIZONTAL", " = AL H / AL V "},          // no, no, yes
-    {"FRONTAL", " / AL H, = AL V "},            // no, yes, no
-    {"PARALELA A L.T.", "= AL H ,V  Y L.T."},   // no, yes, yes
-    {"DE PERFIL", "/ AL H Y V,\u00F7 A L.T."},  // yes, no, no
-    {"DE PUNTA", " = AL H, \u00F7 AL V "},      // yes, no, yes
-    {"VERTICAL", " \u00F7 AL H, = AL V"},       // yes, yes, no
-    {"ES UN PUNTO", "-"},                       // yes, yes, yes
-};
+/// Name and definition from the three equality tests alone.
+LineTexts BaseTexts(bool sameX, bool sameY, bool sameZ) {
+  if (sameX) {
+    if (sameY) {
+      if (sameZ) return {"ES UN PUNTO", "-"};
+      return {"VERTICAL", " \u00F7 AL H, = AL V"};
+    }
+    if (sameZ) return {"DE PUNTA", " = AL H, \u00F7 AL V "};
+    return {"DE PERFIL", "/ AL H Y V,\u00F7 A L.T."};
+  }
+  if (sameY) {
+    if (sameZ) return {"PARALELA A L.T.", "= AL H ,V  Y L.T."};
+    return {"FRONTAL", " / AL H, = AL V "};
+  }
+  if (sameZ) return {"HORIZONTAL", " = AL H / AL V "};
+  return {"OBLICUA", " / AL H,V Y L.T. "};
+}
 
-constexpr int kPointIndex = 7;
-
-Texts Classify(std::int32_t ax, std::int32_t ay, std::int32_t az, std::int32_t bx, std::int32_t by,
-               std::int32_t bz) {
-  const int base = (ax == bx ? 4 : 0) | (ay == by ? 2 : 0) | (az == bz ? 1 : 0);
-  Texts result = kBase[base];
-  const bool distinct = base != kPointIndex;
+/// Base texts, then the overrides for lines lying in V, in H, in LT, or through a point of LT.
+/// Each override tests whether the base texts were those of a point, never the texts before it.
+LineTexts Classify(std::int32_t ax, std::int32_t ay, std::int32_t az, std::int32_t bx,
+                   std::int32_t by, std::int32_t bz) {
+  const bool sameX = ax == bx;
+  const bool sameY = ay == by;
+  const bool sameZ = az == bz;
+  const LineTexts base = BaseTexts(sameX, sameY, sameZ);
+  const bool basePoint = sameX && sameY && sameZ;  // the base texts are those of a point
   const bool inV = ay == 0 && by == 0;
   const bool inH = az == 0 && bz == 0;
   const bool inLT = inV && inH;
-  // Each override replaces the whole result; a later one wins.
-  if (inV && distinct) result = {"CONTENIDA EN EL V.", "                  "};
-  if (inH && distinct) result = {"CONTENIDA EN EL H.", "                  "};
-  const bool ltApplied = inLT && distinct;
-  if (ltApplied) result = {"CONTENIDA EN L.T.", "               "};
   const bool aOnLT = ay == 0 && az == 0;
   const bool bOnLT = by == 0 && bz == 0;
-  if ((aOnLT || bOnLT) && !ltApplied) result = {"QUE CORTA A L.T.", "UN PUNTO EN L.T."};
+
+  LineTexts result = base;
+  if (inV && !basePoint) result = {"CONTENIDA EN EL V.", "                  "};
+  if (inH && !basePoint) result = {"CONTENIDA EN EL H.", "                  "};
+  const bool liesInLT = inLT && !basePoint;
+  if (liesInLT) result = {"CONTENIDA EN L.T.", "               "};
+  if ((aOnLT || bOnLT) && !liesInLT) result = {"QUE CORTA A L.T.", "UN PUNTO EN L.T."};
   return result;
 }
 

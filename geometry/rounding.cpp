@@ -1,25 +1,36 @@
 #include "geometry/rounding.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <system_error>
 
 std::int32_t RoundHalfEven(long double x) {
+  // not a number
   if (std::isnan(x)) return 0;
   constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
   constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
+  // beyond the int32 range, infinities included
   if (x >= kMax) return std::numeric_limits<std::int32_t>::max();
   if (x <= kMin) return std::numeric_limits<std::int32_t>::min();
-  // Explicit, so that the result never depends on the floating-point environment.
-  const long double lower = std::floor(x);
-  const long double fraction = x - lower;
-  auto result = static_cast<std::int64_t>(lower);
-  if (fraction > 0.5L || (fraction == 0.5L && (result % 2 != 0))) ++result;
-  return static_cast<std::int32_t>(result);
+  // x - trunc(x) is exact, so the half is detected exactly whatever the rounding mode.
+  const long double whole = std::trunc(x);
+  const long double fraction = std::fabs(x - whole);
+  const long double away = x < 0 ? -1.0L : 1.0L;
+  long double nearest = whole;
+  if (fraction > 0.5L) {
+    nearest = whole + away;
+  } else if (fraction == 0.5L && std::fmod(whole, 2.0L) != 0) {
+    nearest = whole + away;  // the odd neighbour of a half steps to the even one
+  }
+  return static_cast<std::int32_t>(nearest);
 }
 
 std::string FormatReal(long double x) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", x);
-  return text;
+  // to_chars ignores the locale, so the decimal point is always '.'.
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
+  if (result.ec != std::errc()) return std::string();
+  return std::string(buffer, result.ptr);
 }

@@ -7,61 +7,136 @@
 
 namespace {
 
-// A difference counts as zero once rounded to double; NaN counts as zero too.
-bool IsZero(long double difference) {
-  const double d = static_cast<double>(difference);
-  return d == 0.0 || std::isnan(d);
+/// A difference counts as zero when, rounded to double, it is 0 or not a number.
+bool IsZeroDifference(long double difference) {
+  const double rounded = static_cast<double>(difference);
+  return !(rounded < 0.0 || rounded > 0.0);
 }
 
-std::int32_t Sign(std::int32_t v) { return (v > 0) - (v < 0); }
+std::int32_t Sign(std::int32_t value) { return (value > 0) - (value < 0); }
+
+// Perpendicular to H: the foot A is the horizontal trace; there is no vertical trace.
+void TracesVertical(TLineState& line) {
+  line.HX = line.AX;
+  line.HY = line.AY;
+  line.TraceVFlag = "NO";
+}
+
+// Perpendicular to V: A's vertical projection is the vertical trace; there is no horizontal one.
+void TracesDePunta(TLineState& line) {
+  line.VX = line.AX;
+  line.VY = line.AZ;
+  line.TraceHFlag = "NO";
+}
+
+// Parallel to V: h' is where a'b' meets the ground line, h lies on the level projection ab.
+void TracesFrontal(TLineState& line) {
+  LoadWorkLine(line, line.AX, line.AZ, line.BX, line.BZ);
+  LineCrossX(line);
+  line.HX = RoundHalfEven(line.CrossX);
+  line.SignV = 0;
+  line.TraceVFlag = "NO";
+  line.HY = RoundHalfEven(HorizontalYAt(line, line.HX));
+}
+
+// Parallel to H: v is where ab meets the ground line, v' lies on the level projection a'b'.
+void TracesHorizontal(TLineState& line) {
+  LoadWorkLine(line, line.AX, line.AY, line.BX, line.BY);
+  LineCrossX(line);
+  line.VX = RoundHalfEven(line.CrossX);
+  line.VY = RoundHalfEven(VerticalYAt(line, line.VX));
+  line.SignH = 0;
+  line.TraceHFlag = "NO";
+}
+
+// Each trace's abscissa is where one projection meets the ground line; the other projection is
+// then read at that rounded abscissa, so the published trace lies on the drawn projection.
+void TracesOblique(TLineState& line) {
+  LoadWorkLine(line, line.AX, line.AY, line.BX, line.BY);
+  LineCrossX(line);
+  line.VX = RoundHalfEven(line.CrossX);
+  LoadWorkLine(line, line.AX, line.AZ, line.BX, line.BZ);
+  LineCrossX(line);
+  line.HX = RoundHalfEven(line.CrossX);
+  line.ProbeX = line.VX;
+  line.ProbeY = LineYAt(line, line.ProbeX);
+  line.VY = RoundHalfEven(line.ProbeY);
+  line.HY = RoundHalfEven(HorizontalYAt(line, line.HX));
+  line.SignH = Sign(line.HY);
+  line.SignV = Sign(line.VY);
+  ComputeClipPoints(line);
+}
+
+// In the profile plane a point's depth is x and its height y: H is where the profile projection
+// reaches height 0, V where it reaches depth 0. The construction sits on abscissa 0.
+void TracesProfile(TLineState& line) {
+  line.AX = 0;
+  line.BX = 0;
+  line.ProfAX = -line.AY;
+  line.ProfAY = line.AZ;
+  line.ProfBX = -line.BY;
+  line.ProfBY = line.BZ;
+  LoadWorkLine(line, line.ProfAX, line.ProfAY, line.ProfBX, line.ProfBY);
+  LineCrossX(line);
+  line.HY = RoundHalfEven(line.CrossX);
+  // height at depth 0; the depths differ in this case, so the work line is not vertical
+  line.VY = RoundHalfEven(LineYAt(line, 0));
+  line.VX = 0;
+  line.HX = 0;
+}
 
 }  // namespace
 
-LineCase ClassifyCase(const TLineState& s) {
-  if (std::abs(s.AY) == std::abs(s.BY) && std::abs(s.AZ) == std::abs(s.BZ)) {
+LineCase ClassifyCase(const TLineState& line) {
+  if (std::abs(line.AY) == std::abs(line.BY) && std::abs(line.AZ) == std::abs(line.BZ)) {
     return LineCase::CaseSymmetric;
   }
-  if (s.AY == s.BY && s.AX == s.BX) return LineCase::CaseVertical;
-  if (s.AY == s.BY) return LineCase::CaseFrontal;
-  if (s.AZ == s.BZ && s.AX == s.BX) return LineCase::CaseDePunta;
-  if (s.AZ == s.BZ) return LineCase::CaseHorizontal;
-  if (s.AX == s.BX) return LineCase::CaseProfile;
+  if (line.AY == line.BY && line.AX == line.BX) return LineCase::CaseVertical;
+  if (line.AY == line.BY) return LineCase::CaseFrontal;
+  if (line.AZ == line.BZ && line.AX == line.BX) return LineCase::CaseDePunta;
+  if (line.AZ == line.BZ) return LineCase::CaseHorizontal;
+  if (line.AX == line.BX) return LineCase::CaseProfile;
   return LineCase::CaseOblique;
 }
 
-void LoadWorkLine(TLineState& s, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+void LoadWorkLine(TLineState& line, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                   std::int32_t y2) {
-  s.P1X = x1;
-  s.P1Y = y1;
-  s.P2X = x2;
-  s.P2Y = y2;
+  line.P1X = x1;
+  line.P1Y = y1;
+  line.P2X = x2;
+  line.P2Y = y2;
 }
 
-void LineCrossX(TLineState& s) {
-  // parallel to the ground line: no crossing, CrossX keeps its value
-  if (IsZero(s.P1Y - s.P2Y)) return;
-  // x where the line meets y = 0: x = x1 - y1 (x1 - x2) / (y1 - y2)
-  s.CrossX = ((s.P1X - s.P2X) / (s.P1Y - s.P2Y)) * (-s.P1Y) + s.P1X;
+void LineCrossX(TLineState& line) {
+  // parallel to the ground line: no crossing, CrossX stays
+  if (IsZeroDifference(line.P1Y - line.P2Y)) return;
+  // x where the line meets y = 0: x = x1 - y1 (x1 - x2) / (y1 - y2), over one division. For
+  // integer points the numerator is exact and the one rounding left cannot move an exact half
+  // such as -37.5 off itself; dividing first gives -37.4999..., which Round takes to -37.
+  line.CrossX =
+      (line.P1X * (line.P1Y - line.P2Y) - line.P1Y * (line.P1X - line.P2X)) / (line.P1Y - line.P2Y);
 }
 
-long double LineYAt(const TLineState& s, long double x) {
+long double LineYAt(const TLineState& line, long double x) {
   // vertical work line: no single y
-  if (IsZero(s.P1X - s.P2X)) return -1;
-  return ((s.P1Y - s.P2Y) / (s.P1X - s.P2X)) * (x - s.P1X) + s.P1Y;
+  if (IsZeroDifference(line.P1X - line.P2X)) return -1.0L;
+  // y = y1 + (y1 - y2) (x - x1) / (x1 - x2), over one division for the same reason
+  return (line.P1Y * (line.P1X - line.P2X) + (line.P1Y - line.P2Y) * (x - line.P1X)) /
+         (line.P1X - line.P2X);
 }
 
-long double HorizontalYAt(TLineState& s, std::int32_t x) {
-  LoadWorkLine(s, s.AX, s.AY, s.BX, s.BY);
-  s.ProbeX = x;
-  s.ProbeY = LineYAt(s, s.ProbeX);
-  return s.ProbeY;
+long double HorizontalYAt(TLineState& line, std::int32_t x) {
+  LoadWorkLine(line, line.AX, line.AY, line.BX, line.BY);
+  line.ProbeX = x;
+  line.ProbeY = LineYAt(line, line.ProbeX);
+  return line.ProbeY;
 }
 
-long double VerticalYAt(TLineState& s, std::int32_t x) {
-  LoadWorkLine(s, s.AX, s.AZ, s.BX, s.BZ);
-  s.ProbeX = x;
-  s.ProbeY = LineYAt(s, s.ProbeX);
-  return s.ProbeY;
+long double VerticalYAt(TLineState& line, std::int32_t x) {
+  LoadWorkLine(line, line.AX, line.AZ, line.BX, line.BZ);
+  line.ProbeX = x;
+  line.ProbeY = LineYAt(line, line.ProbeX);
+  return line.ProbeY;
 }
 
 bool IsCollinear(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -72,109 +147,67 @@ void IntersectLines(double x1, double y1, double x2, double y2, double x3, doubl
                     double y4, double& rx, double& ry) {
   const double dx1 = x2 - x1;
   const double dy1 = y2 - y1;
-  const double dy2 = y4 - y3;
   const double dx2 = x4 - x3;
+  const double dy2 = y4 - y3;
   const double ex = x1 - x3;
   const double ey = y1 - y3;
   const double den = dx1 * dy2 - dy1 * dx2;
-  if (den != 0.0 && !std::isnan(den)) {
-    // (x1, y1) + u (dx1, dy1) lies on the second line
-    const double u = ((x4 - x3) * ey - ex * dy2) / den;
-    rx = u * dx1 + x1;
-    ry = u * dy1 + y1;
+  // parallel lines, or one of them is a single point
+  if (IsZeroDifference(den)) {
+    if (IsCollinear(x1, y1, x2, y2, x3, y3)) {
+      rx = x3;
+      ry = y3;
+    } else {
+      rx = x4;
+      ry = y4;
+    }
     return;
   }
-  // parallel, or one line shrunk to a point
-  if (IsCollinear(x1, y1, x2, y2, x3, y3)) {
-    rx = x3;
-    ry = y3;
-  } else {
-    rx = x4;
-    ry = y4;
-  }
+  // the point (x1, y1) + u (dx1, dy1) with u = (dx2 ey - ex dy2) / den, taken over one division:
+  // for integer ends the numerators are exact, so a clip point at an exact half (y = -72.5)
+  // stays exact and its mark rounds to the even neighbour, not to whichever side u erred to
+  const double num = dx2 * ey - ex * dy2;
+  rx = (x1 * den + num * dx1) / den;
+  ry = (y1 * den + num * dy1) / den;
 }
 
-void ComputeClipPoints(TLineState& s) {
-  // h-v is the horizontal projection, v'-h' the vertical one; each end of the ground line is
-  // the vertical through (end, 0) and (end, FrameTop).
-  IntersectLines(s.HX, s.HY, s.VX, 0, s.FrameLeft, 0, s.FrameLeft, s.FrameTop, s.HLeftX, s.HLeftY);
-  IntersectLines(s.VX, s.VY, s.HX, 0, s.FrameLeft, 0, s.FrameLeft, s.FrameTop, s.VLeftX, s.VLeftY);
-  IntersectLines(s.HX, s.HY, s.VX, 0, s.FrameRight, 0, s.FrameRight, s.FrameTop, s.HRightX,
-                 s.HRightY);
-  IntersectLines(s.VX, s.VY, s.HX, 0, s.FrameRight, 0, s.FrameRight, s.FrameTop, s.VRightX,
-                 s.VRightY);
-}
-
-void ComputeTraces(TLineState& s) {
-  switch (ClassifyCase(s)) {
+void ComputeTraces(TLineState& line) {
+  switch (ClassifyCase(line)) {
     case LineCase::CaseSymmetric:
-      // nothing is computed: every trace field keeps what it held
-      return;
-
+      break;  // nothing is computed; every trace field keeps its value
     case LineCase::CaseVertical:
-      // the foot of the line is H; it never meets V
-      s.HX = s.AX;
-      s.HY = s.AY;
-      s.TraceVFlag = "NO";
-      return;
-
-    case LineCase::CaseDePunta:
-      // the line pierces V at A's vertical projection; it never meets H
-      s.VX = s.AX;
-      s.VY = s.AZ;
-      s.TraceHFlag = "NO";
-      return;
-
+      TracesVertical(line);
+      break;
     case LineCase::CaseFrontal:
-      LoadWorkLine(s, s.AX, s.AZ, s.BX, s.BZ);
-      LineCrossX(s);
-      s.HX = RoundHalfEven(s.CrossX);
-      s.SignV = 0;
-      s.TraceVFlag = "NO";
-      s.HY = RoundHalfEven(HorizontalYAt(s, s.HX));
-      return;
-
+      TracesFrontal(line);
+      break;
+    case LineCase::CaseDePunta:
+      TracesDePunta(line);
+      break;
     case LineCase::CaseHorizontal:
-      LoadWorkLine(s, s.AX, s.AY, s.BX, s.BY);
-      LineCrossX(s);
-      s.VX = RoundHalfEven(s.CrossX);
-      s.VY = RoundHalfEven(VerticalYAt(s, s.VX));
-      s.SignH = 0;
-      s.TraceHFlag = "NO";
-      return;
-
-    case LineCase::CaseProfile: {
-      // drawn on abscissa 0; in the profile view a point's depth is its x, its height its y
-      s.AX = 0;
-      s.BX = 0;
-      s.ProfAX = -s.AY;
-      s.ProfAY = s.AZ;
-      s.ProfBX = -s.BY;
-      s.ProfBY = s.BZ;
-      LoadWorkLine(s, s.ProfAX, s.ProfAY, s.ProfBX, s.ProfBY);
-      LineCrossX(s);
-      s.HY = RoundHalfEven(s.CrossX);  // the depth of H itself
-      // height at depth 0; the two depths always differ here
-      s.VY = RoundHalfEven(((s.P1Y - s.P2Y) / (s.P1X - s.P2X)) * (-s.P1X) + s.P1Y);
-      s.VX = 0;
-      s.HX = 0;
-      return;
-    }
-
+      TracesHorizontal(line);
+      break;
+    case LineCase::CaseProfile:
+      TracesProfile(line);
+      break;
     case LineCase::CaseOblique:
-      // v lies where the horizontal projection crosses the ground line, h' where the vertical
-      // one does; each trace is then read on the other projection at the rounded abscissa.
-      LoadWorkLine(s, s.AX, s.AY, s.BX, s.BY);
-      LineCrossX(s);
-      s.VX = RoundHalfEven(s.CrossX);
-      LoadWorkLine(s, s.AX, s.AZ, s.BX, s.BZ);
-      LineCrossX(s);
-      s.HX = RoundHalfEven(s.CrossX);
-      s.VY = RoundHalfEven(VerticalYAt(s, s.VX));
-      s.HY = RoundHalfEven(HorizontalYAt(s, s.HX));
-      s.SignH = Sign(s.HY);
-      s.SignV = Sign(s.VY);
-      ComputeClipPoints(s);
-      return;
+      TracesOblique(line);
+      break;
   }
+}
+
+void ComputeClipPoints(TLineState& line) {
+  const double hx = line.HX;
+  const double hy = line.HY;
+  const double vx = line.VX;
+  const double vy = line.VY;
+  const double left = line.FrameLeft;
+  const double right = line.FrameRight;
+  const double top = line.FrameTop;
+  // horizontal projection: through h (HX, HY) and v (VX, 0); vertical: through v' and h' (HX, 0);
+  // each end of the ground line: the vertical line through (end, 0) and (end, top)
+  IntersectLines(hx, hy, vx, 0, left, 0, left, top, line.HLeftX, line.HLeftY);
+  IntersectLines(vx, vy, hx, 0, left, 0, left, top, line.VLeftX, line.VLeftY);
+  IntersectLines(hx, hy, vx, 0, right, 0, right, top, line.HRightX, line.HRightY);
+  IntersectLines(vx, vy, hx, 0, right, 0, right, top, line.VRightX, line.VRightY);
 }
