@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A colour value: red in the lowest byte, then green, then blue (0x00BBGGRR).
 using ColorValue = std::uint32_t;
@@ -19,6 +20,7 @@ using ColorValue = std::uint32_t;
 /// as on a device context. Everything outside the image is clipped, nothing is antialiased.
 class Canvas {
  public:
+  /// A black canvas of width x height pixels.
   Canvas(int width, int height);
 
   const QImage& Image() const { return image_; }
@@ -27,6 +29,7 @@ class Canvas {
 
   /// The colour of one pixel, or 0 outside the image.
   ColorValue Pixel(int x, int y) const;
+  /// Sets one pixel to the colour, whatever the pen mode; nothing happens outside the image.
   void SetPixel(int x, int y, ColorValue color);
 
   // Pen. Changing any of these replaces an installed geometric pen by an ordinary one.
@@ -59,6 +62,7 @@ class Canvas {
   void SetFontCharset(int charset) { fontCharset_ = charset; }
   void SetFontColor(ColorValue color) { fontColor_ = color; }
 
+  /// Moves the current position to (x, y) without drawing.
   void MoveTo(int x, int y);
   /// Draws from the current position to (x, y), leaving out the end pixel, and moves there.
   void LineTo(int x, int y);
@@ -90,13 +94,27 @@ class Canvas {
     int pattern[8] = {};
     int patternLength = 0;
   };
+  /// Columns lo..hi of one row; empty when lo > hi.
+  struct Span {
+    int lo;
+    int hi;
+  };
 
-  void Plot(int x, int y, ColorValue color);
-  void Stamp(int x, int y, int width, ColorValue color);
+  std::uint32_t* Bits();
+  void MarkDirty(long long left, long long top, long long right, long long bottom);
+  int PenWidthInUse() const;
+  void Stroke(int x0, int y0, int x1, int y1);
+  void PaintRow(std::uint32_t* bits, long long y, long long x0, long long x1, std::uint32_t rgb,
+                int mode);
+  void PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long long x1, int mode);
+  void PrepareDisc(int width);
+  void StampDisc(int set, long long x, long long y);
+  void FlushSpans(std::uint32_t rgb, int mode, bool mergeSets);
   void DropGeometricPen();
   const QFont& Font();
 
   QImage image_;
+  int stride_ = 0;
   Pen pen_;
   GeometricPen geometric_;
   int brushStyle_ = 0;
@@ -110,4 +128,13 @@ class Canvas {
   int curX_ = 0;
   int curY_ = 0;
   QRect dirty_;
+  // Row coverage of a wide stroke, two spans per image row, so that each pixel under a
+  // stroke is painted once even where the pen discs overlap (raster modes such as xor).
+  std::vector<Span> spans_;
+  int spanTop_ = 0;  // rows touched since the last flush; empty while top > bottom
+  int spanBottom_ = -1;
+  // Row extents of the round pen tip, relative to the pixel it is centred on.
+  std::vector<Span> disc_;
+  int discWidth_ = 0;
+  int discTop_ = 0;
 };

@@ -1,0 +1,416 @@
+#include "graphics/canvas.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/rounding.h"
+#include "graphics/font_faces.h"
+#include "graphics/raster.h"
+
+namespace {
+
+using raster::Combine;
+using raster::DashMask;
+using raster::EllipseBox;
+using raster::FloorSqrt;
+using raster::kBrushPatterns;
+using raster::kDashes;
+using raster::OutlineAt;
+using raster::OutlineRow;
+using raster::PatternDraws;
+using raster::WalkLine;
+using raster::WalkOutline;
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kRgbBits = 0x00FFFFFFu;
+constexpr int kCopyMode = 4;
+constexpr int kClearPen = 5;
+constexpr int kInsideFramePen = 6;
+constexpr int kSolidBrush = 0;
+constexpr int kClearBrush = 1;
+constexpr int kMaxPenWidth = 65535;
+// Ellipses wider or taller than this are far beyond any surface and are not drawn; the limit
+// keeps the exact row arithmetic within 128 bits.
+constexpr long long kMaxEllipseSide = 1LL << 30;
+
+// A colour value keeps red in its lowest byte, a QRgb keeps it in the third.
+constexpr std::uint32_t ToRgb(ColorValue c) {
+  return kOpaque | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr ColorValue FromRgb(std::uint32_t p) {
+  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+inline void Put(std::uint32_t* pixel, std::uint32_t rgb, int mode) {
+  *pixel = mode == kCopyMode ? rgb : kOpaque | (Combine(mode, rgb, *pixel) & kRgbBits);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+  image_.fill(kOpaque);
+  stride_ = image_.bytesPerLine() / 4;
+  spans_.assign(2 * static_cast<std::size_t>(image_.height()), Span{1, 0});
+}
+
+std::uint32_t* Canvas::Bits() { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
+
+ColorValue Canvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  return FromRgb(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
+}
+
+void Canvas::SetPixel(int x, int y, ColorValue color) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  Bits()[static_cast<std::size_t>(y) * stride_ + x] = ToRgb(color);
+  MarkDirty(x, y, x, y);
+}
+
+void Canvas::MarkDirty(long long left, long long top, long long right, long long bottom) {
+  left = std::max(left, 0LL);
+  top = std::max(top, 0LL);
+  right = std::min(right, static_cast<long long>(Width()) - 1);
+  bottom = std::min(bottom, static_cast<long long>(Height()) - 1);
+  if (left > right || top > bottom) return;
+  dirty_ |= QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                  QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+QRect Canvas::TakeDirty() {
+  const QRect taken = dirty_;
+  dirty_ = QRect();
+  return taken;
+}
+
+void Canvas::DropGeometricPen() { geometric_.active = false; }
+
+void Canvas::SetPenColor(ColorValue color) {
+  DropGeometricPen();
+  pen_.color = color;
+}
+
+void Canvas::SetPenStyle(int style) {
+  DropGeometricPen();
+  pen_.style = style;
+}
+
+void Canvas::SetPenMode(int mode) {
+  DropGeometricPen();
+  pen_.mode = mode;
+}
+
+void Canvas::SetPenWidth(int width) {
+  DropGeometricPen();
+  pen_.width = width;
+}
+
+void Canvas::InstallGeometricPen(ColorValue color, int width, const int* pattern,
+                                 int patternLength) {
+  geometric_.active = true;
+  geometric_.color = color;
+  geometric_.width = std::clamp(width, 1, kMaxPenWidth);
+  geometric_.patternLength = std::clamp(patternLength, 0, 8);
+  for (int i = 0; i < geometric_.patternLength; ++i) {
+    geometric_.pattern[i] = std::max(pattern[i], 0);
+  }
+  // The pen a later change starts from: black, 1 pixel, solid, the mode as it was.
+  pen_.color = 0;
+  pen_.width = 1;
+  pen_.style = 0;
+}
+
+int Canvas::PenWidthInUse() const { return std::clamp(pen_.width, 1, kMaxPenWidth); }
+
+void Canvas::SetBrushColor(ColorValue color) {
+  brushColor_ = color;
+  if (brushStyle_ == kClearBrush) brushStyle_ = kSolidBrush;
+}
+
+void Canvas::SetFontName(std::string_view name) {
+  if (fontName_ == name) return;
+  fontName_.assign(name);
+  fontValid_ = false;
+}
+
+void Canvas::SetFontSize(int points) {
+  if (fontSize_ == points) return;
+  fontSize_ = points;
+  fontValid_ = false;
+}
+
+void Canvas::ReleaseObjects() { fontValid_ = false; }
+
+void Canvas::MoveTo(int x, int y) {
+  curX_ = x;
+  curY_ = y;
+}
+
+void Canvas::LineTo(int x, int y) {
+  Stroke(curX_, curY_, x, y);
+  curX_ = x;
+  curY_ = y;
+}
+
+void Canvas::PaintRow(std::uint32_t* bits, long long y, long long x0, long long x1,
+                      std::uint32_t rgb, int mode) {
+  if (y < 0 || y >= Height()) return;
+  x0 = std::max(x0, 0LL);
+  x1 = std::min(x1, static_cast<long long>(Width()) - 1);
+  if (x0 > x1) return;
+  std::uint32_t* row = bits + y * stride_;
+  if (mode == kCopyMode) {
+    std::fill(row + x0, row + x1 + 1, rgb);
+  } else {
+    for (long long x = x0; x <= x1; ++x) Put(row + x, rgb, mode);
+  }
+  MarkDirty(x0, y, x1, y);
+}
+
+void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long long x1, int mode) {
+  const int style = brushStyle_ >= 0 && brushStyle_ < 8 ? brushStyle_ : kSolidBrush;
+  if (style == kClearBrush) return;
+  const std::uint32_t rgb = ToRgb(brushColor_);
+  if (style == kSolidBrush) {
+    PaintRow(bits, y, x0, x1, rgb, mode);
+    return;
+  }
+  if (y < 0 || y >= Height()) return;
+  x0 = std::max(x0, 0LL);
+  x1 = std::min(x1, static_cast<long long>(Width()) - 1);
+  if (x0 > x1) return;
+  const std::uint8_t hatch = kBrushPatterns[style][y & 7];
+  std::uint32_t* row = bits + y * stride_;
+  for (long long x = x0; x <= x1; ++x) {
+    if ((hatch >> (x & 7)) & 1u) Put(row + x, rgb, mode);
+  }
+  MarkDirty(x0, y, x1, y);
+}
+
+void Canvas::PrepareDisc(int width) {
+  if (width == discWidth_) return;
+  discWidth_ = width;
+  discTop_ = -((width - 1) / 2);
+  // Offsets run from discTop_ to discTop_ + width - 1 on both axes; s is twice their middle.
+  // A pixel belongs to the tip when its doubled distance from the middle is at most width.
+  const long long s = 2LL * discTop_ + width - 1;
+  const long long w2 = static_cast<long long>(width) * width;
+  disc_.resize(static_cast<std::size_t>(width));
+  for (int j = 0; j < width; ++j) {
+    const long long v = 2LL * (discTop_ + j) - s;
+    long long k = FloorSqrt(w2 - v * v);
+    if (((k ^ s) & 1) != 0) --k;  // 2i - s has the parity of s
+    disc_[static_cast<std::size_t>(j)] =
+        Span{static_cast<int>((s - k) / 2), static_cast<int>((s + k) / 2)};
+  }
+}
+
+void Canvas::StampDisc(int set, long long x, long long y) {
+  const long long first = std::max(0LL, -(y + discTop_));
+  const long long last = std::min<long long>(discWidth_ - 1, Height() - 1 - (y + discTop_));
+  for (long long j = first; j <= last; ++j) {
+    const int row = static_cast<int>(y + discTop_ + j);
+    Span& span = spans_[2 * static_cast<std::size_t>(row) + set];
+    const Span& tip = disc_[static_cast<std::size_t>(j)];
+    const int lo = static_cast<int>(std::max(x + tip.lo, -1LL));
+    const int hi = static_cast<int>(std::min(x + tip.hi, static_cast<long long>(Width())));
+    if (span.lo > span.hi) {
+      span = Span{lo, hi};
+    } else {
+      span.lo = std::min(span.lo, lo);
+      span.hi = std::max(span.hi, hi);
+    }
+    if (spanTop_ > spanBottom_) {
+      spanTop_ = spanBottom_ = row;
+    } else {
+      spanTop_ = std::min(spanTop_, row);
+      spanBottom_ = std::max(spanBottom_, row);
+    }
+  }
+}
+
+void Canvas::FlushSpans(std::uint32_t rgb, int mode, bool mergeSets) {
+  std::uint32_t* bits = Bits();
+  for (int row = spanTop_; row <= spanBottom_; ++row) {
+    Span& a = spans_[2 * static_cast<std::size_t>(row)];
+    Span& b = spans_[2 * static_cast<std::size_t>(row) + 1];
+    const bool both = a.lo <= a.hi && b.lo <= b.hi;
+    if (mergeSets && both && a.lo <= b.hi + 1 && b.lo <= a.hi + 1) {
+      a = Span{std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+      b = Span{1, 0};
+    }
+    for (Span* span : {&a, &b}) {
+      if (span->lo <= span->hi) PaintRow(bits, row, span->lo, span->hi, rgb, mode);
+      *span = Span{1, 0};
+    }
+  }
+  spanTop_ = 0;
+  spanBottom_ = -1;
+}
+
+void Canvas::Stroke(int x0, int y0, int x1, int y1) {
+  const bool geometric = geometric_.active;
+  if (!geometric && pen_.style == kClearPen) return;
+  const int width = geometric ? geometric_.width : PenWidthInUse();
+  const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
+  const int mode = pen_.mode;
+  std::uint32_t* bits = Bits();
+
+  if (!geometric && width == 1) {
+    const DashMask dash = kDashes[pen_.style >= 0 && pen_.style < 7 ? pen_.style : 0];
+    WalkLine(x0, y0, x1, y1, Width(), Height(), 0, [&](long long t, long long x, long long y) {
+      if (dash.Draws(t)) Put(bits + y * stride_ + x, rgb, mode);
+    });
+    MarkDirty(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    return;
+  }
+
+  // Wide pens draw every style solid, with a round tip centred on each pixel of the path.
+  PrepareDisc(width);
+  double period = 0;
+  for (int i = 0; i < geometric_.patternLength; ++i) period += geometric_.pattern[i];
+  if (!geometric || period <= 0) {
+    WalkLine(x0, y0, x1, y1, Width(), Height(), width,
+             [&](long long, long long x, long long y) { StampDisc(0, x, y); });
+    FlushSpans(rgb, mode, false);
+    return;
+  }
+  // The dashes of the geometric pen are measured along the line, a diagonal step being
+  // longer than one pixel; each dash is painted on its own so the gaps stay open.
+  const double dx = static_cast<double>(x1) - x0;
+  const double dy = static_cast<double>(y1) - y0;
+  const double steps = std::max(std::fabs(dx), std::fabs(dy));
+  const double stepLength = steps > 0 ? std::hypot(dx, dy) / steps : 0;
+  bool inDash = false;
+  WalkLine(x0, y0, x1, y1, Width(), Height(), width, [&](long long t, long long x, long long y) {
+    const double pos = std::fmod(static_cast<double>(t) * stepLength, period);
+    const bool draws = PatternDraws(geometric_.pattern, geometric_.patternLength, pos);
+    if (draws) {
+      StampDisc(0, x, y);
+    } else if (inDash) {
+      FlushSpans(rgb, mode, false);
+    }
+    inDash = draws;
+  });
+  FlushSpans(rgb, mode, false);
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  EllipseBox box{left, top, static_cast<long long>(right) - left,
+                 static_cast<long long>(bottom) - top};
+  if (box.width <= 0 || box.height <= 0) return;
+  if (box.width > kMaxEllipseSide || box.height > kMaxEllipseSide) return;
+  const bool geometric = geometric_.active;
+  const bool penClear = !geometric && pen_.style == kClearPen;
+  const int mode = pen_.mode;
+  std::uint32_t* bits = Bits();
+  const long long lastRow = static_cast<long long>(Height()) - 1;
+  const long long lastCol = static_cast<long long>(Width()) - 1;
+
+  // The inside first, in the brush; without an outline the whole ellipse is inside.
+  if (brushStyle_ != kClearBrush) {
+    const long long yFrom = std::max(box.top, 0LL);
+    const long long yTo = std::min(box.top + box.height - 1, lastRow);
+    OutlineRow row;
+    for (long long y = yFrom; y <= yTo; ++y) {
+      if (!OutlineAt(box, y, row)) continue;
+      if (penClear) {
+        PaintBrushRow(bits, y, row.l0, row.r1, mode);
+      } else if (row.i0 <= row.i1) {
+        PaintBrushRow(bits, y, row.i0, row.i1, mode);
+      }
+    }
+  }
+  if (penClear) return;
+
+  const int width = geometric ? geometric_.width : PenWidthInUse();
+  const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
+  if (!geometric && width > 1 && pen_.style == kInsideFramePen) {
+    // keep the wide outline inside the box
+    box.left += (width - 1) / 2;
+    box.top += (width - 1) / 2;
+    box.width -= width - 1;
+    box.height -= width - 1;
+    if (box.width <= 0 || box.height <= 0) return;
+  }
+
+  if (!geometric && width == 1) {
+    const DashMask dash = kDashes[pen_.style >= 0 && pen_.style < 7 ? pen_.style : 0];
+    WalkOutline(box, 0, lastRow, 0, lastCol, dash.period > 1,
+                [&](long long index, long long x, long long y, int) {
+                  if (dash.Draws(index)) Put(bits + y * stride_ + x, rgb, mode);
+                });
+    MarkDirty(box.left, box.top, box.left + box.width - 1, box.top + box.height - 1);
+    return;
+  }
+
+  PrepareDisc(width);
+  double period = 0;
+  for (int i = 0; i < geometric_.patternLength; ++i) period += geometric_.pattern[i];
+  if (!geometric || period <= 0) {
+    // the two halves are gathered apart, so the inside between them stays unpainted
+    WalkOutline(box, -width, lastRow + width, -width, lastCol + width, false,
+                [&](long long, long long x, long long y, int side) { StampDisc(side, x, y); });
+    FlushSpans(rgb, mode, true);
+    return;
+  }
+  // Along an outline the dashes are counted in outline pixels.
+  bool inDash = false;
+  long long previous = -2;
+  WalkOutline(box, -width, lastRow + width, -width, lastCol + width, true,
+              [&](long long index, long long x, long long y, int) {
+                const bool draws = PatternDraws(geometric_.pattern, geometric_.patternLength,
+                                                std::fmod(static_cast<double>(index), period));
+                if (inDash && (!draws || index != previous + 1)) FlushSpans(rgb, mode, false);
+                if (draws) StampDisc(0, x, y);
+                inDash = draws;
+                previous = index;
+              });
+  FlushSpans(rgb, mode, false);
+}
+
+void Canvas::FillRect(int left, int top, int right, int bottom) {
+  if (brushStyle_ == kClearBrush) return;
+  std::uint32_t* bits = Bits();
+  const long long yFrom = std::max(top, 0);
+  const long long yTo = std::min(bottom, Height()) - 1LL;
+  for (long long y = yFrom; y <= yTo; ++y) {
+    PaintBrushRow(bits, y, left, static_cast<long long>(right) - 1, kCopyMode);
+  }
+}
+
+const QFont& Canvas::Font() {
+  if (!fontValid_) {
+    font_ = QFont(ResolveFontFace(fontName_));
+    // points to pixels at 96 dots per inch, whatever the screen
+    font_.setPixelSize(std::max(1, RoundHalfEven(std::abs(fontSize_) * 96.0L / 72.0L)));
+    font_.setStyleStrategy(QFont::NoAntialias);
+    fontValid_ = true;
+  }
+  return font_;
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+  if (text.empty() || image_.isNull()) return;
+  const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFont& font = Font();
+  const QFontMetrics metrics(font, &image_);
+  const QRect cell(x, y, metrics.horizontalAdvance(str), metrics.height());
+  const int baseline = y + metrics.ascent();
+  {
+    QPainter painter(&image_);
+    if (brushStyle_ == kSolidBrush) painter.fillRect(cell, QColor::fromRgb(ToRgb(brushColor_)));
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(ToRgb(fontColor_)));
+    painter.drawText(QPoint(x, baseline), str);
+  }
+  const QRect touched = cell.united(metrics.boundingRect(str).translated(x, baseline));
+  MarkDirty(touched.left(), touched.top(), touched.right(), touched.bottom());
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+// The canvas's raster building blocks: the sixteen raster modes, the pen and brush patterns,
+// and the pixel walks of a line and of an ellipse outline, in exact integer arithmetic and
+// clipped to the surface without stepping through what lies outside it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "geometry/rounding.h"
+
+namespace raster {
+
+__extension__ typedef __int128 Wide;
+
+/// The result of raster mode 0..15 for pen bits p over destination bits d.
+// Each mode is a truth table over (pen bit, destination bit): bit 2p + d of its code is the
+// result, so copy is 1100 and xor 0110. Modes outside 0..15 copy.
+inline std::uint32_t Combine(int mode, std::uint32_t p, std::uint32_t d) {
+  constexpr std::uint8_t kTruth[16] = {0x0, 0xF, 0xA, 0x5, 0xC, 0x3, 0xD, 0x4,
+                                       0xB, 0x2, 0xE, 0x1, 0x8, 0x7, 0x6, 0x9};
+  const unsigned truth = mode >= 0 && mode < 16 ? kTruth[mode] : 0xC;
+  return ((truth & 8u) ? p & d : 0u) | ((truth & 4u) ? p & ~d : 0u) | ((truth & 2u) ? ~p & d : 0u) |
+         ((truth & 1u) ? ~p & ~d : 0u);
+}
+
+/// A cosmetic dash pattern: bit i of `on` tells whether the i-th pixel of each period is drawn.
+struct DashMask {
+  std::uint32_t on;
+  long long period;
+  bool Draws(long long index) const { return ((on >> (index % period)) & 1u) != 0; }
+};
+
+/// The mask of alternating on and off runs of pixels, starting with an on run.
+constexpr DashMask MakeDash(std::initializer_list<int> runs) {
+  DashMask mask{0, 0};
+  bool draw = true;
+  for (int run : runs) {
+    for (int i = 0; i < run; ++i, ++mask.period) {
+      if (draw) mask.on |= 1u << mask.period;
+    }
+    draw = !draw;
+  }
+  return mask;
+}
+
+/// Cosmetic patterns by pen style; the styled patterns count pixels along the line.
+constexpr DashMask kDashes[7] = {
+    {1, 1},
+    MakeDash({18, 6}),
+    MakeDash({3, 3}),
+    MakeDash({9, 6, 3, 6}),
+    MakeDash({9, 3, 3, 3, 3, 3}),
+    {0, 1},
+    {1, 1},
+};
+
+/// 8 x 8 brush patterns by brush style, aligned to the image origin: one byte per row, bit x
+/// set where the pixel takes the brush colour.
+constexpr std::uint8_t kBrushPatterns[8][8] = {
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
+    {0, 0, 0, 0, 0, 0, 0, 0},                          // clear
+    {0xFF, 0, 0, 0, 0, 0, 0, 0},                       // horizontal
+    {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},  // vertical
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // falling diagonal: x = y
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // rising diagonal: x + y = 7
+    {0xFF, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},  // cross
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
+};
+
+/// Whether a user-defined on/off pattern draws at distance pos, 0 <= pos < its period.
+inline bool PatternDraws(const int* pattern, int length, double pos) {
+  double end = 0;
+  for (int i = 0; i < length; ++i) {
+    end += pattern[i];
+    if (pos < end) return i % 2 == 0;
+  }
+  return false;
+}
+
+/// Largest k with k * k <= n, for 0 <= n < 2^62.
+inline long long FloorSqrt(long long n) {
+  long long k = RoundHalfEven(std::sqrt(static_cast<long double>(n)));
+  while (k > 0 && k * k > n) --k;
+  while ((k + 1) * (k + 1) <= n) ++k;
+  return k;
+}
+
+/// Visits visit(t, x, y) for the pixels of the line from (x0, y0) to (x1, y1), end left out.
+// Pixel t = 0 .. n-1 (n the longer side) has its minor coordinate at t * minor / major rounded
+// half up. Pixels more than `margin` outside the cols x rows surface are skipped without being
+// stepped through one by one.
+template <typename Visit>
+void WalkLine(int x0, int y0, int x1, int y1, int cols, int rows, long long margin, Visit&& visit) {
+  const long long dx = static_cast<long long>(x1) - x0;
+  const long long dy = static_cast<long long>(y1) - y0;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  if (major == 0) return;  // a line of length zero paints nothing
+  const long long a0 = xMajor ? x0 : y0;
+  const long long b0 = xMajor ? y0 : x0;
+  const long long sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const long long sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const long long aMax = (xMajor ? cols : rows) - 1 + margin;
+  const long long bMax = (xMajor ? rows : cols) - 1 + margin;
+
+  long long tLo = sa > 0 ? -margin - a0 : a0 - aMax;
+  long long tHi = sa > 0 ? aMax - a0 : a0 + margin;
+  tLo = std::max(tLo, 0LL);
+  tHi = std::min(tHi, major - 1);
+  if (tLo > tHi) return;
+
+  // q + rem / (2 major) = (2 t minor + major) / (2 major)
+  const Wide start = Wide(2) * tLo * minor + major;
+  long long q = static_cast<long long>(start / (2 * major));
+  long long rem = static_cast<long long>(start % (2 * major));
+  for (long long t = tLo; t <= tHi; ++t) {
+    const long long a = a0 + sa * t;
+    const long long b = b0 + sb * q;
+    if (b >= -margin && b <= bMax) {
+      visit(t, xMajor ? a : b, xMajor ? b : a);
+    }
+    rem += 2 * minor;
+    if (rem >= 2 * major) {
+      rem -= 2 * major;
+      ++q;
+    }
+  }
+}
+
+/// An ellipse inscribed in a box of pixels: columns left .. left+width-1, rows likewise.
+struct EllipseBox {
+  long long left, top, width, height;
+};
+
+/// Columns xl .. xr of row y whose pixel centres lie inside the ellipse; false when none do.
+inline bool EllipseRow(const EllipseBox& box, long long y, long long& xl, long long& xr) {
+  if (y < box.top || y >= box.top + box.height) return false;
+  const long long w = box.width;
+  const long long h = box.height;
+  // With centre offsets doubled, u = |2x + 1 - (2 left + w)| and v = |2y + 1 - (2 top + h)|,
+  // a pixel is inside when (u / w)^2 + (v / h)^2 <= 1, that is u^2 h^2 <= w^2 (h^2 - v^2).
+  const long long v = std::llabs(2 * y + 1 - (2 * box.top + h));
+  const Wide bound = Wide(w) * w * (Wide(h - v) * (h + v));
+  long long u = RoundHalfEven(w * std::sqrt(static_cast<long double>(h - v) * (h + v)) / h);
+  while (u > 0 && Wide(u) * u * h * h > bound) --u;
+  while (Wide(u + 1) * (u + 1) * h * h <= bound) ++u;
+  if (((u ^ (w + 1)) & 1) != 0) --u;  // u has the parity of w + 1
+  if (u < 0) return false;
+  const long long twiceCentre = 2 * box.left + w - 1;
+  xl = (twiceCentre - u) / 2;
+  xr = (twiceCentre + u) / 2;
+  return true;
+}
+
+/// One row of the outline: left part l0..l1, right part r0..r1 and the inside i0..i1 (each
+/// empty when its start exceeds its end).
+struct OutlineRow {
+  long long l0, l1, r0, r1, i0, i1;
+};
+
+/// The outline and inside of row y; false when the row misses the ellipse.
+// A pixel belongs to the outline when one of its four neighbours lies outside the ellipse,
+// which gives an 8-connected ring one pixel thick.
+inline bool OutlineAt(const EllipseBox& box, long long y, OutlineRow& row) {
+  long long xl, xr, ul, ur, dl, dr;
+  if (!EllipseRow(box, y, xl, xr)) return false;
+  const bool up = EllipseRow(box, y - 1, ul, ur);
+  const bool down = EllipseRow(box, y + 1, dl, dr);
+  row.i0 = 1;
+  row.i1 = 0;
+  if (up && down) {
+    row.i0 = std::max({xl + 1, ul, dl});
+    row.i1 = std::min({xr - 1, ur, dr});
+  }
+  if (row.i0 <= row.i1) {
+    row.l0 = xl;
+    row.l1 = row.i0 - 1;
+    row.r0 = row.i1 + 1;
+    row.r1 = xr;
+  } else {
+    // a row of the top or bottom cap: split it at the centre between the two halves
+    const long long middle = box.left + box.width / 2;
+    row.l0 = xl;
+    row.l1 = std::min(xr, middle - 1);
+    row.r0 = std::max(xl, middle);
+    row.r1 = xr;
+  }
+  return true;
+}
+
+/// Visits visit(index, x, y, side) for the outline pixels within rows rLo..rHi, cols cLo..cHi.
+// Side is 0 for the right half, 1 for the left. With `ordered` every row is walked and
+// index counts pixels clockwise from the top, down the right half and back up the left;
+// otherwise only the given rows are walked and index carries no meaning.
+template <typename Visit>
+void WalkOutline(const EllipseBox& box, long long rLo, long long rHi, long long cLo, long long cHi,
+                 bool ordered, Visit&& visit) {
+  long long index = 0;
+  const auto part = [&](long long y, long long a, long long b, bool ascending, int side) {
+    if (a > b) return;
+    if (y >= rLo && y <= rHi) {
+      const long long va = std::max(a, cLo);
+      const long long vb = std::min(b, cHi);
+      if (ascending) {
+        for (long long x = va; x <= vb; ++x) visit(index + x - a, x, y, side);
+      } else {
+        for (long long x = vb; x >= va; --x) visit(index + b - x, x, y, side);
+      }
+    }
+    index += b - a + 1;
+  };
+  const long long yFrom = ordered ? box.top : std::max(box.top, rLo);
+  const long long yTo =
+      ordered ? box.top + box.height - 1 : std::min(box.top + box.height - 1, rHi);
+  const long long twiceMiddle = 2 * box.top + box.height;
+  OutlineRow row;
+  for (long long y = yFrom; y <= yTo; ++y) {
+    if (OutlineAt(box, y, row)) part(y, row.r0, row.r1, 2 * y + 1 < twiceMiddle, 0);
+  }
+  for (long long y = yTo; y >= yFrom; --y) {
+    if (OutlineAt(box, y, row)) part(y, row.l0, row.l1, 2 * y + 1 <= twiceMiddle, 1);
+  }
+}
+
+}  // namespace raster

@@ -1,0 +1,568 @@
+#include <QtTest>
+
+#include "graphics/canvas.h"
+#include "graphics/font_faces.h"
+
+namespace {
+
+constexpr ColorValue kWhite = 0xFFFFFF;
+constexpr ColorValue kRed = 0x0000FF;
+constexpr ColorValue kYellow = 0x54FCFC;
+
+// The pixels of one row from x0 to x1 as a string: '1' where the pixel has the colour.
+QString RowPattern(const Canvas& canvas, int y, int x0, int x1, ColorValue color) {
+  QString pattern;
+  for (int x = x0; x <= x1; ++x) pattern += canvas.Pixel(x, y) == color ? '1' : '0';
+  return pattern;
+}
+
+int CountColor(const Canvas& canvas, ColorValue color) {
+  int count = 0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) count += canvas.Pixel(x, y) == color;
+  }
+  return count;
+}
+
+void Line(Canvas& canvas, int x0, int y0, int x1, int y1) {
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x1, y1);
+}
+
+}  // namespace
+
+class TestCanvas : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsBlackAndStoresColoursRedLowest();
+  void lineLeavesOutItsEndPixel_data();
+  void lineLeavesOutItsEndPixel();
+  void shallowLineHasOnePixelPerColumnNearTheTrueLine();
+  void clippedLineKeepsThePixelsOfTheWholeLine();
+  void penStylesAtWidthOne_data();
+  void penStylesAtWidthOne();
+  void widePenDrawsEveryStyleSolidWithRoundEnds();
+  void rasterModes_data();
+  void rasterModes();
+  void xorWidePenPaintsEachPixelOnce();
+  void geometricPenDrawsDashesOfTwelveAndGapsOfSix();
+  void anyPenSetterDropsTheGeometricPen_data();
+  void anyPenSetterDropsTheGeometricPen();
+  void ellipseOutlineStaysInsideItsBoxAndIsSymmetric_data();
+  void ellipseOutlineStaysInsideItsBoxAndIsSymmetric();
+  void ellipseOutlineIsAClosedRing();
+  void ellipseInsideTakesTheBrush();
+  void wideEllipseKeepsItsInsideOpen();
+  void fillRectLeavesOutRightAndBottom();
+  void hatchBrushesPaintOnlyTheirLines_data();
+  void hatchBrushesPaintOnlyTheirLines();
+  void brushColourMakesAClearBrushSolidButKeepsHatches();
+  void fontFacesResolveToInstalledFamilies_data();
+  void fontFacesResolveToInstalledFamilies();
+  void textCellIsFilledOnlyUnderASolidBrush();
+  void dirtyRectCoversWhatWasDrawnAndIsTakenOnce();
+};
+
+void TestCanvas::startsBlackAndStoresColoursRedLowest() {
+  Canvas canvas(457, 417);
+  QCOMPARE(canvas.Image().size(), QSize(457, 417));
+  QCOMPARE(canvas.Image().format(), QImage::Format_RGB32);
+  QCOMPARE(CountColor(canvas, 0), 457 * 417);
+
+  canvas.SetPixel(3, 4, 0x0054FC);  // orange: red 252, green 84, blue 0
+  QCOMPARE(canvas.Image().pixel(3, 4), qRgb(252, 84, 0));
+  QCOMPARE(canvas.Pixel(3, 4), ColorValue{0x0054FC});
+  canvas.SetPixel(-1, 4, kWhite);
+  canvas.SetPixel(457, 4, kWhite);
+  QCOMPARE(canvas.Pixel(-1, 4), ColorValue{0});
+  QCOMPARE(CountColor(canvas, kWhite), 0);
+}
+
+void TestCanvas::lineLeavesOutItsEndPixel_data() {
+  QTest::addColumn<QPoint>("from");
+  QTest::addColumn<QPoint>("to");
+  QTest::newRow("rightwards") << QPoint(0, 0) << QPoint(10, 0);
+  QTest::newRow("leftwards") << QPoint(10, 0) << QPoint(0, 0);
+  QTest::newRow("down") << QPoint(5, 2) << QPoint(5, 9);
+  QTest::newRow("up") << QPoint(5, 9) << QPoint(5, 2);
+  QTest::newRow("diagonal") << QPoint(1, 1) << QPoint(8, 8);
+  QTest::newRow("steep") << QPoint(20, 3) << QPoint(17, 30);
+  QTest::newRow("zero length") << QPoint(6, 6) << QPoint(6, 6);
+}
+
+void TestCanvas::lineLeavesOutItsEndPixel() {
+  QFETCH(QPoint, from);
+  QFETCH(QPoint, to);
+  Canvas canvas(40, 40);
+  canvas.SetPenColor(kWhite);
+  Line(canvas, from.x(), from.y(), to.x(), to.y());
+  const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+  QCOMPARE(CountColor(canvas, kWhite), length);
+  QCOMPARE(canvas.Pixel(to.x(), to.y()), ColorValue{0});
+  if (length > 0) QCOMPARE(canvas.Pixel(from.x(), from.y()), kWhite);
+}
+
+void TestCanvas::shallowLineHasOnePixelPerColumnNearTheTrueLine() {
+  Canvas canvas(40, 20);
+  canvas.SetPenColor(kWhite);
+  Line(canvas, 0, 0, 30, 7);
+  int previous = 0;
+  for (int x = 0; x < 30; ++x) {
+    int found = -1;
+    for (int y = 0; y < 20; ++y) {
+      if (canvas.Pixel(x, y) == kWhite) {
+        QCOMPARE(found, -1);
+        found = y;
+      }
+    }
+    QVERIFY(std::abs(found - x * 7.0 / 30.0) <= 0.5);
+    QVERIFY(found - previous == 0 || found - previous == 1);
+    previous = found;
+  }
+}
+
+void TestCanvas::clippedLineKeepsThePixelsOfTheWholeLine() {
+  // The same long line drawn on a surface that holds all of it and on a small one that sees
+  // only a window of it must agree pixel for pixel inside that window.
+  const QPoint offset(650, 250);
+  Canvas whole(1300, 500);
+  Canvas part(60, 40);
+  for (Canvas* canvas : {&whole, &part}) canvas->SetPenColor(kWhite);
+  Line(whole, -600 + offset.x(), -203 + offset.y(), 600 + offset.x(), 197 + offset.y());
+  Line(part, -600, -203, 600, 197);
+  for (int y = 0; y < part.Height(); ++y) {
+    for (int x = 0; x < part.Width(); ++x) {
+      QCOMPARE(part.Pixel(x, y), whole.Pixel(x + offset.x(), y + offset.y()));
+    }
+  }
+  QVERIFY(CountColor(part, kWhite) > 0);
+
+  // A line between far-away points crosses the surface at once.
+  Canvas small(50, 10);
+  small.SetPenColor(kWhite);
+  Line(small, -2000000000, 5, 2000000000, 5);
+  QCOMPARE(RowPattern(small, 5, 0, 49, kWhite), QString(50, '1'));
+  Line(small, 2147483647, -2147483647 - 1, -2147483647 - 1, 2147483647);
+  QCOMPARE(CountColor(small, kWhite), 50);
+}
+
+void TestCanvas::penStylesAtWidthOne_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QString>("period");
+  QTest::newRow("solid") << 0 << "111111111111111111111111";
+  QTest::newRow("dash") << 1 << "111111111111111111000000";
+  QTest::newRow("dot") << 2 << "111000111000111000111000";
+  QTest::newRow("dash-dot") << 3 << "111111111000000111000000";
+  QTest::newRow("dash-dot-dot") << 4 << "111111111000111000111000";
+  QTest::newRow("clear") << 5 << "000000000000000000000000";
+  QTest::newRow("inside frame") << 6 << "111111111111111111111111";
+}
+
+void TestCanvas::penStylesAtWidthOne() {
+  QFETCH(int, style);
+  QFETCH(QString, period);
+  Canvas canvas(60, 10);
+  canvas.SetPenColor(kWhite);
+  canvas.SetPenStyle(style);
+  Line(canvas, 2, 5, 52, 5);
+  QCOMPARE(RowPattern(canvas, 5, 2, 25, kWhite), period);
+  QCOMPARE(RowPattern(canvas, 5, 26, 49, kWhite), period);
+  QCOMPARE(CountColor(canvas, kWhite), RowPattern(canvas, 5, 0, 59, kWhite).count('1'));
+}
+
+void TestCanvas::widePenDrawsEveryStyleSolidWithRoundEnds() {
+  for (int style : {0, 3, 4}) {
+    Canvas canvas(60, 20);
+    canvas.SetPenColor(kWhite);
+    canvas.SetPenStyle(style);
+    canvas.SetPenWidth(3);
+    Line(canvas, 10, 10, 40, 10);
+    // a 3 x 3 tip on every pixel 10..39 of the path
+    for (int y = 9; y <= 11; ++y) QCOMPARE(RowPattern(canvas, y, 9, 40, kWhite), QString(32, '1'));
+    QCOMPARE(CountColor(canvas, kWhite), 3 * 32);
+  }
+}
+
+void TestCanvas::rasterModes_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<uint>("expected");
+  const ColorValue pen = 0x12F0CC;
+  const ColorValue dst = 0x5A33A5;
+  const ColorValue mask = 0xFFFFFF;
+  QTest::newRow("0 black") << 0 << 0u;
+  QTest::newRow("1 white") << 1 << uint{mask};
+  QTest::newRow("2 nop") << 2 << uint{dst};
+  QTest::newRow("3 not") << 3 << uint{~dst & mask};
+  QTest::newRow("4 copy") << 4 << uint{pen};
+  QTest::newRow("5 not copy") << 5 << uint{~pen & mask};
+  QTest::newRow("6 merge pen not") << 6 << uint{(pen | ~dst) & mask};
+  QTest::newRow("7 mask pen not") << 7 << uint{pen & ~dst};
+  QTest::newRow("8 merge not pen") << 8 << uint{(~pen | dst) & mask};
+  QTest::newRow("9 mask not pen") << 9 << uint{~pen & dst};
+  QTest::newRow("10 merge") << 10 << uint{pen | dst};
+  QTest::newRow("11 not merge") << 11 << uint{~(pen | dst) & mask};
+  QTest::newRow("12 mask") << 12 << uint{pen & dst};
+  QTest::newRow("13 not mask") << 13 << uint{~(pen & dst) & mask};
+  QTest::newRow("14 xor") << 14 << uint{pen ^ dst};
+  QTest::newRow("15 not xor") << 15 << uint{~(pen ^ dst) & mask};
+}
+
+void TestCanvas::rasterModes() {
+  QFETCH(int, mode);
+  QFETCH(uint, expected);
+  Canvas canvas(20, 20);
+  canvas.SetBrushColor(0x5A33A5);
+  canvas.FillRect(0, 0, 20, 20);
+  canvas.SetPenColor(0x12F0CC);
+  canvas.SetPenMode(mode);
+  Line(canvas, 2, 5, 12, 5);
+  QCOMPARE(canvas.Pixel(7, 5), ColorValue{expected});
+  QCOMPARE(canvas.Image().pixel(7, 5) >> 24, 0xFFu);
+  QCOMPARE(canvas.Pixel(7, 6), ColorValue{0x5A33A5});
+}
+
+void TestCanvas::xorWidePenPaintsEachPixelOnce() {
+  // Where the round tips overlap, painting twice in xor would turn pixels back to black:
+  // xor over black must give exactly the picture that copy gives.
+  Canvas copy(120, 60);
+  Canvas xored(120, 60);
+  const int pattern[4] = {12, 6, 12, 6};
+  for (Canvas* canvas : {&copy, &xored}) {
+    canvas->SetPenMode(canvas == &copy ? 4 : 14);
+    canvas->SetPenColor(kWhite);
+    canvas->SetPenWidth(3);
+    canvas->SetBrushStyle(1);
+    Line(*canvas, 10, 5, 40, 20);
+    Line(*canvas, 50, 2, 55, 25);
+    canvas->Ellipse(5, 30, 45, 55);
+    canvas->Ellipse(50, 35, 54, 39);
+    canvas->InstallGeometricPen(kWhite, 3, pattern, 4);
+    Line(*canvas, 60, 58, 115, 40);
+  }
+  QVERIFY(CountColor(copy, kWhite) > 300);
+  QCOMPARE(xored.Image(), copy.Image());
+}
+
+void TestCanvas::geometricPenDrawsDashesOfTwelveAndGapsOfSix() {
+  Canvas canvas(220, 20);
+  const int pattern[4] = {12, 6, 12, 6};
+  canvas.SetPenColor(0x00A800);
+  canvas.InstallGeometricPen(kRed, 3, pattern, 4);
+  Line(canvas, 10, 10, 200, 10);
+  QCOMPARE(canvas.Image().pixel(10, 10), qRgb(255, 0, 0));
+  for (int start = 10; start + 18 <= 200; start += 18) {
+    for (int y = 9; y <= 11; ++y) {
+      QCOMPARE(RowPattern(canvas, y, start, start + 11, kRed), QString(12, '1'));
+    }
+    // the gap of 6 keeps its middle open once the round tips have spread into it
+    QCOMPARE(RowPattern(canvas, 10, start + 13, start + 16, 0), QString(4, '1'));
+  }
+  QCOMPARE(RowPattern(canvas, 8, 0, 219, 0), QString(220, '1'));
+  QCOMPARE(RowPattern(canvas, 12, 0, 219, 0), QString(220, '1'));
+  QCOMPARE(canvas.PenColor(), ColorValue{0});
+  QCOMPARE(canvas.PenWidth(), 1);
+  QCOMPARE(canvas.PenStyle(), 0);
+}
+
+void TestCanvas::anyPenSetterDropsTheGeometricPen_data() {
+  QTest::addColumn<int>("setter");
+  QTest::addColumn<ColorValue>("color");
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("width");
+  QTest::newRow("colour") << 0 << ColorValue{kYellow} << 0 << 10 << 1;
+  QTest::newRow("style") << 1 << ColorValue{0} << 4 << 10 << 1;
+  QTest::newRow("mode") << 2 << ColorValue{0} << 0 << 4 << 1;
+  QTest::newRow("width") << 3 << ColorValue{0} << 0 << 10 << 2;
+}
+
+void TestCanvas::anyPenSetterDropsTheGeometricPen() {
+  QFETCH(int, setter);
+  QFETCH(ColorValue, color);
+  QFETCH(int, style);
+  QFETCH(int, mode);
+  QFETCH(int, width);
+  Canvas canvas(40, 10);
+  canvas.SetPenStyle(3);
+  canvas.SetPenWidth(3);
+  canvas.SetPenMode(10);
+  const int pattern[4] = {12, 6, 12, 6};
+  canvas.InstallGeometricPen(kRed, 3, pattern, 4);
+  QVERIFY(canvas.HasGeometricPen());
+  QCOMPARE(canvas.PenMode(), 10);
+  switch (setter) {
+    case 0:
+      canvas.SetPenColor(kYellow);
+      break;
+    case 1:
+      canvas.SetPenStyle(4);
+      break;
+    case 2:
+      canvas.SetPenMode(4);
+      break;
+    default:
+      canvas.SetPenWidth(2);
+      break;
+  }
+  QVERIFY(!canvas.HasGeometricPen());
+  QCOMPARE(canvas.PenColor(), color);
+  QCOMPARE(canvas.PenStyle(), style);
+  QCOMPARE(canvas.PenMode(), mode);
+  QCOMPARE(canvas.PenWidth(), width);
+}
+
+void TestCanvas::ellipseOutlineStaysInsideItsBoxAndIsSymmetric_data() {
+  QTest::addColumn<QRect>("box");  // left, top, right, bottom with right and bottom excluded
+  QTest::newRow("circle of radius 4") << QRect(QPoint(96, 96), QPoint(104, 104));
+  QTest::newRow("odd square") << QRect(QPoint(10, 10), QPoint(15, 15));
+  QTest::newRow("wide even") << QRect(QPoint(20, 40), QPoint(90, 60));
+  QTest::newRow("tall odd") << QRect(QPoint(30, 5), QPoint(41, 110));
+  QTest::newRow("two by two") << QRect(QPoint(50, 50), QPoint(52, 52));
+  QTest::newRow("one column") << QRect(QPoint(7, 20), QPoint(8, 30));
+}
+
+void TestCanvas::ellipseOutlineStaysInsideItsBoxAndIsSymmetric() {
+  QFETCH(QRect, box);
+  const int left = box.left(), top = box.top(), right = box.right(), bottom = box.bottom();
+  Canvas canvas(130, 130);
+  canvas.SetPenColor(kWhite);
+  canvas.SetBrushStyle(1);
+  canvas.Ellipse(left, top, right, bottom);
+  bool touches[4] = {};
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const bool painted = canvas.Pixel(x, y) == kWhite;
+      if (!painted) continue;
+      QVERIFY(x >= left && x < right && y >= top && y < bottom);
+      QCOMPARE(canvas.Pixel(left + right - 1 - x, y), kWhite);
+      QCOMPARE(canvas.Pixel(x, top + bottom - 1 - y), kWhite);
+      touches[0] |= x == left;
+      touches[1] |= x == right - 1;
+      touches[2] |= y == top;
+      touches[3] |= y == bottom - 1;
+    }
+  }
+  QVERIFY(touches[0] && touches[1] && touches[2] && touches[3]);
+
+  // The same box given with its corners swapped draws the same ellipse.
+  Canvas swapped(130, 130);
+  swapped.SetPenColor(kWhite);
+  swapped.SetBrushStyle(1);
+  swapped.Ellipse(right, bottom, left, top);
+  QCOMPARE(swapped.Image(), canvas.Image());
+}
+
+void TestCanvas::ellipseOutlineIsAClosedRing() {
+  Canvas canvas(100, 100);
+  canvas.SetPenColor(kWhite);
+  canvas.SetBrushStyle(1);
+  canvas.Ellipse(10, 20, 81, 70);
+  QCOMPARE(canvas.Pixel(45, 45), ColorValue{0});
+  int painted = 0;
+  for (int y = 1; y < 99; ++y) {
+    for (int x = 1; x < 99; ++x) {
+      if (canvas.Pixel(x, y) != kWhite) continue;
+      ++painted;
+      int neighbours = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+          neighbours += (dx || dy) && canvas.Pixel(x + dx, y + dy) == kWhite;
+      }
+      QVERIFY2(neighbours >= 2 && neighbours <= 4, qPrintable(QString("%1,%2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY(painted > 150);
+  // an empty box draws nothing
+  Canvas empty(20, 20);
+  empty.SetPenColor(kWhite);
+  empty.Ellipse(5, 5, 5, 15);
+  QCOMPARE(CountColor(empty, kWhite), 0);
+}
+
+void TestCanvas::ellipseInsideTakesTheBrush() {
+  Canvas canvas(40, 40);
+  canvas.SetPenColor(kWhite);
+  canvas.SetBrushColor(kYellow);
+  canvas.Ellipse(5, 5, 25, 25);
+  QCOMPARE(canvas.Pixel(15, 15), kYellow);
+  QCOMPARE(canvas.Pixel(5, 15), kWhite);
+  QCOMPARE(canvas.Pixel(15, 5), kWhite);
+  QCOMPARE(canvas.Pixel(5, 5), ColorValue{0});
+  QCOMPARE(CountColor(canvas, kYellow) + CountColor(canvas, kWhite) + CountColor(canvas, 0),
+           40 * 40);
+
+  // a clear pen leaves the whole ellipse to the brush
+  Canvas noOutline(40, 40);
+  noOutline.SetPenStyle(5);
+  noOutline.SetBrushColor(kYellow);
+  noOutline.Ellipse(5, 5, 25, 25);
+  QCOMPARE(noOutline.Pixel(5, 15), kYellow);
+  QCOMPARE(CountColor(noOutline, kWhite), 0);
+}
+
+void TestCanvas::wideEllipseKeepsItsInsideOpen() {
+  Canvas canvas(60, 60);
+  canvas.SetPenColor(kWhite);
+  canvas.SetPenWidth(3);
+  canvas.SetBrushStyle(1);
+  canvas.Ellipse(10, 10, 50, 50);
+  QCOMPARE(canvas.Pixel(30, 30), ColorValue{0});
+  QCOMPARE(canvas.Pixel(9, 30), kWhite);
+  QCOMPARE(canvas.Pixel(11, 30), kWhite);
+  QCOMPARE(canvas.Pixel(13, 30), ColorValue{0});
+
+  // inside frame keeps the wide outline within the box
+  Canvas inside(60, 60);
+  inside.SetPenColor(kWhite);
+  inside.SetPenStyle(6);
+  inside.SetPenWidth(3);
+  inside.SetBrushStyle(1);
+  inside.Ellipse(10, 10, 50, 50);
+  QCOMPARE(inside.Pixel(9, 30), ColorValue{0});
+  QCOMPARE(inside.Pixel(10, 30), kWhite);
+  QCOMPARE(inside.Pixel(49, 30), kWhite);
+  QCOMPARE(inside.Pixel(50, 30), ColorValue{0});
+}
+
+void TestCanvas::fillRectLeavesOutRightAndBottom() {
+  Canvas canvas(20, 20);
+  canvas.SetBrushColor(kYellow);
+  canvas.FillRect(2, 3, 7, 9);
+  QCOMPARE(CountColor(canvas, kYellow), 5 * 6);
+  QCOMPARE(canvas.Pixel(2, 3), kYellow);
+  QCOMPARE(canvas.Pixel(6, 8), kYellow);
+  QCOMPARE(canvas.Pixel(7, 8), ColorValue{0});
+  QCOMPARE(canvas.Pixel(6, 9), ColorValue{0});
+
+  canvas.SetBrushStyle(1);
+  canvas.FillRect(0, 0, 20, 20);
+  QCOMPARE(CountColor(canvas, kYellow), 5 * 6);
+
+  canvas.SetBrushStyle(0);
+  canvas.FillRect(-100, -100, 100, 100);
+  QCOMPARE(CountColor(canvas, kYellow), 20 * 20);
+}
+
+void TestCanvas::hatchBrushesPaintOnlyTheirLines_data() {
+  QTest::addColumn<int>("style");
+  QTest::newRow("horizontal") << 2;
+  QTest::newRow("vertical") << 3;
+  QTest::newRow("falling diagonal") << 4;
+  QTest::newRow("rising diagonal") << 5;
+  QTest::newRow("cross") << 6;
+  QTest::newRow("diagonal cross") << 7;
+}
+
+void TestCanvas::hatchBrushesPaintOnlyTheirLines() {
+  QFETCH(int, style);
+  const auto hatched = [style](int x, int y) {
+    const bool horizontal = y % 8 == 0, vertical = x % 8 == 0;
+    const bool falling = (x - y) % 8 == 0, rising = (x + y) % 8 == 7;
+    switch (style) {
+      case 2:
+        return horizontal;
+      case 3:
+        return vertical;
+      case 4:
+        return falling;
+      case 5:
+        return rising;
+      case 6:
+        return horizontal || vertical;
+      default:
+        return falling || rising;
+    }
+  };
+  Canvas canvas(40, 40);
+  canvas.SetBrushColor(0x545454);
+  canvas.FillRect(0, 0, 40, 40);
+  canvas.SetBrushStyle(style);
+  canvas.SetBrushColor(kYellow);
+  canvas.FillRect(3, 5, 30, 37);  // the pattern stays aligned to the image origin
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = x >= 3 && x < 30 && y >= 5 && y < 37;
+      const ColorValue expected = inside && hatched(x, y) ? kYellow : 0x545454;
+      QCOMPARE(canvas.Pixel(x, y), expected);
+    }
+  }
+}
+
+void TestCanvas::brushColourMakesAClearBrushSolidButKeepsHatches() {
+  Canvas canvas(10, 10);
+  canvas.SetBrushStyle(1);
+  canvas.SetBrushColor(kYellow);
+  QCOMPARE(canvas.BrushStyle(), 0);
+  canvas.SetBrushStyle(6);
+  canvas.SetBrushColor(kWhite);
+  QCOMPARE(canvas.BrushStyle(), 6);
+  QCOMPARE(canvas.BrushColor(), kWhite);
+}
+
+void TestCanvas::fontFacesResolveToInstalledFamilies_data() {
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<QString>("family");
+  QTest::newRow("Default") << "Default"
+                           << "DejaVu Sans";
+  QTest::newRow("DEFAULT") << "DEFAULT"
+                           << "DejaVu Sans";
+  QTest::newRow("default") << "default"
+                           << "DejaVu Sans";
+  QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                 << "DejaVu Sans";
+  QTest::newRow("Arial") << "Arial"
+                         << "Liberation Sans";
+  QTest::newRow("MS Serif") << "MS Serif"
+                            << "DejaVu Serif";
+  QTest::newRow("MS LineDraw") << "MS LineDraw"
+                               << "DejaVu Sans Mono";
+  QTest::newRow("other") << "Courier New"
+                         << "Courier New";
+}
+
+void TestCanvas::fontFacesResolveToInstalledFamilies() {
+  QFETCH(QString, face);
+  QFETCH(QString, family);
+  QCOMPARE(ResolveFontFace(face.toStdString()), family);
+}
+
+void TestCanvas::textCellIsFilledOnlyUnderASolidBrush() {
+  Canvas canvas(200, 60);
+  canvas.SetFontName("Default");
+  canvas.SetFontSize(12);
+  canvas.SetFontColor(kYellow);
+  canvas.SetBrushColor(0xA80000);
+  canvas.TakeDirty();
+  canvas.TextOut(10, 20, "    ");  // blanks: only the cell can show
+  const QRect cell = canvas.TakeDirty();
+  QCOMPARE(cell.topLeft(), QPoint(10, 20));
+  QVERIFY(cell.width() > 4 && cell.height() >= 16);  // 12 points are 16 pixels at 96 dpi
+  QCOMPARE(canvas.Pixel(10, 20), ColorValue{0xA80000});
+  QCOMPARE(canvas.Pixel(cell.right(), cell.bottom()), ColorValue{0xA80000});
+  QCOMPARE(canvas.Pixel(9, 20), ColorValue{0});
+
+  Canvas clear(200, 60);
+  clear.SetBrushStyle(1);
+  clear.TextOut(10, 20, "    ");
+  QCOMPARE(CountColor(clear, 0), 200 * 60);
+}
+
+void TestCanvas::dirtyRectCoversWhatWasDrawnAndIsTakenOnce() {
+  Canvas canvas(100, 100);
+  canvas.SetPenColor(kWhite);
+  QVERIFY(canvas.TakeDirty().isEmpty());
+  Line(canvas, 10, 20, 30, 25);
+  canvas.SetPixel(50, 60, kWhite);
+  const QRect dirty = canvas.TakeDirty();
+  QVERIFY(dirty.contains(QRect(QPoint(10, 20), QPoint(29, 24))));
+  QVERIFY(dirty.contains(QPoint(50, 60)));
+  QVERIFY(QRect(0, 0, 100, 100).contains(dirty));
+  QVERIFY(canvas.TakeDirty().isEmpty());
+  canvas.SetPixel(-5, 60, kWhite);
+  Line(canvas, -50, -50, -10, -10);
+  QVERIFY(canvas.TakeDirty().isEmpty());
+}
+
+QTEST_MAIN(TestCanvas)
+#include "test_canvas.moc"

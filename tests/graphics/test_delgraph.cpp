@@ -1,0 +1,328 @@
+#include <QtTest>
+
+#include "graphics/delgraph.h"
+
+namespace {
+
+constexpr ColorValue kPureRed = 0x0000FF;
+constexpr ColorValue kYellow = 0x54FCFC;
+constexpr ColorValue kWhite = 0xFCFCFC;
+constexpr ColorValue kGrey = 0x545454;
+
+QString RowPattern(const Canvas& canvas, int y, int x0, int x1, ColorValue color) {
+  QString pattern;
+  for (int x = x0; x <= x1; ++x) pattern += canvas.Pixel(x, y) == color ? '1' : '0';
+  return pattern;
+}
+
+int CountColor(const Canvas& canvas, ColorValue color, const QRect& area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) count += canvas.Pixel(x, y) == color;
+  }
+  return count;
+}
+
+// Paints the whole canvas in one colour behind the layer's back.
+void Paint(Canvas& canvas, ColorValue color) {
+  const int style = canvas.BrushStyle();
+  const ColorValue brush = canvas.BrushColor();
+  canvas.SetBrushStyle(0);
+  canvas.SetBrushColor(color);
+  canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+  canvas.SetBrushStyle(style);
+  canvas.SetBrushColor(brush);
+}
+
+}  // namespace
+
+class TestDelgraph : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void paletteColours_data();
+  void paletteColours();
+  void attachResetsBrushFontAndClearsTheFixedSurface();
+  void drawLineLeavesOutItsEndPixel();
+  void dashedLineIsPureRedWhateverTheDrawColour();
+  void drawColourAfterADashedLineGivesAThinSolidPen();
+  void clearSurfaceAfterAClearBrushPaintsBlackAndLeavesItSolid();
+  void fillBoxByPattern_data();
+  void fillBoxByPattern();
+  void dotPatternLoopsOverUnsignedCoordinates();
+  void circleIsAnOutlineAndTheBrushComesBack();
+  void penStyle_data();
+  void penStyle();
+  void textFont_data();
+  void textFont();
+  void writeTextTakesThePenColour();
+
+ private:
+  Canvas canvas_{700, 500};
+};
+
+void TestDelgraph::initTestCase() {
+  // before any AttachCanvas every drawing call does nothing
+  QCOMPARE(TargetCanvas(), nullptr);
+  SetDrawColor(4);
+  SetPenStyle(0, 0, 3);
+  DrawLine(0, 0, 10, 10);
+  DrawDashedLine(0, 0, 10, 10);
+  DrawCircle(5, 5, 3);
+  PlotPixel(1, 1, 15);
+  ClearSurface();
+  WriteText(0, 0, "a");
+  QCOMPARE(GetPenColor(), ColorValue{0});
+  QCOMPARE(GetMaxPixelX(), 640);
+  QCOMPARE(GetMaxPixelY(), 480);
+}
+
+void TestDelgraph::init() {
+  canvas_ = Canvas(700, 500);
+  AttachCanvas(canvas_);
+  SetPenStyle(0, 0, 1);
+}
+
+void TestDelgraph::paletteColours_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QRgb>("rgb");
+  const int components[16][3] = {
+      {0, 0, 0},     {0, 0, 168},    {0, 168, 0},    {0, 168, 168},
+      {168, 0, 0},   {168, 0, 168},  {252, 84, 0},   {168, 168, 168},
+      {84, 84, 84},  {84, 84, 252},  {84, 252, 84},  {84, 252, 252},
+      {252, 84, 84}, {252, 84, 252}, {252, 252, 84}, {252, 252, 252},
+  };
+  for (int i = 0; i < 16; ++i) {
+    QTest::addRow("%d", i) << i << qRgb(components[i][0], components[i][1], components[i][2]);
+  }
+}
+
+void TestDelgraph::paletteColours() {
+  QFETCH(int, index);
+  QFETCH(QRgb, rgb);
+  Paint(canvas_, 0x123456);
+  PlotPixel(7, 9, static_cast<std::uint8_t>(index));
+  QCOMPARE(canvas_.Image().pixel(7, 9), rgb);
+  QCOMPARE(PaletteColor(static_cast<std::uint8_t>(index)), canvas_.Pixel(7, 9));
+}
+
+void TestDelgraph::attachResetsBrushFontAndClearsTheFixedSurface() {
+  Canvas canvas(700, 500);
+  Paint(canvas, kWhite);
+  canvas.SetBrushStyle(6);
+  canvas.SetFontName("MS LineDraw");
+  canvas.SetFontSize(30);
+  canvas.SetFontCharset(0);
+  AttachCanvas(canvas);
+  QCOMPARE(TargetCanvas(), &canvas);
+  // the box (0, 0)-(640, 480), corners included, whatever the real size
+  QCOMPARE(CountColor(canvas, 0, QRect(0, 0, 641, 481)), 641 * 481);
+  QCOMPARE(canvas.Pixel(641, 0), kWhite);
+  QCOMPARE(canvas.Pixel(0, 481), kWhite);
+  QCOMPARE(canvas.BrushStyle(), 0);
+  QCOMPARE(canvas.BrushColor(), ColorValue{0});
+  QCOMPARE(FillPatternCode(), std::uint16_t{1});
+  QCOMPARE(FillColorIndex(), std::uint8_t{0});
+  QCOMPARE(QString::fromStdString(canvas.FontName()), QString("Arial"));
+  QCOMPARE(canvas.FontSize(), 8);
+  QCOMPARE(canvas.FontCharset(), 1);
+  AttachCanvas(canvas_);
+}
+
+void TestDelgraph::drawLineLeavesOutItsEndPixel() {
+  SetDrawColor(15);
+  DrawLine(0, 0, 10, 0);
+  QCOMPARE(RowPattern(canvas_, 0, 0, 11, kWhite), QString("111111111100"));
+  DrawLine(20, 20, 20, 20);
+  QCOMPARE(canvas_.Pixel(20, 20), ColorValue{0});
+}
+
+void TestDelgraph::dashedLineIsPureRedWhateverTheDrawColour() {
+  SetPenStyle(4, 0, 1);  // the dashes take neither the drawing colour nor its style
+  SetDrawColor(2);
+  DrawDashedLine(10, 10, 200, 10);
+  QCOMPARE(canvas_.Image().pixel(10, 10), qRgb(255, 0, 0));
+  QCOMPARE(GetPenColor(), ColorValue{0});
+  for (int start = 10; start + 18 <= 200; start += 18) {
+    for (int y = 9; y <= 11; ++y) {
+      QCOMPARE(RowPattern(canvas_, y, start, start + 11, kPureRed), QString(12, '1'));
+    }
+    QCOMPARE(RowPattern(canvas_, 10, start + 13, start + 16, 0), QString(4, '1'));
+  }
+  QCOMPARE(CountColor(canvas_, kPureRed, QRect(0, 0, 700, 9)), 0);
+  QCOMPARE(CountColor(canvas_, kPureRed, QRect(0, 12, 700, 488)), 0);
+  QCOMPARE(CountColor(canvas_, 0x00A800, QRect(0, 0, 700, 500)), 0);
+
+  // each dashed line builds its pen again: a colour set in between does not stick
+  SetDrawColor(10);
+  DrawDashedLine(10, 30, 100, 30);
+  QCOMPARE(canvas_.Pixel(10, 30), kPureRed);
+}
+
+void TestDelgraph::drawColourAfterADashedLineGivesAThinSolidPen() {
+  SetPenStyle(4, 0, 3);
+  DrawDashedLine(10, 10, 100, 10);
+  SetDrawColor(13);
+  QCOMPARE(GetPenColor(), PaletteColor(13));
+  DrawLine(10, 50, 100, 50);
+  QCOMPARE(RowPattern(canvas_, 50, 10, 99, PaletteColor(13)), QString(90, '1'));
+  QCOMPARE(canvas_.Pixel(50, 49), ColorValue{0});
+  QCOMPARE(canvas_.Pixel(50, 51), ColorValue{0});
+
+  // a style change after a dashed line starts from black
+  DrawDashedLine(10, 10, 100, 10);
+  SetPenStyle(0, 0, 1);
+  QCOMPARE(GetPenColor(), ColorValue{0});
+}
+
+void TestDelgraph::clearSurfaceAfterAClearBrushPaintsBlackAndLeavesItSolid() {
+  Paint(canvas_, kWhite);
+  SetBrushStyle(1);
+  ClearSurface();
+  QCOMPARE(CountColor(canvas_, 0, QRect(0, 0, 641, 481)), 641 * 481);
+  QCOMPARE(canvas_.Pixel(641, 481), kWhite);
+  QCOMPARE(canvas_.BrushStyle(), 0);
+}
+
+void TestDelgraph::fillBoxByPattern_data() {
+  QTest::addColumn<int>("pattern");
+  QTest::addColumn<QString>("painted");  // which pixels of 0..11 x 0..11 turn yellow
+  QTest::newRow("0 clear made solid") << 0 << "box";
+  QTest::newRow("1 solid") << 1 << "box";
+  QTest::newRow("7 cross hatch") << 7 << "cross";
+  QTest::newRow("10 dots every 5") << 10 << "dots5";
+  QTest::newRow("11 dots every 2") << 11 << "dots2";
+  QTest::newRow("12 solid") << 12 << "box";
+  QTest::newRow("65535 solid") << 65535 << "box";
+}
+
+void TestDelgraph::fillBoxByPattern() {
+  QFETCH(int, pattern);
+  QFETCH(QString, painted);
+  Paint(canvas_, kGrey);
+  SetFillPattern(static_cast<std::uint16_t>(pattern), 14);
+  FillBox(0, 0, 9, 9);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool box = x <= 9 && y <= 9;
+      bool expected = box;
+      if (painted == "cross") expected = box && (x % 8 == 0 || y % 8 == 0);
+      if (painted == "dots5") expected = x % 5 == 0 && y % 5 == 0 && x <= 10 && y <= 10;
+      if (painted == "dots2") expected = x % 2 == 0 && y % 2 == 0 && x <= 10 && y <= 10;
+      QCOMPARE(canvas_.Pixel(x, y), expected ? kYellow : kGrey);
+    }
+  }
+  QCOMPARE(FillPatternCode(), static_cast<std::uint16_t>(pattern));
+  QCOMPARE(FillColorIndex(), std::uint8_t{14});
+  QCOMPARE(canvas_.BrushStyle() == 1, false);
+}
+
+void TestDelgraph::dotPatternLoopsOverUnsignedCoordinates() {
+  // A start below 0 is a large unsigned number, above the end: the loop runs no step.
+  Paint(canvas_, kGrey);
+  SetFillPattern(10, 14);
+  FillBox(-3, 0, 9, 9);
+  QCOMPARE(CountColor(canvas_, kYellow, QRect(0, 0, 700, 500)), 0);
+  FillBox(3, 3, 14, 4);
+  QCOMPARE(RowPattern(canvas_, 5, 0, 16, kYellow), QString("00000100001000010"));
+  QCOMPARE(CountColor(canvas_, kYellow, QRect(0, 0, 700, 500)), 3);
+}
+
+void TestDelgraph::circleIsAnOutlineAndTheBrushComesBack() {
+  SetFillPattern(1, 2);
+  SetDrawColor(15);
+  DrawCircle(100, 100, 4);
+  QCOMPARE(canvas_.BrushStyle(), 0);
+  QCOMPARE(canvas_.Pixel(100, 100), ColorValue{0});
+  const QRect box(QPoint(96, 96), QPoint(103, 103));
+  const int outline = CountColor(canvas_, kWhite, box);
+  QVERIFY(outline >= 16);
+  QCOMPARE(CountColor(canvas_, kWhite, QRect(0, 0, 700, 500)), outline);
+  QCOMPARE(CountColor(canvas_, PaletteColor(2), QRect(0, 0, 700, 500)), 0);
+  QVERIFY(CountColor(canvas_, kWhite, QRect(96, 96, 1, 8)) > 0);
+  QVERIFY(CountColor(canvas_, kWhite, QRect(103, 96, 1, 8)) > 0);
+  QVERIFY(CountColor(canvas_, kWhite, QRect(96, 96, 8, 1)) > 0);
+  QVERIFY(CountColor(canvas_, kWhite, QRect(96, 103, 8, 1)) > 0);
+
+  SetBrushStyle(6);
+  DrawCircle(200, 100, 4);
+  QCOMPARE(canvas_.BrushStyle(), 6);
+}
+
+void TestDelgraph::penStyle_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("expectedMode");
+  QTest::addColumn<QString>("centre");  // row 50 from x 10 to 33
+  QTest::addColumn<bool>("thick");
+  QTest::newRow("dash-dot-dot width 3 draws solid")
+      << 4 << 0 << 3 << 4 << "111111111111111111111111" << true;
+  QTest::newRow("dash-dot-dot width 1") << 4 << 0 << 1 << 4 << "111111111000111000111000" << false;
+  QTest::newRow("dash-dot width 1") << 3 << 0 << 1 << 4 << "111111111000000111000000" << false;
+  QTest::newRow("solid in xor") << 0 << 14 << 1 << 14 << "111111111111111111111111" << false;
+}
+
+void TestDelgraph::penStyle() {
+  QFETCH(int, style);
+  QFETCH(int, mode);
+  QFETCH(int, width);
+  QFETCH(int, expectedMode);
+  QFETCH(QString, centre);
+  QFETCH(bool, thick);
+  SetDrawColor(14);
+  SetPenStyle(style, mode, static_cast<std::uint16_t>(width));
+  QCOMPARE(canvas_.PenStyle(), style);
+  QCOMPARE(canvas_.PenMode(), expectedMode);
+  QCOMPARE(canvas_.PenWidth(), width);
+  QCOMPARE(GetPenColor(), kYellow);
+  DrawLine(10, 50, 58, 50);
+  QCOMPARE(RowPattern(canvas_, 50, 10, 33, kYellow), centre);
+  QCOMPARE(RowPattern(canvas_, 50, 34, 57, kYellow), centre);
+  QCOMPARE(canvas_.Pixel(20, 49) == kYellow, thick);
+  QCOMPARE(canvas_.Pixel(20, 51) == kYellow, thick);
+  QCOMPARE(canvas_.Pixel(20, 52), ColorValue{0});
+}
+
+void TestDelgraph::textFont_data() {
+  QTest::addColumn<int>("face");
+  QTest::addColumn<int>("size");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("points");
+  QTest::newRow("MS Serif, size 0") << 2 << 0 << "MS Serif" << 8;
+  QTest::newRow("Default at 12") << 0 << 12 << "Default" << 12;
+  QTest::newRow("Arial at 10") << 1 << 10 << "Arial" << 10;
+  QTest::newRow("MS Sans Serif at 9") << 3 << 9 << "MS Sans Serif" << 9;
+  QTest::newRow("MS LineDraw at 14") << 4 << 14 << "MS LineDraw" << 14;
+}
+
+void TestDelgraph::textFont() {
+  QFETCH(int, face);
+  QFETCH(int, size);
+  QFETCH(QString, name);
+  QFETCH(int, points);
+  canvas_.SetFontCharset(0);
+  SetTextFont(static_cast<std::uint16_t>(face), static_cast<std::uint16_t>(size));
+  QCOMPARE(QString::fromStdString(canvas_.FontName()), name);
+  QCOMPARE(canvas_.FontSize(), points);
+  QCOMPARE(canvas_.FontCharset(), 1);
+}
+
+void TestDelgraph::writeTextTakesThePenColour() {
+  SetDrawColor(14);
+  SetFillPattern(1, 4);
+  canvas_.TakeDirty();
+  WriteText(30, 40, "   ");
+  QCOMPARE(canvas_.FontColor(), kYellow);
+  QCOMPARE(canvas_.Pixel(30, 40), PaletteColor(4));  // the cell takes the solid brush
+  QVERIFY(canvas_.TakeDirty().contains(QPoint(30, 40)));
+
+  SetBrushStyle(1);
+  WriteText(30, 100, "   ");
+  QCOMPARE(canvas_.Pixel(30, 100), ColorValue{0});
+}
+
+QTEST_MAIN(TestDelgraph)
+#include "test_delgraph.moc"

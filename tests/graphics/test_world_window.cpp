@@ -1,0 +1,250 @@
+#include <QtTest>
+#include <string>
+
+#include "graphics/delgraph.h"
+#include "graphics/world_window.h"
+
+namespace {
+
+constexpr ColorValue kPureRed = 0x0000FF;
+
+int CountColor(const Canvas& canvas, ColorValue color) {
+  int count = 0;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) count += canvas.Pixel(x, y) == color;
+  }
+  return count;
+}
+
+// The window the program works in: world x -200..400 and y -300..300 over 641 x 481 pixels.
+void SelectProgramWindow() {
+  WorldMapping() = WorldWindows{};
+  WorldMapping().DeviceMaxX = GetMaxPixelX();
+  WorldMapping().DeviceMaxY = GetMaxPixelY();
+  DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
+  SelectWorldWindow(2);
+}
+
+}  // namespace
+
+class TestWorldWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void programWindowScales();
+  void mapping_data();
+  void mapping();
+  void halvesGoToTheEvenPixel_data();
+  void halvesGoToTheEvenPixel();
+  void selectIgnoresNumbersOutsideTheTable_data();
+  void selectIgnoresNumbersOutsideTheTable();
+  void defineIgnoresNumbersOutsideTheTable();
+  void redefiningTheCurrentWindowMovesTheOriginButKeepsTheScales();
+  void worldCircleDrawsInItsColourAndRestoresThePenColour();
+  void pixelColumnIsGapFreeInEitherOrder_data();
+  void pixelColumnIsGapFreeInEitherOrder();
+  void rectangleLeavesItsFarCornerUnpainted();
+  void worldLineMapsBothEnds();
+  void worldDashedLineIsRedWhateverTheColour();
+  void worldTextLeavesAClearBrushAndTheDefaultFont();
+
+ private:
+  Canvas canvas_{457, 417};
+};
+
+void TestWorldWindow::init() {
+  canvas_ = Canvas(457, 417);
+  AttachCanvas(canvas_);
+  SetPenStyle(0, 0, 1);
+  SelectProgramWindow();
+}
+
+void TestWorldWindow::programWindowScales() {
+  const WorldWindows& mapping = WorldMapping();
+  QCOMPARE(mapping.CurrentWindow, std::uint8_t{2});
+  QCOMPARE(mapping.XScale, 641.0 / 601.0);
+  QCOMPARE(mapping.YScale, 481.0 / 601.0);
+}
+
+void TestWorldWindow::mapping_data() {
+  QTest::addColumn<bool>("vertical");
+  QTest::addColumn<double>("world");
+  QTest::addColumn<int>("pixel");
+  QTest::newRow("x -200 left edge") << false << -200.0 << 0;
+  QTest::newRow("x 0") << false << 0.0 << 213;
+  QTest::newRow("x 400 right edge") << false << 400.0 << 640;
+  QTest::newRow("x -210 left of the window") << false << -210.0 << -11;
+  QTest::newRow("y 300 top edge") << true << 300.0 << 0;
+  QTest::newRow("y 0 ground line") << true << 0.0 << 240;
+  QTest::newRow("y -300 bottom edge") << true << -300.0 << 480;
+  QTest::newRow("y 310 mirrors above the top") << true << 310.0 << 8;
+  QTest::newRow("y 290") << true << 290.0 << 8;
+}
+
+void TestWorldWindow::mapping() {
+  QFETCH(bool, vertical);
+  QFETCH(double, world);
+  QFETCH(int, pixel);
+  QCOMPARE(vertical ? WorldToPixelY(world) : WorldToPixelX(world), pixel);
+}
+
+void TestWorldWindow::halvesGoToTheEvenPixel_data() {
+  QTest::addColumn<bool>("vertical");
+  QTest::addColumn<double>("world");
+  QTest::addColumn<int>("pixel");
+  QTest::newRow("x 1.25 -> 2.5") << false << 1.25 << 2;
+  QTest::newRow("x 1.75 -> 3.5") << false << 1.75 << 4;
+  QTest::newRow("y 8.25 -> 1.5") << true << 8.25 << 2;
+  QTest::newRow("y 7.75 -> 2.5") << true << 7.75 << 2;
+}
+
+void TestWorldWindow::halvesGoToTheEvenPixel() {
+  QFETCH(bool, vertical);
+  QFETCH(double, world);
+  QFETCH(int, pixel);
+  WorldMapping().DeviceMaxX = 19;
+  WorldMapping().DeviceMaxY = 19;
+  DefineWorldWindow(1, 0.0, 0.0, 9.0, 9.0);
+  SelectWorldWindow(1);
+  QCOMPARE(WorldMapping().XScale, 2.0);
+  QCOMPARE(WorldMapping().YScale, 2.0);
+  QCOMPARE(vertical ? WorldToPixelY(world) : WorldToPixelX(world), pixel);
+}
+
+void TestWorldWindow::selectIgnoresNumbersOutsideTheTable_data() {
+  QTest::addColumn<int>("index");
+  QTest::newRow("0") << 0;
+  QTest::newRow("6") << 6;
+  QTest::newRow("255") << 255;
+}
+
+void TestWorldWindow::selectIgnoresNumbersOutsideTheTable() {
+  QFETCH(int, index);
+  const WorldWindows before = WorldMapping();
+  SelectWorldWindow(static_cast<std::uint8_t>(index));
+  QCOMPARE(WorldMapping().CurrentWindow, before.CurrentWindow);
+  QCOMPARE(WorldMapping().XScale, before.XScale);
+  QCOMPARE(WorldMapping().YScale, before.YScale);
+  QCOMPARE(WorldToPixelX(0), 213);
+}
+
+void TestWorldWindow::defineIgnoresNumbersOutsideTheTable() {
+  const WorldWindows before = WorldMapping();
+  for (int index : {0, 6, 200}) {
+    DefineWorldWindow(static_cast<std::uint8_t>(index), 1.0, 2.0, 3.0, 4.0);
+  }
+  for (std::size_t i = 0; i < before.WorldWindow.size(); ++i) {
+    QCOMPARE(WorldMapping().WorldWindow[i].x1, before.WorldWindow[i].x1);
+    QCOMPARE(WorldMapping().WorldWindow[i].y2, before.WorldWindow[i].y2);
+  }
+  DefineWorldWindow(5, 1.0, 2.0, 3.0, 4.0);
+  QCOMPARE(WorldMapping().WorldWindow[4].x2, 3.0);
+}
+
+void TestWorldWindow::redefiningTheCurrentWindowMovesTheOriginButKeepsTheScales() {
+  DefineWorldWindow(2, -100.0, -300.0, 1000.0, 200.0);
+  QCOMPARE(WorldMapping().XScale, 641.0 / 601.0);
+  QCOMPARE(WorldToPixelX(-100), 0);
+  QCOMPARE(WorldToPixelY(200), 0);
+  QCOMPARE(WorldToPixelX(500), 640);  // the old scale over the new origin
+  SelectWorldWindow(2);
+  QCOMPARE(WorldMapping().XScale, 641.0 / 1101.0);
+}
+
+void TestWorldWindow::worldCircleDrawsInItsColourAndRestoresThePenColour() {
+  SetDrawColor(3);
+  WorldCircle(0, 0, 4, 12);
+  QCOMPARE(GetPenColor(), PaletteColor(3));
+  const ColorValue lightRed = PaletteColor(12);
+  int painted = 0;
+  for (int y = 0; y < canvas_.Height(); ++y) {
+    for (int x = 0; x < canvas_.Width(); ++x) {
+      if (canvas_.Pixel(x, y) != lightRed) continue;
+      ++painted;
+      QVERIFY(x >= 209 && x <= 216 && y >= 236 && y <= 243);
+    }
+  }
+  QVERIFY(painted >= 16);
+  QCOMPARE(canvas_.Pixel(213, 240), ColorValue{0});
+
+  // the colour comes back even when it is not a palette colour
+  DrawDashedLine(0, 300, 10, 300);
+  canvas_.SetPenColor(0x010203);
+  WorldCircle(50, 50, 2, 14);
+  QCOMPARE(GetPenColor(), ColorValue{0x010203});
+}
+
+void TestWorldWindow::pixelColumnIsGapFreeInEitherOrder_data() {
+  QTest::addColumn<double>("y1");
+  QTest::addColumn<double>("y2");
+  QTest::newRow("upwards") << -20.0 << 30.0;
+  QTest::newRow("downwards") << 30.0 << -20.0;
+  QTest::newRow("ends rounded half to even") << -20.5 << 29.5;
+}
+
+void TestWorldWindow::pixelColumnIsGapFreeInEitherOrder() {
+  QFETCH(double, y1);
+  QFETCH(double, y2);
+  WorldPixelColumn(y1, y2, 0);
+  const ColorValue yellow = PaletteColor(14);
+  for (int y = 216; y <= 256; ++y) QCOMPARE(canvas_.Pixel(213, y), yellow);
+  QCOMPARE(canvas_.Pixel(213, 215), ColorValue{0});
+  QCOMPARE(canvas_.Pixel(213, 257), ColorValue{0});
+  QCOMPARE(CountColor(canvas_, yellow), 41);
+}
+
+void TestWorldWindow::rectangleLeavesItsFarCornerUnpainted() {
+  SetDrawColor(15);
+  WorldRectangle(0, 0, 100, -100);
+  const ColorValue white = PaletteColor(15);
+  const int left = WorldToPixelX(0), top = WorldToPixelY(0);
+  const int right = WorldToPixelX(100), bottom = WorldToPixelY(-100);
+  QCOMPARE(QPoint(right, bottom), QPoint(320, 320));
+  QCOMPARE(canvas_.Pixel(left, top), white);
+  QCOMPARE(canvas_.Pixel(right, top), white);
+  QCOMPARE(canvas_.Pixel(left, bottom), white);
+  QCOMPARE(canvas_.Pixel(right, bottom), ColorValue{0});
+  // top and bottom 107 pixels each, left 80 less the shared corner, right 80
+  QCOMPARE(CountColor(canvas_, white), 107 + 107 + 79 + 80);
+}
+
+void TestWorldWindow::worldLineMapsBothEnds() {
+  SetDrawColor(15);
+  WorldLine(0, 0, 10, 0);
+  const ColorValue white = PaletteColor(15);
+  for (int x = 213; x < WorldToPixelX(10); ++x) QCOMPARE(canvas_.Pixel(x, 240), white);
+  QCOMPARE(canvas_.Pixel(WorldToPixelX(10), 240), ColorValue{0});
+  QCOMPARE(CountColor(canvas_, white), WorldToPixelX(10) - 213);
+}
+
+void TestWorldWindow::worldDashedLineIsRedWhateverTheColour() {
+  SetDrawColor(10);
+  WorldDashedLine(-150, 100, 150, 100);
+  const int y = WorldToPixelY(100);
+  const int x = WorldToPixelX(-150);
+  QCOMPARE(canvas_.Image().pixel(x, y), qRgb(255, 0, 0));
+  QCOMPARE(canvas_.Pixel(x + 5, y + 1), kPureRed);
+  QCOMPARE(CountColor(canvas_, PaletteColor(10)), 0);
+  QCOMPARE(GetPenColor(), ColorValue{0});
+}
+
+void TestWorldWindow::worldTextLeavesAClearBrushAndTheDefaultFont() {
+  SetFillPattern(1, 4);
+  SetTextFont(2, 8);
+  SetDrawColor(14);
+  WorldText(0, 0, std::string(300, ' '));
+  QCOMPARE(canvas_.BrushStyle(), 1);
+  QCOMPARE(QString::fromStdString(canvas_.FontName()), QString("Default"));
+  QCOMPARE(canvas_.FontSize(), 12);
+  QCOMPARE(canvas_.FontColor(), PaletteColor(14));
+  QCOMPARE(CountColor(canvas_, PaletteColor(4)), 0);  // no background behind the text
+
+  // a later clear still paints the whole surface in the fill colour
+  ClearSurface();
+  QCOMPARE(CountColor(canvas_, PaletteColor(4)), 457 * 417);
+  QCOMPARE(canvas_.BrushStyle(), 0);
+}
+
+QTEST_MAIN(TestWorldWindow)
+#include "test_world_window.moc"
