@@ -124,12 +124,38 @@ class TForm1 : public QWidget, public Captions {
   void Button3Click(QObject* sender);
   void Button4Click(QObject* sender);
 
+ public:
+  /// Marks one of the window's own dialogs as open while it lives: the focus going to the
+  /// dialog does not re-arm the activation routine, so the picture survives the dialog.
+  class OwnDialog {
+   public:
+    explicit OwnDialog(TForm1& form) : form_(form) { ++form_.ownDialogs_; }
+    ~OwnDialog() { --form_.ownDialogs_; }
+    OwnDialog(const OwnDialog&) = delete;
+    OwnDialog& operator=(const OwnDialog&) = delete;
+
+   private:
+    TForm1& form_;
+  };
+
  protected:
   bool event(QEvent* event) override;
 
  private:
   void BuildControls();
   void ConnectHandlers();
+  /// The label a caption of the drawing goes to.
+  QLabel* CaptionLabel(Caption which) const;
+  /// Sets a label's caption and resizes the label to it, only when the text differs.
+  static void ShowCaption(QLabel* label, const QString& text);
+  /// True while the graphics layer draws on this window's paint box.
+  bool CanvasAttached() const;
+
+  // Set when another window of this application takes the focus, so that the next activation
+  // of this window runs FormActivate again; true until the first activation.
+  bool activatePending_ = true;
+  // Dialogs of this window open right now; see OwnDialog.
+  int ownDialogs_ = 0;
 };
 
 /// The one main window, set when start-up creates it.

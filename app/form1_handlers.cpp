@@ -1,0 +1,290 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <array>
+#include <cstdint>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "geometry/classification.h"
+#include "geometry/line_state.h"
+#include "geometry/traces.h"
+#include "graphics/delgraph.h"
+#include "scene/clipped_projections.h"
+#include "scene/ground_line.h"
+#include "scene/point_projections.h"
+#include "scene/scene.h"
+#include "scene/trace_constructions.h"
+
+namespace {
+
+/// Minus v; the one integer a negation cannot hold wraps to itself instead of overflowing.
+std::int32_t Negated(std::int32_t v) {
+  return static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
+}
+
+QString Decimal(std::int32_t v) { return QString::number(v); }
+
+// An example line: positions of TrackBar1..TrackBar6, then the six spin edits in the order the
+// button writes them. Each slider gets the value of the spin edit it feeds.
+struct SpinValue {
+  QSpinBox* TForm1::*edit;
+  int value;
+};
+struct Preset {
+  std::array<int, 6> trackBars;
+  std::array<SpinValue, 6> spinEdits;
+};
+
+enum PresetIndex {
+  kHorizontal,
+  kFrontal,
+  kVertical,
+  kDePunta,
+  kPerfil,
+  kOblicua,
+  kParalela,
+  kCortaLT
+};
+
+constexpr std::array<Preset, 8> kPresets = {{
+    {{-30, 30, 20, 50, 50, 50},
+     {{{&TForm1::sAA, -30},
+       {&TForm1::sBA, 30},
+       {&TForm1::sAL, 20},
+       {&TForm1::sBL, 50},
+       {&TForm1::sAC, 50},
+       {&TForm1::sBC, 50}}}},
+    {{-30, 30, 40, 40, 30, 50},
+     {{{&TForm1::sAA, -30},
+       {&TForm1::sBA, 30},
+       {&TForm1::sAL, 40},
+       {&TForm1::sBL, 40},
+       {&TForm1::sAC, 30},
+       {&TForm1::sBC, 50}}}},
+    {{0, 0, 40, 40, 20, 50},
+     {{{&TForm1::sAA, 0},
+       {&TForm1::sBA, 0},
+       {&TForm1::sAL, 40},
+       {&TForm1::sBL, 40},
+       {&TForm1::sAC, 20},
+       {&TForm1::sBC, 50}}}},
+    {{0, 0, 20, 50, 40, 40},
+     {{{&TForm1::sAA, 0},
+       {&TForm1::sBA, 0},
+       {&TForm1::sAL, 20},
+       {&TForm1::sBL, 50},
+       {&TForm1::sAC, 40},
+       {&TForm1::sBC, 40}}}},
+    {{0, 0, 20, 50, 100, 20},
+     {{{&TForm1::sAA, 0},
+       {&TForm1::sBA, 0},
+       {&TForm1::sAL, 20},
+       {&TForm1::sBL, 50},
+       {&TForm1::sAC, 100},
+       {&TForm1::sBC, 20}}}},
+    {{-40, 40, 20, 40, 60, 20},
+     {{{&TForm1::sAA, -40},
+       {&TForm1::sAL, 20},
+       {&TForm1::sAC, 60},
+       {&TForm1::sBA, 40},
+       {&TForm1::sBL, 40},
+       {&TForm1::sBC, 20}}}},
+    {{-80, 40, 40, 40, 20, 20},
+     {{{&TForm1::sAA, -80},
+       {&TForm1::sBA, 40},
+       {&TForm1::sAL, 40},
+       {&TForm1::sBL, 40},
+       {&TForm1::sAC, 20},
+       {&TForm1::sBC, 20}}}},
+    {{-80, 60, 0, 40, 0, 70},
+     {{{&TForm1::sAA, -80},
+       {&TForm1::sBA, 60},
+       {&TForm1::sAL, 0},
+       {&TForm1::sBL, 40},
+       {&TForm1::sAC, 0},
+       {&TForm1::sBC, 70}}}},
+}};
+
+/// Loads an example line. Every slider or spin edit that really changes recomputes on the way
+/// with a mix of old and new values; the last recomputation sees the whole new line.
+void LoadPreset(TForm1& form, const Preset& preset, QObject* sender) {
+  const std::array<QSlider*, 6> trackBars = {form.TrackBar1, form.TrackBar2, form.TrackBar3,
+                                             form.TrackBar4, form.TrackBar5, form.TrackBar6};
+  for (std::size_t i = 0; i < trackBars.size(); ++i) trackBars[i]->setValue(preset.trackBars[i]);
+  for (const SpinValue& spin : preset.spinEdits) (form.*spin.edit)->setValue(spin.value);
+  form.sAAChange(sender);
+}
+
+}  // namespace
+
+void TForm1::ConnectHandlers() {
+  for (QSpinBox* spin : {sAA, sAL, sAC, sBA, sBL, sBC}) {
+    connect(spin, &QSpinBox::valueChanged, this, [this, spin] { sAAChange(spin); });
+  }
+
+  using Handler = void (TForm1::*)(QObject*);
+  const std::array<std::pair<QSlider*, Handler>, 6> sliders = {{
+      {TrackBar1, &TForm1::TrackBar1Change},
+      {TrackBar2, &TForm1::TrackBar2Change},
+      {TrackBar3, &TForm1::TrackBar3Change},
+      {TrackBar4, &TForm1::TrackBar4Change},
+      {TrackBar5, &TForm1::TrackBar5Change},
+      {TrackBar6, &TForm1::TrackBar6Change},
+  }};
+  for (const auto& [slider, handler] : sliders) {
+    connect(slider, &QSlider::valueChanged, this,
+            [this, slider = slider, handler = handler] { (this->*handler)(slider); });
+  }
+
+  const std::array<std::pair<QPushButton*, Handler>, 13> buttons = {{
+      {BitBtn1, &TForm1::BitBtn1Click},
+      {horizontal, &TForm1::horizontalClick},
+      {frontal, &TForm1::frontalClick},
+      {vertical, &TForm1::verticalClick},
+      {DePunta, &TForm1::DePuntaClick},
+      {Perfil, &TForm1::PerfilClick},
+      {Oblicua, &TForm1::OblicuaClick},
+      {paralela, &TForm1::paralelaClick},
+      {Corta_L_T, &TForm1::Corta_L_TClick},
+      {Button1, &TForm1::Button1Click},
+      {Button2, &TForm1::Button2Click},
+      {Button3, &TForm1::Button3Click},
+      {Button4, &TForm1::Button4Click},
+  }};
+  for (const auto& [button, handler] : buttons) {
+    connect(button, &QPushButton::clicked, this,
+            [this, button = button, handler = handler] { (this->*handler)(button); });
+  }
+}
+
+void TForm1::sAAChange(QObject* /*sender*/) {
+  Memo1->setVisible(false);
+  Memo2->setVisible(false);
+
+  // Depths are stored negated: the horizontal projection of a point lies below the ground line.
+  TLineState& line = LineState();
+  line.AX = sAA->value();
+  line.AY = Negated(sAL->value());
+  line.AZ = sAC->value();
+  line.BX = sBA->value();
+  line.BY = Negated(sBL->value());
+  line.BZ = sBC->value();
+
+  ShowCaption(AA_, Decimal(line.AX));
+  ShowCaption(AL_, Decimal(Negated(line.AY)));
+  ShowCaption(AC_, Decimal(line.AZ));
+  ShowCaption(nombre, QString::fromStdString(
+                          NameLine(line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ)));
+  ShowCaption(def, QString::fromStdString(
+                       DefineLine(line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ)));
+  ShowCaption(BA_, Decimal(line.BX));
+  ShowCaption(BL_, Decimal(Negated(line.BY)));
+  ShowCaption(BC_, Decimal(line.BZ));
+
+  // The captions are repainted with the next paint pass; the picture lives on the canvas and is
+  // blitted by the paint box, so no synchronous repaint is needed to keep it.
+  update();
+  if (CanvasAttached()) {
+    ClearSurface();
+    DrawScene(line, *this);
+  }
+
+  // HY_ shows the stored value, not the depth.
+  ShowCaption(HX_, Decimal(line.HX));
+  ShowCaption(HY_, Decimal(line.HY));
+  ShowCaption(VX_, Decimal(line.VX));
+  ShowCaption(VY_, Decimal(line.VY));
+
+  PaintBox1->flush();
+  emit recomputed();
+}
+
+void TForm1::TrackBar1Change(QObject* sender) {
+  sAA->setValue(TrackBar1->value());
+  sAAChange(sender);
+}
+
+void TForm1::TrackBar2Change(QObject* sender) {
+  sBA->setValue(TrackBar2->value());
+  sAAChange(sender);
+}
+
+void TForm1::TrackBar3Change(QObject* sender) {
+  sAL->setValue(TrackBar3->value());
+  sAAChange(sender);
+}
+
+void TForm1::TrackBar4Change(QObject* sender) {
+  sBL->setValue(TrackBar4->value());
+  sAAChange(sender);
+}
+
+void TForm1::TrackBar5Change(QObject* sender) {
+  sAC->setValue(TrackBar5->value());
+  sAAChange(sender);
+}
+
+void TForm1::TrackBar6Change(QObject* sender) {
+  sBC->setValue(TrackBar6->value());
+  sAAChange(sender);
+}
+
+void TForm1::BitBtn1Click(QObject* /*sender*/) {
+  Memo2->setVisible(true);
+  Memo2->raise();
+}
+
+void TForm1::horizontalClick(QObject* sender) { LoadPreset(*this, kPresets[kHorizontal], sender); }
+void TForm1::frontalClick(QObject* sender) { LoadPreset(*this, kPresets[kFrontal], sender); }
+void TForm1::verticalClick(QObject* sender) { LoadPreset(*this, kPresets[kVertical], sender); }
+void TForm1::DePuntaClick(QObject* sender) { LoadPreset(*this, kPresets[kDePunta], sender); }
+void TForm1::PerfilClick(QObject* sender) { LoadPreset(*this, kPresets[kPerfil], sender); }
+void TForm1::OblicuaClick(QObject* sender) { LoadPreset(*this, kPresets[kOblicua], sender); }
+void TForm1::paralelaClick(QObject* sender) { LoadPreset(*this, kPresets[kParalela], sender); }
+void TForm1::Corta_L_TClick(QObject* sender) { LoadPreset(*this, kPresets[kCortaLT], sender); }
+
+void TForm1::Button1Click(QObject* /*sender*/) {
+  mediatriz(12, 66, 120, 200);
+  PaintBox1->flush();
+}
+
+void TForm1::Button2Click(QObject* /*sender*/) {
+  TLineState& line = LineState();
+  if (CanvasAttached()) DrawGroundLine(line);
+  // The depths go in as they stand in the spin edits, not negated as a recomputation stores
+  // them; this command only prepares the work line for experiments.
+  line.AX = sAA->value();
+  line.AY = sAL->value();
+  line.AZ = sAC->value();
+  line.BX = sBA->value();
+  line.BY = sBL->value();
+  line.BZ = sBC->value();
+  LoadWorkLine(line, line.AX, line.AY, line.BX, line.BY);
+  PaintBox1->flush();
+}
+
+void TForm1::Button3Click(QObject* /*sender*/) {
+  TLineState& line = LineState();
+  line.AX = -20;
+  line.AY = 20;
+  line.AZ = 20;
+  line.BX = 20;
+  line.BY = 60;
+  line.BZ = 80;
+  if (!CanvasAttached()) return;
+  // Traces and clip points are those of the last recomputation: nothing is recomputed here.
+  DrawPointProjections(line, *this);
+  ShowTraces(line, *this);
+  DrawClippedProjections(line);
+  PaintBox1->flush();
+}
+
+void TForm1::Button4Click(QObject* /*sender*/) {
+  if (!CanvasAttached()) return;
+  ClearSurface();
+  DrawScene(LineState(), *this);
+  PaintBox1->flush();
+}

@@ -1,0 +1,328 @@
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStringList>
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/shape.h"
+#include "graphics/font_faces.h"
+
+namespace {
+
+const QColor kAqua(0, 255, 255);
+const QColor kLime(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kNavy(0, 0, 128);
+const QColor kOrange(255, 128, 0);
+
+struct FontSpec {
+  std::string_view face;
+  int pixels;
+  bool bold;
+  bool italic;
+};
+
+constexpr FontSpec kSans11{"MS Sans Serif", 11, false, false};
+constexpr FontSpec kSans11Bold{"MS Sans Serif", 11, true, false};
+constexpr FontSpec kSans13{"MS Sans Serif", 13, false, false};
+constexpr FontSpec kSans13Bold{"MS Sans Serif", 13, true, false};
+constexpr FontSpec kSans13Italic{"MS Sans Serif", 13, false, true};
+constexpr FontSpec kSans13BoldItalic{"MS Sans Serif", 13, true, true};
+
+QFont MakeFont(const FontSpec& spec) {
+  QFont font(ResolveFontFace(spec.face));
+  font.setPixelSize(spec.pixels);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+void Place(QWidget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+}
+
+enum class Background { Black, Transparent };
+
+/// A label with its own font and colour; opaque labels paint the window's black behind the text.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const QString& caption, const FontSpec* font, const QColor* color,
+                  bool visible = true, Background background = Background::Black) {
+  auto* label = new QLabel(caption, parent);
+  Place(label, name, left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setMargin(0);
+  if (font != nullptr) label->setFont(MakeFont(*font));
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  if (color != nullptr) pal.setColor(QPalette::WindowText, *color);
+  label->setPalette(pal);
+  label->setAutoFillBackground(background == Background::Black);
+  // The sizes of the layout fit the captions in the original face; where the substitute face
+  // is wider or taller the label grows so that no caption is cut.
+  const QSize hint = label->sizeHint();
+  if (hint.width() > width || hint.height() > height)
+    label->resize(std::max(width, hint.width()), std::max(height, hint.height()));
+  label->setVisible(visible);
+  return label;
+}
+
+QSpinBox* MakeSpinEdit(QWidget* parent, const char* name, int left, int top, int value) {
+  auto* spin = new QSpinBox(parent);
+  Place(spin, name, left, top, 57, 22);
+  // No limit: every integer is kept as it is given.
+  spin->setRange(INT_MIN, INT_MAX);
+  spin->setValue(value);
+  spin->setVisible(false);
+  return spin;
+}
+
+QSlider* MakeTrackBar(QWidget* parent, const char* name, int top, int height, int minimum,
+                      int maximum, int position) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  Place(slider, name, 528, top, 145, height);
+  slider->setTickPosition(QSlider::NoTicks);
+  slider->setRange(minimum, maximum);
+  slider->setSingleStep(1);
+  slider->setPageStep(2);
+  slider->setValue(position);
+  return slider;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& caption, bool visible = true) {
+  auto* button = new QPushButton(caption, parent);
+  Place(button, name, left, top, width, height);
+  button->setAutoDefault(false);
+  button->setVisible(visible);
+  return button;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, int width,
+                         int height, const QColor& background, const FontSpec& font,
+                         const QColor& color, const QStringList& lines, bool visible) {
+  auto* memo = new QPlainTextEdit(parent);
+  Place(memo, name, left, top, width, height);
+  memo->setFont(MakeFont(font));
+  QPalette pal = memo->palette();
+  pal.setColor(QPalette::Base, background);
+  pal.setColor(QPalette::Text, color);
+  memo->setPalette(pal);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setWordWrapMode(QTextOption::WordWrap);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setPlainText(lines.join(QLatin1Char('\n')));
+  memo->setVisible(visible);
+  return memo;
+}
+
+/// An 18 x 18 question mark on a transparent ground: a dark shadow under a light face.
+QPixmap QuestionGlyph(const QColor& face, const QColor& shadow) {
+  QPixmap pixmap(18, 18);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  QFont font(ResolveFontFace("Arial"));
+  font.setPixelSize(17);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(shadow);
+  painter.drawText(QRect(1, 1, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
+  painter.setPen(face);
+  painter.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
+  return pixmap;
+}
+
+QIcon HelpIcon() {
+  QIcon icon;
+  icon.addPixmap(QuestionGlyph(QColor(0, 255, 255), QColor(0, 0, 255)), QIcon::Normal);
+  icon.addPixmap(QuestionGlyph(QColor(192, 192, 192), QColor(128, 128, 128)), QIcon::Disabled);
+  return icon;
+}
+
+QStringList IntroductionLines() {
+  return {
+      QStringLiteral("Cálculo de las BRELOX H y V "),
+      QStringLiteral("de una recta."),
+      QString(),
+      QStringLiteral("Prácticas de Dibujo Técnico"),
+      QStringLiteral("( Sistema Diédrico )"),
+      QString(),
+      QStringLiteral("brelox: proyecto docente libre"),
+  };
+}
+
+QStringList HelpLines() {
+  const QString rule = QString(44, QLatin1Char('_'));
+  return {
+      QStringLiteral("                        PROGRAMA   B R E L O X"),
+      QStringLiteral("   ") + rule,
+      QStringLiteral("     Este programa halla de forma instantánea las brelox"),
+      QStringLiteral("     de cualquier recta ( h - h'   y  v - v' ) así como su "),
+      QStringLiteral("     nombre y definición "),
+      QStringLiteral("     ( oblicua, perfil, horizontal, frontal, paralela, de punta"),
+      QStringLiteral("     y vertical)"),
+      QStringLiteral("   ") + rule,
+      QStringLiteral("     Símbolos utilizados:"),
+      QStringLiteral("                  =   paralela al .."),
+      QStringLiteral("                  /   oblicua  al .."),
+      QStringLiteral("                 ÷    perpendicular al .."),
+      QStringLiteral("                 LT  línea de tierra"),
+      QStringLiteral("  ") + rule,
+      QString(),
+  };
+}
+
+}  // namespace
+
+void TForm1::BuildControls() {
+  QWidget* const form = this;
+
+  Button1 = MakeButton(form, "Button1", 600, 8, 105, 25, QStringLiteral("mediatriz"), false);
+  PaintBox1 = new TPaintBox(form);
+  Place(PaintBox1, "PaintBox1", 24, 0, 457, 417);
+  Button2 = MakeButton(form, "Button2", 600, 32, 105, 25, QStringLiteral("borradoyLT"), false);
+  Button3 = MakeButton(form, "Button3", 600, 56, 105, 25, QStringLiteral("puntos"), false);
+  Button4 = MakeButton(form, "Button4", 392, 432, 89, 25, QStringLiteral("LLAMAR A MAIN"), false);
+
+  sAA = MakeSpinEdit(form, "sAA", 584, 88, -40);
+  sAL = MakeSpinEdit(form, "sAL", 584, 112, 40);
+  sAC = MakeSpinEdit(form, "sAC", 584, 136, 20);
+  sBA = MakeSpinEdit(form, "sBA", 648, 88, 40);
+  sBL = MakeSpinEdit(form, "sBL", 648, 112, 20);
+  sBC = MakeSpinEdit(form, "sBC", 648, 136, 40);
+
+  AA_ = MakeLabel(form, "AA_", 504, 242, 24, 13, QStringLiteral("AA_"), &kSans11Bold, &kAqua);
+  AL_ = MakeLabel(form, "AL_", 504, 258, 23, 13, QStringLiteral("AL_"), &kSans11Bold, &kAqua);
+  AC_ = MakeLabel(form, "AC_", 504, 274, 24, 13, QStringLiteral("AC_"), &kSans11Bold, &kAqua);
+  BA_ = MakeLabel(form, "BA_", 504, 330, 24, 13, QStringLiteral("BA_"), &kSans11Bold, &kAqua);
+  BL_ = MakeLabel(form, "BL_", 504, 346, 23, 13, QStringLiteral("BL_"), &kSans11Bold, &kAqua);
+  BC_ = MakeLabel(form, "BC_", 504, 363, 24, 13, QStringLiteral("BC_"), &kSans11Bold, &kAqua);
+  HX_ = MakeLabel(form, "HX_", 528, 88, 15, 13, QStringLiteral("HX"), &kSans11, &kLime, false);
+  HY_ = MakeLabel(form, "HY_", 559, 88, 15, 13, QStringLiteral("HY"), &kSans11, &kLime, false);
+  VX_ = MakeLabel(form, "VX_", 528, 112, 20, 13, QStringLiteral("VX_"), &kSans11, &kLime, false);
+  VY_ = MakeLabel(form, "VY_", 560, 112, 20, 13, QStringLiteral("VY_"), &kSans11, &kLime, false);
+  PXA_ = MakeLabel(form, "PXA_", 528, 136, 27, 13, QStringLiteral("PXA_"), &kSans11, &kLime, false);
+  PYA_ = MakeLabel(form, "PYA_", 528, 152, 27, 13, QStringLiteral("PYA_"), &kSans11, &kLime, false);
+
+  TrackBar1 = MakeTrackBar(form, "TrackBar1", 240, 25, -90, 0, -40);
+  TrackBar2 = MakeTrackBar(form, "TrackBar2", 328, 17, 0, 90, 40);
+  TrackBar3 = MakeTrackBar(form, "TrackBar3", 256, 17, -50, 50, 40);
+  TrackBar4 = MakeTrackBar(form, "TrackBar4", 344, 17, -50, 50, 20);
+  TrackBar5 = MakeTrackBar(form, "TrackBar5", 272, 17, -100, 100, 20);
+  TrackBar6 = MakeTrackBar(form, "TrackBar6", 360, 17, -100, 100, 40);
+
+  StaticText1 = MakeLabel(form, "StaticText1", 512, 221, 57, 20, QStringLiteral("Punto A"),
+                          &kSans13Bold, &kRed);
+  StaticText2 = MakeLabel(form, "StaticText2", 512, 310, 57, 20, QStringLiteral("Punto B"),
+                          &kSans13Bold, &kRed);
+
+  Label1 = MakeLabel(form, "Label1", 496, 392, 32, 13, QStringLiteral("Label1"), nullptr, nullptr);
+  Label2 =
+      MakeLabel(form, "Label2", 680, 240, 49, 16, QStringLiteral("Abcisa"), &kSans13Italic, &kAqua);
+  Label3 = MakeLabel(form, "Label3", 680, 256, 78, 16, QStringLiteral("Alejamiento"),
+                     &kSans13Italic, &kAqua);
+  Label4 =
+      MakeLabel(form, "Label4", 680, 272, 35, 16, QStringLiteral("Cota"), &kSans13Italic, &kAqua);
+  Label5 =
+      MakeLabel(form, "Label5", 680, 328, 49, 16, QStringLiteral("Abcisa"), &kSans13Italic, &kAqua);
+  Label6 = MakeLabel(form, "Label6", 683, 344, 78, 16, QStringLiteral("Alejamiento"),
+                     &kSans13Italic, &kAqua);
+  Label7 =
+      MakeLabel(form, "Label7", 680, 360, 35, 16, QStringLiteral("Cota"), &kSans13Italic, &kAqua);
+
+  // Asks for the platform's current widget style; Qt uses the native style by default.
+  XPManifest1 = new QObject(form);
+  XPManifest1->setObjectName(QStringLiteral("XPManifest1"));
+
+  nombre = MakeLabel(form, "nombre", 592, 176, 60, 16, QStringLiteral("nombre"), &kSans13BoldItalic,
+                     &kYellow);
+  def = MakeLabel(form, "def", 592, 200, 75, 16, QStringLiteral("definición"), &kSans13BoldItalic,
+                  &kYellow);
+  const FontSpec heading{"MS Sans Serif", 32, false, false};
+  Label8 = MakeLabel(form, "Label8", 496, 16, 257, 37, QStringLiteral("Brelox de la recta"),
+                     &heading, &kAqua, true, Background::Transparent);
+  const FontSpec credits{"Arial", 9, false, true};
+  Label9 = MakeLabel(form, "Label9", 504, 56, 131, 12,
+                     QStringLiteral("Sistema diédrico: trazas de la recta"), &credits, &kWhite);
+  Shape1 = new TShape(kYellow, form);
+  Place(Shape1, "Shape1", 488, 168, 273, 225);
+  Label10 = MakeLabel(form, "Label10", 512, 176, 49, 16, QStringLiteral("nombre:"), &kSans13,
+                      &kMoneyGreen);
+  Label11 = MakeLabel(form, "Label11", 512, 200, 60, 16, QStringLiteral("definición:"), &kSans13,
+                      &kMoneyGreen);
+  coory_ =
+      MakeLabel(form, "coory_", 712, 96, 38, 13, QStringLiteral("COORY"), &kSans11, &kLime, false);
+
+  Memo1 = MakeMemo(form, "Memo1", 24, 72, 441, 281, Qt::black, {"MS Sans Serif", 32, false, false},
+                   kAqua, IntroductionLines(), true);
+  Memo2 = MakeMemo(form, "Memo2", 8, 48, 473, 361, kMoneyGreen, {"MS Sans Serif", 19, false, false},
+                   kNavy, HelpLines(), false);
+
+  BitBtn1 = MakeButton(form, "BitBtn1", 704, 408, 49, 41, QString());
+  BitBtn1->setIcon(HelpIcon());
+  BitBtn1->setIconSize(QSize(18, 18));
+  horizontal = MakeButton(form, "horizontal", 504, 88, 55, 33, QStringLiteral("horizontal"));
+  frontal = MakeButton(form, "frontal", 560, 88, 55, 33, QStringLiteral("frontal"));
+  vertical = MakeButton(form, "vertical", 504, 120, 55, 33, QStringLiteral("Vertical"));
+  DePunta = MakeButton(form, "DePunta", 560, 120, 55, 33, QStringLiteral("De Punta"));
+  Perfil = MakeButton(form, "Perfil", 616, 88, 55, 33, QStringLiteral("De Perfil"));
+  Oblicua = MakeButton(form, "Oblicua", 616, 120, 55, 33, QStringLiteral("Oblicua"));
+  Shape2 = new TShape(kOrange, form);
+  Place(Shape2, "Shape2", 494, 80, 267, 81);
+
+  Label12 = MakeLabel(form, "Label12", 336, 424, 48, 16, QStringLiteral("Label12"), &kSans13,
+                      &kYellow, false);
+  const FontSpec sans16{"MS Sans Serif", 16, false, false};
+  Label13 = MakeLabel(form, "Label13", 336, 440, 57, 20, QStringLiteral("Label13"), &sans16,
+                      &kYellow, false);
+  Label14 = MakeLabel(form, "Label14", 24, 432, 253, 13,
+                      QStringLiteral("Brelox de la recta · prácticas de Dibujo Técnico"), &kSans11,
+                      &kAqua);
+  Label15 = MakeLabel(form, "Label15", 504, 408, 48, 16, QStringLiteral(" traza H:"), &kSans13,
+                      &kMoneyGreen);
+  Label16 = MakeLabel(form, "Label16", 504, 432, 47, 16, QStringLiteral(" traza V:"), &kSans13,
+                      &kMoneyGreen);
+  trazaH = MakeLabel(form, "trazaH", 560, 408, 46, 16, QStringLiteral("trazaH"), &kSans13Bold,
+                     &kWhite, true, Background::Transparent);
+  trazaV = MakeLabel(form, "trazaV", 560, 432, 46, 16, QStringLiteral("trazaH"), &kSans13Bold,
+                     &kWhite, true, Background::Transparent);
+  Shape3 = new TShape(kYellow, form);
+  Place(Shape3, "Shape3", 488, 400, 169, 57);
+  paralela = MakeButton(form, "paralela", 672, 88, 57, 33, QStringLiteral("Paralela"));
+  Corta_L_T = MakeButton(form, "Corta_L_T", 672, 120, 57, 33, QStringLiteral("Corta_L_T"));
+
+  // Controls with a window of their own lie above the drawn ones (paint box, labels, shapes);
+  // among themselves a later one lies above an earlier one.
+  const std::vector<QWidget*> windowed = {
+      Button1,     Button2,     Button3,   Button4,   sAA,       sAL,        sAC,       sBA,
+      sBL,         sBC,         TrackBar1, TrackBar2, TrackBar3, TrackBar4,  TrackBar5, TrackBar6,
+      StaticText1, StaticText2, Memo1,     Memo2,     BitBtn1,   horizontal, frontal,   vertical,
+      DePunta,     Perfil,      Oblicua,   paralela,  Corta_L_T,
+  };
+  for (QWidget* widget : windowed) widget->raise();
+
+  const std::vector<QWidget*> tabOrder = {
+      Button1,     Button2,     Button3,   Button4,   sAA,       sAL,        sAC,       sBA,
+      sBL,         sBC,         TrackBar1, TrackBar2, TrackBar3, TrackBar4,  TrackBar5, TrackBar6,
+      StaticText1, StaticText2, Memo1,     Memo2,     BitBtn1,   horizontal, frontal,   vertical,
+      DePunta,     Perfil,      Oblicua,   paralela,  Corta_L_T,
+  };
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
