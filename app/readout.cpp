@@ -1,0 +1,163 @@
+#include "app/readout.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStringList>
+#include <QWidget>
+#include <utility>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/shape.h"
+#include "geometry/quadrants.h"
+
+namespace {
+
+/// Minus v; the one integer a negation cannot hold wraps to itself instead of overflowing.
+std::int32_t Negated(std::int32_t v) {
+  return static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
+}
+
+/// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
+/// caption the drawing has not written yet.
+QString TracePhrase(const QString& caption, const QString& plane) {
+  static const QRegularExpression kPresent(QStringLiteral("^SI (-?\\d+),(-?\\d+)$"));
+  const QString text = caption.trimmed();
+  if (text == QLatin1String("NO")) return QStringLiteral("Sin traza ") + plane;
+  const QRegularExpressionMatch match = kPresent.match(text);
+  if (!match.hasMatch()) return {};
+  return QStringLiteral("Traza %1 en (%2, %3)").arg(plane, match.captured(1), match.captured(2));
+}
+
+QString LowerFirst(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return text;
+}
+
+/// The sentence that names the line; names such as "PARALELA A L.T." carry their own stop.
+QString NameSentence(const QString& caption) {
+  const QString name = caption.trimmed();
+  if (name == QLatin1String("ES UN PUNTO")) return QStringLiteral("A y B coinciden.");
+  QString sentence = QStringLiteral("Recta ") + name;
+  if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
+  return sentence;
+}
+
+void Describe(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
+void NameControls(TForm1& form) {
+  const std::pair<QWidget*, const char*> names[] = {
+      {&form, "Brelox de la recta"},
+      {form.PaintBox1, "Dibujo diédrico"},
+      {form.TrackBar1, "Abcisa de A"},
+      {form.TrackBar3, "Alejamiento de A"},
+      {form.TrackBar5, "Cota de A"},
+      {form.TrackBar2, "Abcisa de B"},
+      {form.TrackBar4, "Alejamiento de B"},
+      {form.TrackBar6, "Cota de B"},
+      {form.sAA, "Abcisa de A"},
+      {form.sAL, "Alejamiento de A"},
+      {form.sAC, "Cota de A"},
+      {form.sBA, "Abcisa de B"},
+      {form.sBL, "Alejamiento de B"},
+      {form.sBC, "Cota de B"},
+      {form.horizontal, "Ejemplo: recta horizontal"},
+      {form.frontal, "Ejemplo: recta frontal"},
+      {form.vertical, "Ejemplo: recta vertical"},
+      {form.DePunta, "Ejemplo: recta de punta"},
+      {form.Perfil, "Ejemplo: recta de perfil"},
+      {form.Oblicua, "Ejemplo: recta oblicua"},
+      {form.paralela, "Ejemplo: recta paralela a la línea de tierra"},
+      {form.Corta_L_T, "Ejemplo: recta que corta a la línea de tierra"},
+      {form.BitBtn1, "Ayuda"},
+      {form.Memo1, "Presentación"},
+      {form.Memo2, "Ayuda del programa"},
+      {form.Label8, "Título"},
+      {form.Label9, "Subtítulo"},
+      {form.Label14, "Créditos"},
+      {form.Label1, "Rótulo sin texto"},
+      {form.StaticText1, "Punto A"},
+      {form.StaticText2, "Punto B"},
+      {form.Label2, "Rótulo de la abcisa de A"},
+      {form.Label3, "Rótulo del alejamiento de A"},
+      {form.Label4, "Rótulo de la cota de A"},
+      {form.Label5, "Rótulo de la abcisa de B"},
+      {form.Label6, "Rótulo del alejamiento de B"},
+      {form.Label7, "Rótulo de la cota de B"},
+      {form.AA_, "Valor de la abcisa de A"},
+      {form.AL_, "Valor del alejamiento de A"},
+      {form.AC_, "Valor de la cota de A"},
+      {form.BA_, "Valor de la abcisa de B"},
+      {form.BL_, "Valor del alejamiento de B"},
+      {form.BC_, "Valor de la cota de B"},
+      {form.Label10, "Rótulo del nombre"},
+      {form.Label11, "Rótulo de la definición"},
+      {form.nombre, "Nombre de la recta"},
+      {form.def, "Definición de la recta"},
+      {form.Label15, "Rótulo de la traza horizontal"},
+      {form.Label16, "Rótulo de la traza vertical"},
+      {form.trazaH, "Traza horizontal"},
+      {form.trazaV, "Traza vertical"},
+      {form.Shape1, "Marco de la clasificación"},
+      {form.Shape2, "Marco de los ejemplos"},
+      {form.Shape3, "Marco de las trazas"},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+
+  // The captions beside the sliders label them for assistive technology; none holds a mnemonic,
+  // so no key reaches a slider through them.
+  const std::pair<QLabel*, QWidget*> buddies[] = {
+      {form.Label2, form.TrackBar1}, {form.Label3, form.TrackBar3}, {form.Label4, form.TrackBar5},
+      {form.Label5, form.TrackBar2}, {form.Label6, form.TrackBar4}, {form.Label7, form.TrackBar6},
+  };
+  for (const auto& [label, slider] : buddies) label->setBuddy(slider);
+}
+
+/// A label's accessible name replaces its caption for assistive technology, so the captions
+/// that change with the line are repeated in their descriptions.
+void Refresh(TForm1& form) {
+  for (QLabel* label : {form.AA_, form.AL_, form.AC_, form.BA_, form.BL_, form.BC_, form.nombre,
+                        form.def, form.trazaH, form.trazaV}) {
+    Describe(label, label->text().trimmed());
+  }
+  const LinePoints points{form.sAA->value(), form.sAL->value(), form.sAC->value(),
+                          form.sBA->value(), form.sBL->value(), form.sBC->value()};
+  const QString text =
+      LineReadout(form.nombre->text(), form.trazaH->text(), form.trazaV->text(), points);
+  Describe(form.PaintBox1, text);
+  if (form.PaintBox1->toolTip() != text) form.PaintBox1->setToolTip(text);
+}
+
+}  // namespace
+
+QString LineReadout(const QString& name, const QString& traceH, const QString& traceV,
+                    const LinePoints& points) {
+  QStringList sentences{NameSentence(name)};
+
+  const QString horizontal = TracePhrase(traceH, QStringLiteral("horizontal"));
+  const QString vertical = TracePhrase(traceV, QStringLiteral("vertical"));
+  if (!horizontal.isEmpty() && !vertical.isEmpty()) {
+    sentences << horizontal + QStringLiteral("; ") + LowerFirst(vertical) + QLatin1Char('.');
+  } else if (!horizontal.isEmpty() || !vertical.isEmpty()) {
+    sentences << horizontal + vertical + QLatin1Char('.');
+  }
+
+  // The quadrants work on stored coordinates, where depths are negated.
+  const QuadrantReport report = DescribeQuadrants(points.ax, Negated(points.ad), points.az,
+                                                  points.bx, Negated(points.bd), points.bz);
+  sentences << QString::fromStdString(QuadrantSentence(report));
+  return sentences.join(QLatin1Char(' '));
+}
+
+void InstallReadout(TForm1& form) {
+  NameControls(form);
+  Describe(form.PaintBox1,
+           QStringLiteral("Sin dibujo todavía: mueva un deslizador o pulse un ejemplo."));
+  QObject::connect(&form, &TForm1::recomputed, &form, [&form] { Refresh(form); });
+}

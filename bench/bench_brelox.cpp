@@ -1,0 +1,301 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "geometry/classification.h"
+#include "geometry/line_state.h"
+#include "geometry/traces.h"
+#include "graphics/delgraph.h"
+#include "scene/scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+TForm1* gForm = nullptr;
+QImage::Format gWindowFormat = QImage::Format_RGB32;
+
+// A line as the user sets it: abscissa, depth and height of A, then of B.
+struct Line {
+  const char* name;
+  std::array<int, 6> values;  // AA, AL, AC, BA, BL, BC
+};
+
+// One line of each case of the scene driver, inside the sliders' ranges.
+constexpr std::array<Line, 7> kLines = {{
+    {"symmetric", {-40, 30, 20, 40, -30, -20}},
+    {"vertical", {0, 40, 20, 0, 40, 50}},
+    {"frontal", {-30, 40, 30, 30, 40, 50}},
+    {"de_punta", {0, 20, 40, 0, 50, 40}},
+    {"horizontal", {-30, 20, 50, 30, 50, 50}},
+    {"profile", {0, 20, 100, 0, 50, 20}},
+    {"oblique", {-40, 20, 60, 40, 40, 20}},
+}};
+
+/// Puts the line through the window's sliders, as a user would, and lets the repaint happen.
+void SetLine(const Line& line) {
+  const std::array<QSlider*, 6> sliders = {gForm->TrackBar1, gForm->TrackBar3, gForm->TrackBar5,
+                                           gForm->TrackBar2, gForm->TrackBar4, gForm->TrackBar6};
+  for (std::size_t i = 0; i < sliders.size(); ++i) sliders[i]->setValue(line.values[i]);
+  QCoreApplication::processEvents();
+}
+
+std::vector<QPushButton*> ExampleButtons() {
+  return {gForm->horizontal, gForm->frontal, gForm->vertical, gForm->DePunta,
+          gForm->Perfil,     gForm->Oblicua,  gForm->paralela, gForm->Corta_L_T};
+}
+
+/// Counts the paint events of the window and its children.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+/// One slider step as the user makes it: a key press on the slider and the repaint it schedules.
+[[gnu::noinline]] void StepSlider(QSlider* slider, Qt::Key key) {
+  QTest::keyClick(slider, key);
+  QCoreApplication::processEvents();
+}
+
+class NullCaptions : public Captions {
+ public:
+  void SetCaption(Caption, const std::string&) override {}
+};
+
+// --- The physical floor: fill the surface and blit it once.
+
+void BM_Floor(benchmark::State& state) {
+  QImage surface(457, 417, QImage::Format_RGB32);
+  QImage window(gForm->size(), gWindowFormat);
+  const QPoint at = gForm->PaintBox1->pos();
+  unsigned shade = 0;
+  for (auto _ : state) {
+    surface.fill(0xFF000000u | (++shade & 0xFFu));
+    QPainter painter(&window);
+    painter.drawImage(at, surface);
+  }
+  benchmark::DoNotOptimize(window.constBits());
+}
+
+void BM_Memset(benchmark::State& state) {
+  QImage surface(457, 417, QImage::Format_RGB32);
+  for (auto _ : state) {
+    std::memset(surface.bits(), 0, static_cast<std::size_t>(surface.sizeInBytes()));
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_ClearSurface(benchmark::State& state) {
+  for (auto _ : state) {
+    ClearSurface();
+    benchmark::ClobberMemory();
+  }
+  gForm->PaintBox1->canvas().TakeDirty();
+}
+
+// --- The window.
+
+void BM_Recompute(benchmark::State& state, const Line& line) {
+  SetLine(line);
+  for (auto _ : state) gForm->sAAChange(nullptr);
+  QCoreApplication::processEvents();
+}
+
+void BM_SliderStep(benchmark::State& state) {
+  SetLine(kLines[6]);
+  PaintCounter counter;
+  gForm->installEventFilter(&counter);
+  gForm->PaintBox1->installEventFilter(&counter);
+  int recomputations = 0;
+  const auto connection =
+      QObject::connect(gForm, &TForm1::recomputed, [&recomputations] { ++recomputations; });
+  // Right and Left in turn on each slider, so every press moves it by one step.
+  const std::array<QSlider*, 6> sliders = {gForm->TrackBar1, gForm->TrackBar2, gForm->TrackBar3,
+                                           gForm->TrackBar4, gForm->TrackBar5, gForm->TrackBar6};
+  std::size_t step = 0;
+  for (auto _ : state) {
+    QSlider* slider = sliders[(step / 2) % sliders.size()];
+    StepSlider(slider, step % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+    ++step;
+  }
+  QObject::disconnect(connection);
+  gForm->removeEventFilter(&counter);
+  gForm->PaintBox1->removeEventFilter(&counter);
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["recomputations"] = recomputations / steps;
+  state.counters["paints"] = counter.paints / steps;
+}
+
+void BM_ExampleButton(benchmark::State& state, std::size_t index) {
+  const std::vector<QPushButton*> buttons = ExampleButtons();
+  QPushButton* button = buttons[index];
+  QPushButton* reset = buttons[(index + 1) % buttons.size()];
+  for (auto _ : state) {
+    state.PauseTiming();
+    reset->click();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    button->click();
+    QCoreApplication::processEvents();
+  }
+}
+
+// --- The layers below the window.
+
+void BM_DrawScene(benchmark::State& state, const Line& line) {
+  SetLine(line);
+  NullCaptions captions;
+  for (auto _ : state) DrawScene(LineState(), captions);
+  gForm->PaintBox1->canvas().TakeDirty();
+}
+
+void BM_ComputeTraces(benchmark::State& state, const Line& line) {
+  SetLine(line);
+  TLineState copy = LineState();
+  for (auto _ : state) {
+    ComputeTraces(copy);
+    benchmark::DoNotOptimize(copy.HX);
+  }
+}
+
+void BM_NameDefine(benchmark::State& state, const Line& line) {
+  SetLine(line);
+  const TLineState& l = LineState();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NameLine(l.AX, l.AY, l.AZ, l.BX, l.BY, l.BZ));
+    benchmark::DoNotOptimize(DefineLine(l.AX, l.AY, l.AZ, l.BX, l.BY, l.BZ));
+  }
+}
+
+// --- Reporting: every figure also as a multiple of the floor, ClearSurface also of a memset.
+
+/// Seconds per iteration of a run; the median when the runs hold one.
+double SecondsPerIteration(const std::vector<benchmark::BenchmarkReporter::Run>& runs) {
+  for (const auto& run : runs) {
+    if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate &&
+        run.aggregate_name == "median") {
+      return run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+  }
+  const auto& run = runs.front();
+  return run.real_accumulated_time / static_cast<double>(run.iterations);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    if (reports.empty()) return;
+    const std::string name = reports.front().run_name.function_name;
+    if (name == "BM_Floor") floor_ = SecondsPerIteration(reports);
+    if (name == "BM_Memset") memset_ = SecondsPerIteration(reports);
+    std::vector<Run> runs = reports;
+    for (Run& run : runs) {
+      const bool timed = run.run_type == Run::RT_Iteration ||
+                         run.aggregate_unit == benchmark::StatisticUnit::kTime;
+      if (!timed || run.iterations == 0) continue;
+      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (floor_ > 0) run.counters["x_floor"] = seconds / floor_;
+      if (name == "BM_ClearSurface" && memset_ > 0) run.counters["x_memset"] = seconds / memset_;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+ private:
+  double floor_ = 0;
+  double memset_ = 0;
+};
+
+void RegisterAll() {
+  // The floor and the memset run first: the ratios of everything after refer to them.
+  benchmark::RegisterBenchmark("BM_Floor", BM_Floor)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_Memset", BM_Memset)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_ClearSurface", BM_ClearSurface)->UseRealTime();
+  for (const Line& line : kLines) {
+    benchmark::RegisterBenchmark((std::string("BM_Recompute/") + line.name).c_str(), BM_Recompute,
+                                 line)
+        ->UseRealTime();
+  }
+  benchmark::RegisterBenchmark("BM_SliderStep", BM_SliderStep)->UseRealTime();
+  const std::vector<QPushButton*> buttons = ExampleButtons();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const std::string name = "BM_ExampleButton/" + buttons[i]->objectName().toStdString();
+    benchmark::RegisterBenchmark(name.c_str(), BM_ExampleButton, i)->UseRealTime();
+  }
+  for (const Line& line : kLines) {
+    benchmark::RegisterBenchmark((std::string("BM_DrawScene/") + line.name).c_str(), BM_DrawScene,
+                                 line)
+        ->UseRealTime();
+  }
+  for (const Line& line : kLines) {
+    benchmark::RegisterBenchmark((std::string("BM_ComputeTraces/") + line.name).c_str(),
+                                 BM_ComputeTraces, line)
+        ->UseRealTime();
+  }
+  for (const Line& line : kLines) {
+    benchmark::RegisterBenchmark((std::string("BM_NameDefine/") + line.name).c_str(),
+                                 BM_NameDefine, line)
+        ->UseRealTime();
+  }
+}
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point start = Clock::now();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const double appReady = MillisecondsSince(start);
+
+  auto* form = new TForm1;
+  gForm = form;
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form)) {
+    std::fputs("brelox_bench: the window was never shown\n", stderr);
+    return 1;
+  }
+  QCoreApplication::processEvents();
+  const double shown = MillisecondsSince(start);
+  std::printf("start-up: application %.1f ms, window shown %.1f ms after main()\n", appReady,
+              shown);
+  form->FormActivate(nullptr);
+  if (QBackingStore* store = form->backingStore()) {
+    if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+      gWindowFormat = static_cast<QImage*>(device)->format();
+    }
+  }
+
+  benchmark::Initialize(&argc, argv);
+  RegisterAll();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  delete form;
+  return 0;
+}

@@ -1,0 +1,214 @@
+#include <QAccessible>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/readout.h"
+
+Q_DECLARE_METATYPE(LinePoints)
+
+namespace {
+
+/// Counts the tooltip changes of the widget it watches.
+class ToolTipChanges : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ToolTipChange) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+QString AccessibleText(QObject* object, QAccessible::Text which) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface != nullptr ? iface->text(which) : QString();
+}
+
+const QString kOblique = QStringLiteral(
+    "Recta OBLICUA. Traza horizontal en (80, 50); traza vertical en (-120, 100). "
+    "Atraviesa los cuadrantes II, I y IV.");
+
+}  // namespace
+
+class TestReadout : public QObject {
+  Q_OBJECT
+
+  TForm1* form = nullptr;
+
+ private slots:
+  void init() { form = new TForm1; }
+  void cleanup() {
+    delete form;
+    form = nullptr;
+  }
+
+  void sentences_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("traceH");
+    QTest::addColumn<QString>("traceV");
+    QTest::addColumn<LinePoints>("points");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("oblique") << "OBLICUA"
+                             << "SI 80,50"
+                             << "SI -120,100" << LinePoints{-40, 20, 60, 40, 40, 20} << kOblique;
+    QTest::newRow("horizontal, no H trace")
+        << "HORIZONTAL"
+        << "NO"
+        << "SI -70,50" << LinePoints{-30, 20, 50, 30, 50, 50}
+        << "Recta HORIZONTAL. Sin traza horizontal; traza vertical en (-70, 50). "
+           "Atraviesa los cuadrantes II y I.";
+    QTest::newRow("frontal, no V trace")
+        << "FRONTAL"
+        << "SI -120,40"
+        << "NO" << LinePoints{-30, 40, 30, 30, 40, 50}
+        << "Recta FRONTAL. Traza horizontal en (-120, 40); sin traza vertical. "
+           "Atraviesa los cuadrantes IV y I.";
+    QTest::newRow("name with its own stop, no traces")
+        << "PARALELA A L.T."
+        << "NO"
+        << "NO" << LinePoints{-80, 40, 20, 40, 40, 20}
+        << "Recta PARALELA A L.T. Sin traza horizontal; sin traza vertical. "
+           "Atraviesa el cuadrante I.";
+    QTest::newRow("point") << "ES UN PUNTO"
+                           << "NO"
+                           << "NO" << LinePoints{10, 20, 30, 10, 20, 30}
+                           << "A y B coinciden. Sin traza horizontal; sin traza vertical. "
+                              "Es un punto del cuadrante I.";
+    // The depths go in with their own sign: a point behind V lies in the second quadrant.
+    QTest::newRow("point behind V") << "ES UN PUNTO"
+                                    << "NO"
+                                    << "NO" << LinePoints{0, -20, 30, 0, -20, 30}
+                                    << "A y B coinciden. Sin traza horizontal; sin traza vertical. "
+                                       "Es un punto del cuadrante II.";
+    QTest::newRow("profile") << "DE PERFIL"
+                             << "SI 0,58"
+                             << "SI 0,153" << LinePoints{0, 20, 100, 0, 50, 20}
+                             << "Recta DE PERFIL. Traza horizontal en (0, 58); traza vertical en "
+                                "(0, 153). Atraviesa los cuadrantes II, I y IV.";
+    QTest::newRow("lying in H")
+        << "CONTENIDA EN EL H."
+        << "NO"
+        << "SI -10,0" << LinePoints{-20, -10, 0, 20, 30, 0}
+        << "Recta CONTENIDA EN EL H. Sin traza horizontal; traza vertical "
+           "en (-10, 0). Está contenida en el plano horizontal. Corta la línea de "
+           "tierra.";
+    QTest::newRow("traces not drawn yet") << "OBLICUA"
+                                          << "trazaH"
+                                          << "trazaH" << LinePoints{-40, 20, 60, 40, 40, 20}
+                                          << "Recta OBLICUA. Atraviesa los cuadrantes II, I y IV.";
+  }
+  void sentences() {
+    QFETCH(QString, name);
+    QFETCH(QString, traceH);
+    QFETCH(QString, traceV);
+    QFETCH(LinePoints, points);
+    QFETCH(QString, sentence);
+    QCOMPARE(LineReadout(name, traceH, traceV, points), sentence);
+  }
+
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("TrackBar1") << "TrackBar1"
+                               << "Abcisa de A";
+    QTest::newRow("TrackBar3") << "TrackBar3"
+                               << "Alejamiento de A";
+    QTest::newRow("TrackBar5") << "TrackBar5"
+                               << "Cota de A";
+    QTest::newRow("TrackBar2") << "TrackBar2"
+                               << "Abcisa de B";
+    QTest::newRow("TrackBar4") << "TrackBar4"
+                               << "Alejamiento de B";
+    QTest::newRow("TrackBar6") << "TrackBar6"
+                               << "Cota de B";
+    QTest::newRow("horizontal") << "horizontal"
+                                << "Ejemplo: recta horizontal";
+    QTest::newRow("DePunta") << "DePunta"
+                             << "Ejemplo: recta de punta";
+    QTest::newRow("paralela") << "paralela"
+                              << "Ejemplo: recta paralela a la línea de tierra";
+    QTest::newRow("Corta_L_T") << "Corta_L_T"
+                               << "Ejemplo: recta que corta a la línea de tierra";
+    QTest::newRow("BitBtn1") << "BitBtn1"
+                             << "Ayuda";
+    QTest::newRow("PaintBox1") << "PaintBox1"
+                               << "Dibujo diédrico";
+    QTest::newRow("nombre") << "nombre"
+                            << "Nombre de la recta";
+    QTest::newRow("trazaV") << "trazaV"
+                            << "Traza vertical";
+  }
+  void accessibleNames() {
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QWidget* widget = form->findChild<QWidget*>(object);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(AccessibleText(widget, QAccessible::Name), name);
+  }
+
+  void everyVisibleControlHasAName() {
+    form->BitBtn1Click(nullptr);  // the help panel too
+    for (QWidget* widget : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!widget->isVisibleTo(form)) continue;
+      QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+  }
+
+  // The sentence follows each recomputation, through the captions the drawing writes.
+  void drawingReadsTheCurrentLine() {
+    form->FormActivate(nullptr);
+    form->OblicuaClick(nullptr);
+    QCOMPARE(form->trazaH->text(), QStringLiteral("SI 80,50"));
+    QCOMPARE(form->PaintBox1->toolTip(), kOblique);
+    QCOMPARE(AccessibleText(form->PaintBox1, QAccessible::Description), kOblique);
+    // A named caption still tells its current text.
+    QCOMPARE(AccessibleText(form->nombre, QAccessible::Description), QStringLiteral("OBLICUA"));
+    QCOMPARE(AccessibleText(form->trazaH, QAccessible::Description), QStringLiteral("SI 80,50"));
+
+    form->horizontalClick(nullptr);
+    QCOMPARE(form->PaintBox1->toolTip(),
+             LineReadout(QStringLiteral("HORIZONTAL"), QStringLiteral("NO"), form->trazaV->text(),
+                         LinePoints{-30, 20, 50, 30, 50, 50}));
+    QVERIFY(form->PaintBox1->toolTip().contains(QStringLiteral("Sin traza horizontal")));
+
+    form->TrackBar5->setValue(-10);  // A below H: the line now crosses H
+    QVERIFY(form->PaintBox1->toolTip().startsWith(
+        QStringLiteral("Recta OBLICUA. Traza horizontal en (")));
+    QCOMPARE(AccessibleText(form->AC_, QAccessible::Description), QStringLiteral("-10"));
+  }
+
+  // The scene moves a profile line onto abscissa 0 in the line state; the readout keeps the
+  // abscissa the user gave.
+  void profileLineReadsTheUsersPoints() {
+    form->FormActivate(nullptr);
+    form->PerfilClick(nullptr);
+    form->sAA->setValue(-30);
+    form->sBA->setValue(-30);
+    QCOMPARE(form->nombre->text(), QStringLiteral("DE PERFIL"));
+    QVERIFY2(form->PaintBox1->toolTip().startsWith(
+                 QStringLiteral("Recta DE PERFIL. Traza horizontal en (-30, ")),
+             qPrintable(form->PaintBox1->toolTip()));
+    QVERIFY(form->PaintBox1->toolTip().endsWith(QStringLiteral("II, I y IV.")));
+  }
+
+  void unchangedLineLeavesTheTooltipAlone() {
+    form->FormActivate(nullptr);
+    ToolTipChanges changes;
+    form->PaintBox1->installEventFilter(&changes);
+    form->OblicuaClick(nullptr);
+    QVERIFY(changes.count > 0);
+    changes.count = 0;
+    form->OblicuaClick(nullptr);
+    QCOMPARE(changes.count, 0);
+  }
+};
+
+QTEST_MAIN(TestReadout)
+#include "test_readout.moc"
