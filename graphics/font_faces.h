@@ -4,6 +4,6 @@
 #include <string_view>
 
 /// The installed family that stands for a face name of the original platform: "Default" (any
-/// case) and "MS Sans Serif" become DejaVu Sans, "Arial" Liberation Sans, "MS Serif" DejaVu
-/// Serif, "MS LineDraw" DejaVu Sans Mono; other names are kept.
+/// case), "MS Sans Serif" and "Arial" become Liberation Sans, "MS Serif" DejaVu Serif,
+/// "MS LineDraw" DejaVu Sans Mono; other names are kept.
 QString ResolveFontFace(std::string_view face);

@@ -147,23 +147,23 @@ class TestForm1 : public QObject {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<bool>("opaque");
     QTest::newRow("AA_") << "AA_"
-                         << "DejaVu Sans" << 11 << true << false << QColor(0, 255, 255) << true;
+                         << "Liberation Sans" << 11 << true << false << QColor(0, 255, 255) << true;
     QTest::newRow("def") << "def"
-                         << "DejaVu Sans" << 13 << true << true << QColor(255, 255, 0) << true;
+                         << "Liberation Sans" << 13 << true << true << QColor(255, 255, 0) << true;
     QTest::newRow("Label8 heading")
         << "Label8"
-        << "DejaVu Sans" << 32 << false << false << QColor(0, 255, 255) << false;
+        << "Liberation Sans" << 32 << false << false << QColor(0, 255, 255) << false;
     QTest::newRow("Label9 credits")
         << "Label9"
         << "Liberation Sans" << 9 << false << true << QColor(255, 255, 255) << true;
     QTest::newRow("Label11") << "Label11"
-                             << "DejaVu Sans" << 13 << false << false << QColor(192, 220, 192)
+                             << "Liberation Sans" << 13 << false << false << QColor(192, 220, 192)
                              << true;
     QTest::newRow("trazaV") << "trazaV"
-                            << "DejaVu Sans" << 13 << true << false << QColor(255, 255, 255)
+                            << "Liberation Sans" << 13 << true << false << QColor(255, 255, 255)
                             << false;
     QTest::newRow("StaticText2") << "StaticText2"
-                                 << "DejaVu Sans" << 13 << true << false << QColor(255, 0, 0)
+                                 << "Liberation Sans" << 13 << true << false << QColor(255, 0, 0)
                                  << true;
   }
   void labelLook() {
