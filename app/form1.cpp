@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildControls();
   ConnectHandlers();
   InstallReadout(*this);
-  new PictureExport(*this);
+  new PictureExport(*this);  // a child of the window, which deletes it
 
   // Only a focus change to another window of this program re-arms the activation routine; a
   // switch to another application reports no focus window here at all.

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds brelox (Release), starts it on a virtual display, loads the oblique example and saves
+# a picture of the window as docs/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=docs/screenshot.png
+
+if [ "${1:-}" != --inside ]; then
+  scripts/setup.sh
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
+  cmake --build build/release --target brelox
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside
+fi
+
+# On the virtual display, without a window manager.
+unset QT_QPA_PLATFORM
+build/release/app/brelox &
+app=$!
+trap 'kill "$app" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --onlyvisible --name "Brelox de la recta" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+
+# With no window manager nobody activates the window; the first activation binds the drawing.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.5
+# The "Oblicua" example button: 55 x 33 at (616, 120) in the window.
+xdotool mousemove --window "$window" $((616 + 27)) $((120 + 16)) click 1
+sleep 0.5
+# Park the pointer outside the window so that no hover highlight shows.
+xdotool mousemove 1000 760
+sleep 0.3
+
+mkdir -p "$(dirname "$out")"
+import -window "$window" "$out"
+echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"
