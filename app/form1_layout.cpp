@@ -129,6 +129,8 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, i
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setPlainText(lines.join(QLatin1Char('\n')));
+  // Tab moves on to the next control instead of typing into the panel.
+  memo->setTabChangesFocus(true);
   memo->setVisible(visible);
   return memo;
 }

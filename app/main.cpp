@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +27,13 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  // The window speaks Spanish; so should Qt's own dialogs and buttons, where the translation is
+  // installed.
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTranslator);
+  }
   auto* form = new TForm1;
   form->show();
   const int result = QApplication::exec();
