@@ -87,11 +87,15 @@ PictureExport::PictureExport(TForm1& form)
 bool PictureExport::SaveWithDialog() {
   const TForm1::OwnDialog dialogOpen(form_);
   if (lastDirectory_.isEmpty()) lastDirectory_ = StartDirectory();
-  QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("Guardar imagen"),
-                                              QDir(lastDirectory_).filePath(kDefaultName),
-                                              QStringLiteral("Imagen PNG (*.png)"));
-  if (path.isEmpty()) return false;  // cancelled
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  QFileDialog dialog(&form_, QStringLiteral("Guardar imagen"), lastDirectory_,
+                     QStringLiteral("Imagen PNG (*.png)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The dialog adds the suffix itself, so it also asks before replacing "name.png".
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.selectFile(kDefaultName);
+  if (dialog.exec() != QDialog::Accepted) return false;  // cancelled
+  const QString path = dialog.selectedFiles().value(0);
+  if (path.isEmpty()) return false;
   lastDirectory_ = QFileInfo(path).absolutePath();
   return SaveTo(path);
 }

@@ -176,6 +176,24 @@ class TestExport : public QObject {
     QCOMPARE(Picture(), picture);
   }
 
+  // A name typed without a suffix is saved as a PNG file of that name with ".png" added.
+  void nameWithoutSuffixGetsPng() {
+    ShowWithPicture();
+    const QImage picture = Picture().copy();
+    bool seenActive = false;
+    WhenModal<QFileDialog>(
+        [&](QFileDialog* dialog) {
+          dialog->selectFile(dir.filePath(QStringLiteral("sinsufijo")));
+          static_cast<QDialog*>(dialog)->accept();
+        },
+        &seenActive);
+    QVERIFY(Exporter()->SaveWithDialog());
+    QVERIFY(seenActive);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("sinsufijo"))));
+    QCOMPARE(AsRgb(QImage(dir.filePath(QStringLiteral("sinsufijo.png")))), AsRgb(picture));
+    ReturnToWindow();
+  }
+
   void cancelledDialogWritesNothing() {
     ShowWithPicture();
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
