@@ -5,6 +5,9 @@
 #include <QSpinBox>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/paint_box.h"
@@ -118,6 +121,30 @@ void LoadPreset(TForm1& form, const Preset& preset, QObject* sender) {
   form.sAAChange(sender);
 }
 
+/// Collects the captions of one drawing and hands the window only the last text of each: the
+/// drawing sets some captions several times over, and a label relays out its text on every
+/// change, while nothing is painted before the handler returns.
+class CaptionBatch : public Captions {
+ public:
+  void SetCaption(Caption which, const std::string& text) override {
+    for (auto& [caption, last] : captions_) {
+      if (caption == which) {
+        last = text;
+        return;
+      }
+    }
+    captions_.emplace_back(which, text);
+  }
+
+  /// Gives each collected caption to the target, in the order the drawing first set them.
+  void HandTo(Captions& target) const {
+    for (const auto& [caption, text] : captions_) target.SetCaption(caption, text);
+  }
+
+ private:
+  std::vector<std::pair<Caption, std::string>> captions_;
+};
+
 }  // namespace
 
 void TForm1::ConnectHandlers() {
@@ -184,12 +211,14 @@ void TForm1::sAAChange(QObject* /*sender*/) {
   ShowCaption(BL_, Decimal(Negated(line.BY)));
   ShowCaption(BC_, Decimal(line.BZ));
 
-  // The captions are repainted with the next paint pass; the picture lives on the canvas and is
-  // blitted by the paint box, so no synchronous repaint is needed to keep it.
-  update();
+  // No refresh of the whole window: each label repaints itself when its caption or size
+  // changes, and the paint box keeps its picture on the canvas and blits what the drawing
+  // changed.
   if (CanvasAttached()) {
     ClearSurface();
-    DrawScene(line, *this);
+    CaptionBatch captions;
+    DrawScene(line, captions);
+    captions.HandTo(*this);
   }
 
   // HY_ shows the stored value, not the depth.
@@ -276,15 +305,19 @@ void TForm1::Button3Click(QObject* /*sender*/) {
   line.BZ = 80;
   if (!CanvasAttached()) return;
   // Traces and clip points are those of the last recomputation: nothing is recomputed here.
-  DrawPointProjections(line, *this);
-  ShowTraces(line, *this);
+  CaptionBatch captions;
+  DrawPointProjections(line, captions);
+  ShowTraces(line, captions);
   DrawClippedProjections(line);
+  captions.HandTo(*this);
   PaintBox1->flush();
 }
 
 void TForm1::Button4Click(QObject* /*sender*/) {
   if (!CanvasAttached()) return;
   ClearSurface();
-  DrawScene(LineState(), *this);
+  CaptionBatch captions;
+  DrawScene(LineState(), captions);
+  captions.HandTo(*this);
   PaintBox1->flush();
 }

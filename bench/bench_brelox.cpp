@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -7,12 +8,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTest>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,9 +56,10 @@ void SetLine(const Line& line) {
   QCoreApplication::processEvents();
 }
 
+/// The eight example buttons, in the order of the window.
 std::vector<QPushButton*> ExampleButtons() {
   return {gForm->horizontal, gForm->frontal, gForm->vertical, gForm->DePunta,
-          gForm->Perfil,     gForm->Oblicua,  gForm->paralela, gForm->Corta_L_T};
+          gForm->Perfil,     gForm->Oblicua, gForm->paralela, gForm->Corta_L_T};
 }
 
 /// Counts the paint events of the window and its children.
@@ -80,10 +80,22 @@ class PaintCounter : public QObject {
   QCoreApplication::processEvents();
 }
 
+/// One recomputation; kept out of line so that a profiler can single it out.
+[[gnu::noinline]] void Recompute() { gForm->sAAChange(nullptr); }
+
+/// One click of an example button and the repaint it schedules.
+[[gnu::noinline]] void ClickExample(QPushButton* button) {
+  button->click();
+  QCoreApplication::processEvents();
+}
+
 class NullCaptions : public Captions {
  public:
   void SetCaption(Caption, const std::string&) override {}
 };
+
+/// The picture of the current line, without the window around it.
+[[gnu::noinline]] void DrawSceneOnce(Captions& captions) { DrawScene(LineState(), captions); }
 
 // --- The physical floor: fill the surface and blit it once.
 
@@ -120,7 +132,7 @@ void BM_ClearSurface(benchmark::State& state) {
 
 void BM_Recompute(benchmark::State& state, const Line& line) {
   SetLine(line);
-  for (auto _ : state) gForm->sAAChange(nullptr);
+  for (auto _ : state) Recompute();
   QCoreApplication::processEvents();
 }
 
@@ -158,8 +170,7 @@ void BM_ExampleButton(benchmark::State& state, std::size_t index) {
     reset->click();
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    button->click();
-    QCoreApplication::processEvents();
+    ClickExample(button);
   }
 }
 
@@ -168,16 +179,19 @@ void BM_ExampleButton(benchmark::State& state, std::size_t index) {
 void BM_DrawScene(benchmark::State& state, const Line& line) {
   SetLine(line);
   NullCaptions captions;
-  for (auto _ : state) DrawScene(LineState(), captions);
+  for (auto _ : state) DrawSceneOnce(captions);
   gForm->PaintBox1->canvas().TakeDirty();
 }
 
 void BM_ComputeTraces(benchmark::State& state, const Line& line) {
   SetLine(line);
-  TLineState copy = LineState();
+  // Each run starts from the line as the recomputation hands it over.
+  const TLineState prepared = LineState();
+  TLineState work = prepared;
   for (auto _ : state) {
-    ComputeTraces(copy);
-    benchmark::DoNotOptimize(copy.HX);
+    work = prepared;
+    ComputeTraces(work);
+    benchmark::DoNotOptimize(work.HX);
   }
 }
 
@@ -206,6 +220,8 @@ double SecondsPerIteration(const std::vector<benchmark::BenchmarkReporter::Run>&
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& reports) override {
     if (reports.empty()) return;
     const std::string name = reports.front().run_name.function_name;
@@ -255,8 +271,8 @@ void RegisterAll() {
         ->UseRealTime();
   }
   for (const Line& line : kLines) {
-    benchmark::RegisterBenchmark((std::string("BM_NameDefine/") + line.name).c_str(),
-                                 BM_NameDefine, line)
+    benchmark::RegisterBenchmark((std::string("BM_NameDefine/") + line.name).c_str(), BM_NameDefine,
+                                 line)
         ->UseRealTime();
   }
 }
@@ -286,7 +302,8 @@ int main(int argc, char** argv) {
               shown);
   form->FormActivate(nullptr);
   if (QBackingStore* store = form->backingStore()) {
-    if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+    if (QPaintDevice* device = store->paintDevice();
+        device && device->devType() == QInternal::Image) {
       gWindowFormat = static_cast<QImage*>(device)->format();
     }
   }

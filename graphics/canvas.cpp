@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "geometry/rounding.h"
 #include "graphics/font_faces.h"
@@ -17,14 +19,16 @@ namespace {
 using raster::Combine;
 using raster::DashMask;
 using raster::EllipseBox;
+using raster::FillPixels;
 using raster::FloorSqrt;
 using raster::kBrushPatterns;
 using raster::kDashes;
-using raster::OutlineAt;
+using raster::OutlineAtMemo;
 using raster::OutlineRow;
 using raster::PatternDraws;
 using raster::WalkLine;
 using raster::WalkOutline;
+using raster::WholePeriodRemainder;
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kRgbBits = 0x00FFFFFFu;
@@ -55,6 +59,8 @@ inline void Put(std::uint32_t* pixel, std::uint32_t rgb, int mode) {
 Canvas::Canvas(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
   image_.fill(kOpaque);
+  width_ = image_.width();
+  height_ = image_.height();
   stride_ = image_.bytesPerLine() / 4;
   spans_.assign(2 * static_cast<std::size_t>(image_.height()), Span{1, 0});
 }
@@ -78,13 +84,26 @@ void Canvas::MarkDirty(long long left, long long top, long long right, long long
   right = std::min(right, static_cast<long long>(Width()) - 1);
   bottom = std::min(bottom, static_cast<long long>(Height()) - 1);
   if (left > right || top > bottom) return;
-  dirty_ |= QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                  QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+  if (dirtyLeft_ > dirtyRight_) {
+    dirtyLeft_ = static_cast<int>(left);
+    dirtyTop_ = static_cast<int>(top);
+    dirtyRight_ = static_cast<int>(right);
+    dirtyBottom_ = static_cast<int>(bottom);
+    return;
+  }
+  dirtyLeft_ = std::min(dirtyLeft_, static_cast<int>(left));
+  dirtyTop_ = std::min(dirtyTop_, static_cast<int>(top));
+  dirtyRight_ = std::max(dirtyRight_, static_cast<int>(right));
+  dirtyBottom_ = std::max(dirtyBottom_, static_cast<int>(bottom));
 }
 
 QRect Canvas::TakeDirty() {
-  const QRect taken = dirty_;
-  dirty_ = QRect();
+  if (dirtyLeft_ > dirtyRight_) return QRect();
+  const QRect taken(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_));
+  dirtyLeft_ = 0;
+  dirtyTop_ = 0;
+  dirtyRight_ = -1;
+  dirtyBottom_ = -1;
   return taken;
 }
 
@@ -165,7 +184,7 @@ void Canvas::PaintRow(std::uint32_t* bits, long long y, long long x0, long long 
   if (x0 > x1) return;
   std::uint32_t* row = bits + y * stride_;
   if (mode == kCopyMode) {
-    std::fill(row + x0, row + x1 + 1, rgb);
+    FillPixels(row + x0, static_cast<std::size_t>(x1 - x0 + 1), rgb);
   } else {
     for (long long x = x0; x <= x1; ++x) Put(row + x, rgb, mode);
   }
@@ -225,12 +244,16 @@ void Canvas::StampDisc(int set, long long x, long long y) {
       span.lo = std::min(span.lo, lo);
       span.hi = std::max(span.hi, hi);
     }
-    if (spanTop_ > spanBottom_) {
-      spanTop_ = spanBottom_ = row;
-    } else {
-      spanTop_ = std::min(spanTop_, row);
-      spanBottom_ = std::max(spanBottom_, row);
-    }
+  }
+  if (first > last) return;
+  const int rowFirst = static_cast<int>(y + discTop_ + first);
+  const int rowLast = static_cast<int>(y + discTop_ + last);
+  if (spanTop_ > spanBottom_) {
+    spanTop_ = rowFirst;
+    spanBottom_ = rowLast;
+  } else {
+    spanTop_ = std::min(spanTop_, rowFirst);
+    spanBottom_ = std::max(spanBottom_, rowLast);
   }
 }
 
@@ -263,9 +286,20 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
 
   if (!geometric && width == 1) {
     const DashMask dash = kDashes[pen_.style >= 0 && pen_.style < 7 ? pen_.style : 0];
-    WalkLine(x0, y0, x1, y1, Width(), Height(), 0, [&](long long t, long long x, long long y) {
-      if (dash.Draws(t)) Put(bits + y * stride_ + x, rgb, mode);
-    });
+    const long long stride = stride_;
+    if (dash.period == 1 && dash.on == 1 && mode == kCopyMode) {
+      // solid and copied, the common case: nothing to decide per pixel
+      WalkLine(
+          x0, y0, x1, y1, Width(), Height(), 0,
+          [bits, stride, rgb](long long, long long x, long long y) { bits[y * stride + x] = rgb; });
+    } else if (dash.period == 1 && dash.on == 1) {
+      WalkLine(x0, y0, x1, y1, Width(), Height(), 0,
+               [&](long long, long long x, long long y) { Put(bits + y * stride + x, rgb, mode); });
+    } else {
+      WalkLine(x0, y0, x1, y1, Width(), Height(), 0, [&](long long t, long long x, long long y) {
+        if (dash.Draws(t)) Put(bits + y * stride_ + x, rgb, mode);
+      });
+    }
     MarkDirty(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     return;
   }
@@ -288,7 +322,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
   const double stepLength = steps > 0 ? std::hypot(dx, dy) / steps : 0;
   bool inDash = false;
   WalkLine(x0, y0, x1, y1, Width(), Height(), width, [&](long long t, long long x, long long y) {
-    const double pos = std::fmod(static_cast<double>(t) * stepLength, period);
+    const double pos = WholePeriodRemainder(static_cast<double>(t) * stepLength, period);
     const bool draws = PatternDraws(geometric_.pattern, geometric_.patternLength, pos);
     if (draws) {
       StampDisc(0, x, y);
@@ -320,7 +354,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const long long yTo = std::min(box.top + box.height - 1, lastRow);
     OutlineRow row;
     for (long long y = yFrom; y <= yTo; ++y) {
-      if (!OutlineAt(box, y, row)) continue;
+      if (!OutlineAtMemo(box, y, row)) continue;
       if (penClear) {
         PaintBrushRow(bits, y, row.l0, row.r1, mode);
       } else if (row.i0 <= row.i1) {
@@ -366,8 +400,9 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   long long previous = -2;
   WalkOutline(box, -width, lastRow + width, -width, lastCol + width, true,
               [&](long long index, long long x, long long y, int) {
-                const bool draws = PatternDraws(geometric_.pattern, geometric_.patternLength,
-                                                std::fmod(static_cast<double>(index), period));
+                const bool draws =
+                    PatternDraws(geometric_.pattern, geometric_.patternLength,
+                                 WholePeriodRemainder(static_cast<double>(index), period));
                 if (inDash && (!draws || index != previous + 1)) FlushSpans(rgb, mode, false);
                 if (draws) StampDisc(0, x, y);
                 inDash = draws;
@@ -381,6 +416,26 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
   std::uint32_t* bits = Bits();
   const long long yFrom = std::max(top, 0);
   const long long yTo = std::min(bottom, Height()) - 1LL;
+  const bool solid = brushStyle_ == kSolidBrush || brushStyle_ < 0 || brushStyle_ >= 8;
+  if (solid) {
+    const long long x0 = std::max(left, 0);
+    const long long x1 = std::min(right, Width()) - 1LL;
+    if (yFrom > yTo || x0 > x1) return;
+    const std::uint32_t rgb = ToRgb(brushColor_);
+    const auto columns = static_cast<std::size_t>(x1 - x0 + 1);
+    std::uint32_t* first = bits + yFrom * stride_ + x0;
+    if (columns == static_cast<std::size_t>(stride_)) {
+      // whole rows lie next to each other: one run
+      FillPixels(first, columns * static_cast<std::size_t>(yTo - yFrom + 1), rgb);
+    } else {
+      FillPixels(first, columns, rgb);
+      for (long long y = yFrom + 1; y <= yTo; ++y) {
+        std::memcpy(bits + y * stride_ + x0, first, columns * sizeof(std::uint32_t));
+      }
+    }
+    MarkDirty(x0, yFrom, x1, yTo);
+    return;
+  }
   for (long long y = yFrom; y <= yTo; ++y) {
     PaintBrushRow(bits, y, left, static_cast<long long>(right) - 1, kCopyMode);
   }
@@ -397,20 +452,88 @@ const QFont& Canvas::Font() {
   return font_;
 }
 
-void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (text.empty() || image_.isNull()) return;
+const Canvas::TextShape& Canvas::ShapeOf(std::string_view text) {
+  for (const TextShape& shape : textShapes_) {
+    if (shape.fontSize == fontSize_ && shape.fontName == fontName_ && shape.text == text) {
+      return shape;
+    }
+  }
+  constexpr std::size_t kMaxShapes = 64;
+  if (textShapes_.size() >= kMaxShapes) textShapes_.clear();
+
+  TextShape shape;
+  shape.fontName = fontName_;
+  shape.fontSize = fontSize_;
+  shape.text.assign(text);
   const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFont& font = Font();
   const QFontMetrics metrics(font, &image_);
-  const QRect cell(x, y, metrics.horizontalAdvance(str), metrics.height());
-  const int baseline = y + metrics.ascent();
+  shape.advance = metrics.horizontalAdvance(str);
+  shape.height = metrics.height();
+  shape.ascent = metrics.ascent();
+  shape.bounds = metrics.boundingRect(str);
+
+  // Render once in white on black, with room around the measured boxes, and keep the pixels
+  // the text inks. Without antialiasing each is either untouched or white.
+  const int margin = shape.height + 2;
+  const QRect area = QRect(0, -shape.ascent, shape.advance, shape.height)
+                         .united(shape.bounds)
+                         .adjusted(-margin, -margin, margin, margin);
+  QImage scratch(area.size(), QImage::Format_RGB32);
+  scratch.setDotsPerMeterX(image_.dotsPerMeterX());
+  scratch.setDotsPerMeterY(image_.dotsPerMeterY());
+  scratch.fill(kOpaque);
   {
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(kOpaque | kRgbBits));
+    painter.drawText(-area.topLeft(), str);
+  }
+  shape.solidInk = true;
+  for (int row = 0; row < scratch.height(); ++row) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(row));
+    for (int col = 0; col < scratch.width(); ++col) {
+      const std::uint32_t rgb = pixels[col] & kRgbBits;
+      if (rgb == kRgbBits) {
+        shape.ink.emplace_back(col + area.left(), row + area.top());
+      } else if (rgb != 0) {
+        shape.solidInk = false;
+      }
+    }
+  }
+  textShapes_.push_back(std::move(shape));
+  return textShapes_.back();
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+  if (text.empty() || image_.isNull()) return;
+  const TextShape& shape = ShapeOf(text);
+  const QRect cell(x, y, shape.advance, shape.height);
+  const int baseline = y + shape.ascent;
+  if (shape.solidInk) {
+    std::uint32_t* bits = Bits();
+    if (brushStyle_ == kSolidBrush) {
+      const std::uint32_t fill = ToRgb(brushColor_);
+      for (long long row = y; row < static_cast<long long>(y) + shape.height; ++row) {
+        PaintRow(bits, row, x, static_cast<long long>(x) + shape.advance - 1, fill, kCopyMode);
+      }
+    }
+    const std::uint32_t rgb = ToRgb(fontColor_);
+    for (const QPoint& ink : shape.ink) {
+      const long long col = static_cast<long long>(x) + ink.x();
+      const long long row = static_cast<long long>(baseline) + ink.y();
+      if (col >= 0 && row >= 0 && col < Width() && row < Height()) {
+        bits[row * stride_ + col] = rgb;
+      }
+    }
+  } else {
+    const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QPainter painter(&image_);
     if (brushStyle_ == kSolidBrush) painter.fillRect(cell, QColor::fromRgb(ToRgb(brushColor_)));
-    painter.setFont(font);
+    painter.setFont(Font());
     painter.setPen(QColor::fromRgb(ToRgb(fontColor_)));
     painter.drawText(QPoint(x, baseline), str);
   }
-  const QRect touched = cell.united(metrics.boundingRect(str).translated(x, baseline));
+  const QRect touched = cell.united(shape.bounds.translated(x, baseline));
   MarkDirty(touched.left(), touched.top(), touched.right(), touched.bottom());
 }

@@ -24,8 +24,8 @@ class Canvas {
   Canvas(int width, int height);
 
   const QImage& Image() const { return image_; }
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   /// The colour of one pixel, or 0 outside the image.
   ColorValue Pixel(int x, int y) const;
@@ -110,10 +110,27 @@ class Canvas {
   void PrepareDisc(int width);
   void StampDisc(int set, long long x, long long y);
   void FlushSpans(std::uint32_t rgb, int mode, bool mergeSets);
+  /// One text in one font as TextOut draws it, measured and rendered once.
+  struct TextShape {
+    std::string fontName;
+    int fontSize = 0;
+    std::string text;
+    int advance = 0;
+    int height = 0;
+    int ascent = 0;
+    QRect bounds;             // the ink's bounding box, relative to the start of the baseline
+    bool solidInk = false;    // every inked pixel takes the font colour whole
+    std::vector<QPoint> ink;  // inked pixels, relative to the start of the baseline
+  };
+
   void DropGeometricPen();
   const QFont& Font();
+  const TextShape& ShapeOf(std::string_view text);
 
   QImage image_;
+  // The image keeps its size for the canvas's life; its sizes are asked for on every pixel.
+  int width_ = 0;
+  int height_ = 0;
   int stride_ = 0;
   Pen pen_;
   GeometricPen geometric_;
@@ -125,9 +142,17 @@ class Canvas {
   ColorValue fontColor_ = 0;
   QFont font_;
   bool fontValid_ = false;
+  // Shaping and rasterising a text costs far more than drawing it, and the picture draws the
+  // same few labels on every change.
+  std::vector<TextShape> textShapes_;
   int curX_ = 0;
   int curY_ = 0;
-  QRect dirty_;
+  // The changed part, kept as plain bounds: single pixels mark it thousands of times per
+  // picture. Empty while dirtyLeft_ > dirtyRight_.
+  int dirtyLeft_ = 0;
+  int dirtyTop_ = 0;
+  int dirtyRight_ = -1;
+  int dirtyBottom_ = -1;
   // Row coverage of a wide stroke, two spans per image row, so that each pixel under a
   // stroke is painted once even where the pen discs overlap (raster modes such as xor).
   std::vector<Span> spans_;

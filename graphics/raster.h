@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
-#include "geometry/rounding.h"
+#include "graphics/pixel_rounding.h"
 
 namespace raster {
 
@@ -25,6 +27,18 @@ inline std::uint32_t Combine(int mode, std::uint32_t p, std::uint32_t d) {
   const unsigned truth = mode >= 0 && mode < 16 ? kTruth[mode] : 0xC;
   return ((truth & 8u) ? p & d : 0u) | ((truth & 4u) ? p & ~d : 0u) | ((truth & 2u) ? ~p & d : 0u) |
          ((truth & 1u) ? ~p & ~d : 0u);
+}
+
+/// Sets n pixels from p on to value. Past a short head the run doubles by copying what is
+/// already set, which keeps to the speed of memset at any optimisation level.
+inline void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t value) {
+  const std::size_t head = std::min<std::size_t>(n, 16);
+  for (std::size_t i = 0; i < head; ++i) p[i] = value;
+  for (std::size_t done = head; done < n;) {
+    const std::size_t chunk = std::min(done, n - done);
+    std::memcpy(p + done, p, chunk * sizeof(std::uint32_t));
+    done += chunk;
+  }
 }
 
 /// A cosmetic dash pattern: bit i of `on` tells whether the i-th pixel of each period is drawn.
@@ -81,9 +95,27 @@ inline bool PatternDraws(const int* pattern, int length, double pos) {
   return false;
 }
 
+/// std::fmod(x, period) for a whole positive period, without the library's bit-by-bit
+/// reduction. The quotient from a floating division is off by at most one and is corrected;
+/// the remainder x - n * period is then exact, as fmod's is, since n * period lies within
+/// (x / 2, x].
+inline double WholePeriodRemainder(double x, double period) {
+  if (!(x >= 0) || !(period > 0) || x >= 0x1p52 || period != std::floor(period)) {
+    return std::fmod(x, period);
+  }
+  if (x < period) return x;
+  double n = std::floor(x / period);
+  if (n * period > x) {
+    n -= 1;
+  } else if ((n + 1) * period <= x) {
+    n += 1;
+  }
+  return x - n * period;
+}
+
 /// Largest k with k * k <= n, for 0 <= n < 2^62.
 inline long long FloorSqrt(long long n) {
-  long long k = RoundHalfEven(std::sqrt(static_cast<long double>(n)));
+  long long k = RoundHalfEvenFast(std::sqrt(static_cast<long double>(n)));
   while (k > 0 && k * k > n) --k;
   while ((k + 1) * (k + 1) <= n) ++k;
   return k;
@@ -146,7 +178,7 @@ inline bool EllipseRow(const EllipseBox& box, long long y, long long& xl, long l
   // a pixel is inside when (u / w)^2 + (v / h)^2 <= 1, that is u^2 h^2 <= w^2 (h^2 - v^2).
   const long long v = std::llabs(2 * y + 1 - (2 * box.top + h));
   const Wide bound = Wide(w) * w * (Wide(h - v) * (h + v));
-  long long u = RoundHalfEven(w * std::sqrt(static_cast<long double>(h - v) * (h + v)) / h);
+  long long u = RoundHalfEvenFast(w * std::sqrt(static_cast<long double>(h - v) * (h + v)) / h);
   while (u > 0 && Wide(u) * u * h * h > bound) --u;
   while (Wide(u + 1) * (u + 1) * h * h <= bound) ++u;
   if (((u ^ (w + 1)) & 1) != 0) --u;  // u has the parity of w + 1
@@ -193,6 +225,51 @@ inline bool OutlineAt(const EllipseBox& box, long long y, OutlineRow& row) {
   return true;
 }
 
+/// OutlineAt through a memo of the rows of small boxes. The picture draws the same few circle
+/// sizes over and over, and every column of a row is an offset from the box's left, every row
+/// an offset from its top, so the rows of one size serve every place.
+inline bool OutlineAtMemo(const EllipseBox& box, long long y, OutlineRow& row) {
+  constexpr long long kMaxSide = 32;
+  if (box.width <= 0 || box.height <= 0 || box.width > kMaxSide || box.height > kMaxSide) {
+    return OutlineAt(box, y, row);
+  }
+  struct Rows {
+    bool filled = false;
+    std::vector<OutlineRow> rows;
+    std::vector<char> hit;
+    std::vector<char> marker;  // the inside is OutlineAt's fixed empty marker, not an offset
+  };
+  static std::vector<Rows> memo(static_cast<std::size_t>(kMaxSide * kMaxSide));
+  Rows& rows = memo[static_cast<std::size_t>((box.width - 1) * kMaxSide + box.height - 1)];
+  if (!rows.filled) {
+    const EllipseBox origin{0, 0, box.width, box.height};
+    const auto n = static_cast<std::size_t>(box.height);
+    rows.rows.resize(n);
+    rows.hit.resize(n);
+    rows.marker.resize(n);
+    for (long long r = 0; r < box.height; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      rows.hit[i] = OutlineAt(origin, r, rows.rows[i]);
+      long long unused0, unused1;
+      // OutlineAt works the inside out only between two rows of the ellipse
+      rows.marker[i] = !(EllipseRow(origin, r - 1, unused0, unused1) &&
+                         EllipseRow(origin, r + 1, unused0, unused1));
+    }
+    rows.filled = true;
+  }
+  const long long r = y - box.top;
+  if (r < 0 || r >= box.height || !rows.hit[static_cast<std::size_t>(r)]) return false;
+  const OutlineRow& cached = rows.rows[static_cast<std::size_t>(r)];
+  const long long left = box.left;
+  row = OutlineRow{cached.l0 + left, cached.l1 + left, cached.r0 + left,
+                   cached.r1 + left, cached.i0 + left, cached.i1 + left};
+  if (rows.marker[static_cast<std::size_t>(r)]) {
+    row.i0 = cached.i0;
+    row.i1 = cached.i1;
+  }
+  return true;
+}
+
 /// Visits visit(index, x, y, side) for the outline pixels within rows rLo..rHi, cols cLo..cHi.
 // Side is 0 for the right half, 1 for the left. With `ordered` every row is walked and
 // index counts pixels clockwise from the top, down the right half and back up the left;
@@ -220,10 +297,10 @@ void WalkOutline(const EllipseBox& box, long long rLo, long long rHi, long long 
   const long long twiceMiddle = 2 * box.top + box.height;
   OutlineRow row;
   for (long long y = yFrom; y <= yTo; ++y) {
-    if (OutlineAt(box, y, row)) part(y, row.r0, row.r1, 2 * y + 1 < twiceMiddle, 0);
+    if (OutlineAtMemo(box, y, row)) part(y, row.r0, row.r1, 2 * y + 1 < twiceMiddle, 0);
   }
   for (long long y = yTo; y >= yFrom; --y) {
-    if (OutlineAt(box, y, row)) part(y, row.l0, row.l1, 2 * y + 1 <= twiceMiddle, 1);
+    if (OutlineAtMemo(box, y, row)) part(y, row.l0, row.l1, 2 * y + 1 <= twiceMiddle, 1);
   }
 }
 

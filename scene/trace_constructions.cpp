@@ -1,5 +1,6 @@
 #include "scene/trace_constructions.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -21,6 +22,30 @@ long double Radians(int degrees) {
   const long double pi = 4.0L * std::atan(1.0L);
   return degrees * pi / 180.0L;
 }
+
+/// Sine and cosine of every whole degree 0..360, from the same extended-precision calls the
+/// quarter circles would make, worked out once: reducing each argument costs more than all the
+/// rest of a quarter circle.
+struct DegreeTable {
+  std::array<long double, 361> sin;
+  std::array<long double, 361> cos;
+};
+
+const DegreeTable& Degrees() {
+  static const DegreeTable table = [] {
+    DegreeTable t{};
+    for (int d = 0; d <= 360; ++d) {
+      const long double angle = Radians(d);
+      t.sin[static_cast<std::size_t>(d)] = std::sin(angle);
+      t.cos[static_cast<std::size_t>(d)] = std::cos(angle);
+    }
+    return t;
+  }();
+  return table;
+}
+
+long double SinDegrees(int degrees) { return Degrees().sin[static_cast<std::size_t>(degrees)]; }
+long double CosDegrees(int degrees) { return Degrees().cos[static_cast<std::size_t>(degrees)]; }
 
 /// Marks h and the origin in cyan and joins them with the red dash-dot-dot reference line.
 void MarkTurnedTrace(const TLineState& line) {
@@ -140,9 +165,8 @@ void DrawPointRotationFront(std::int32_t y, std::int32_t z) {
   const std::int32_t r = std::abs(y);
   // Quarter circle about the origin from (0, -r) to (r, 0).
   for (int t = 270; t <= 360; ++t) {
-    const long double angle = Radians(t);
-    PlotPixel(WorldToPixelX(static_cast<double>(r * std::cos(angle))),
-              WorldToPixelY(static_cast<double>(r * std::sin(angle))), 4);
+    PlotPixel(WorldToPixelX(static_cast<double>(r * CosDegrees(t))),
+              WorldToPixelY(static_cast<double>(r * SinDegrees(t))), 4);
   }
   SetDrawColor(4);
   WorldLine(0, z, r, z);
@@ -154,18 +178,16 @@ void DrawPointRotationRear(std::int32_t y, std::int32_t /*z*/) {
   const std::int32_t r = std::abs(y);
   // Quarter circle about the origin from (0, r) to (-r, 0).
   for (int t = 90; t <= 180; ++t) {
-    const long double angle = Radians(t);
-    PlotPixel(WorldToPixelX(static_cast<double>(r * std::cos(angle))),
-              WorldToPixelY(static_cast<double>(r * std::sin(angle))), 2);
+    PlotPixel(WorldToPixelX(static_cast<double>(r * CosDegrees(t))),
+              WorldToPixelY(static_cast<double>(r * SinDegrees(t))), 2);
   }
 }
 
 void DrawTraceRotationFront(const TLineState& line) {
   // Quarter circle from (HY, 0) in the profile view to h = (0, -HY).
   for (int t = 90; t <= 180; ++t) {
-    const long double angle = Radians(t);
-    PlotPixel(WorldToPixelX(static_cast<double>(line.HY * std::sin(angle))),
-              WorldToPixelY(static_cast<double>(line.HY * std::cos(angle))), 2);
+    PlotPixel(WorldToPixelX(static_cast<double>(line.HY * SinDegrees(t))),
+              WorldToPixelY(static_cast<double>(line.HY * CosDegrees(t))), 2);
   }
   MarkTurnedTrace(line);
 }
@@ -174,9 +196,8 @@ void DrawTraceRotationRear(const TLineState& line) {
   const std::int32_t r = std::abs(line.HY);
   // Quarter circle from (-r, 0), that is (HY, 0), to h = (0, r).
   for (int t = 270; t <= 360; ++t) {
-    const long double angle = Radians(t);
-    PlotPixel(WorldToPixelX(static_cast<double>(r * std::sin(angle))),
-              WorldToPixelY(static_cast<double>(r * std::cos(angle))), 2);
+    PlotPixel(WorldToPixelX(static_cast<double>(r * SinDegrees(t))),
+              WorldToPixelY(static_cast<double>(r * CosDegrees(t))), 2);
   }
   MarkTurnedTrace(line);
 }

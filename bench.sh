@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a Release build and runs them headless against the real window.
+# Every figure is also given as a multiple of the floor: filling the drawing surface and
+# blitting it once. Extra arguments go to Google Benchmark, for example
+#   ./bench.sh --benchmark_filter=SliderStep
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/setup.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_BENCH=ON \
+  -DBRELOX_TESTS=OFF >/dev/null
+cmake --build build/bench -j "$(nproc)" --target brelox_bench
+QT_QPA_PLATFORM=offscreen build/bench/bench/brelox_bench --benchmark_repetitions=5 \
+  --benchmark_display_aggregates_only=true --benchmark_min_time=0.2 "$@"

@@ -1,0 +1,160 @@
+#include <QtTest>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "geometry/rounding.h"
+#include "graphics/pixel_rounding.h"
+#include "graphics/raster.h"
+
+class TestRaster : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Every length around the short head and the doublings, at an odd offset, leaves the pixels
+  // before and after the run alone.
+  void fillPixelsSetsExactlyTheRun() {
+    constexpr std::uint32_t kGuard = 0x12345678u;
+    constexpr std::uint32_t kValue = 0xFF54FCFCu;
+    for (std::size_t n = 0; n <= 300; ++n) {
+      std::vector<std::uint32_t> pixels(n + 6, kGuard);
+      raster::FillPixels(pixels.data() + 3, n, kValue);
+      for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const bool inside = i >= 3 && i < n + 3;
+        QVERIFY2(pixels[i] == (inside ? kValue : kGuard),
+                 qPrintable(QStringLiteral("length %1, pixel %2").arg(n).arg(i)));
+      }
+    }
+  }
+
+  // The dash position along a line must be fmod's to the last bit, or dashes shift by a pixel
+  // where a step lands on the end of a period.
+  void wholePeriodRemainderIsFmod() {
+    const double periods[] = {1, 7, 36, 4096};
+    const double steps[] = {
+        1.0,       std::sqrt(2.0), 1.0000000000000002, 1.4142135623730951, 1.0540925533894598,
+        3.0 / 3.0, 1.0 / 3.0 * 3.0};
+    for (double period : periods) {
+      for (double step : steps) {
+        for (long long t = 0; t < 20000; ++t) {
+          const double x = static_cast<double>(t) * step;
+          const double expected = std::fmod(x, period);
+          const double got = raster::WholePeriodRemainder(x, period);
+          if (got != expected) {
+            QFAIL(qPrintable(QStringLiteral("fmod(%1, %2) = %3, got %4")
+                                 .arg(x, 0, 'g', 17)
+                                 .arg(period)
+                                 .arg(expected, 0, 'g', 17)
+                                 .arg(got, 0, 'g', 17)));
+          }
+        }
+      }
+    }
+    // multiples of the period and the values just below them
+    for (double period : periods) {
+      for (double k = 1; k < 5000; ++k) {
+        const double x = k * period;
+        QCOMPARE(raster::WholePeriodRemainder(x, period), std::fmod(x, period));
+        const double below = std::nextafter(x, 0.0);
+        QCOMPARE(raster::WholePeriodRemainder(below, period), std::fmod(below, period));
+      }
+    }
+    // outside the fast path: fractional period, negative and huge values
+    QCOMPARE(raster::WholePeriodRemainder(10.0, 2.5), std::fmod(10.0, 2.5));
+    QCOMPARE(raster::WholePeriodRemainder(-7.0, 3.0), std::fmod(-7.0, 3.0));
+    QCOMPARE(raster::WholePeriodRemainder(0x1p60, 36.0), std::fmod(0x1p60, 36.0));
+  }
+
+  // Rows of a small box come from a memo; they must be the rows OutlineAt works out, for
+  // every size on both sides of the memo's limit and wherever the box lies.
+  void outlineMemoIsOutlineAt() {
+    const long long places[][2] = {{0, 0}, {-7, 3}, {100, -50}, {-2147483000LL, 2147483000LL}};
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first stored
+      for (long long w = 1; w <= 36; ++w) {
+        for (long long h = 1; h <= 36; ++h) {
+          for (const auto& place : places) {
+            const raster::EllipseBox box{place[0], place[1], w, h};
+            for (long long y = box.top - 2; y <= box.top + h + 1; ++y) {
+              raster::OutlineRow expected{};
+              raster::OutlineRow got{};
+              const bool hit = raster::OutlineAt(box, y, expected);
+              QCOMPARE(raster::OutlineAtMemo(box, y, got), hit);
+              if (!hit) continue;
+              const bool same = got.l0 == expected.l0 && got.l1 == expected.l1 &&
+                                got.r0 == expected.r0 && got.r1 == expected.r1 &&
+                                got.i0 == expected.i0 && got.i1 == expected.i1;
+              QVERIFY2(same, qPrintable(QStringLiteral("box %1x%2 at %3,%4, row %5")
+                                            .arg(w)
+                                            .arg(h)
+                                            .arg(box.left)
+                                            .arg(box.top)
+                                            .arg(y)));
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // The quick rounding must agree with RoundHalfEven everywhere: on halves and their
+  // neighbours, at the edge of its own range and beyond, on NaN and infinities, and in every
+  // rounding mode.
+  void quickRoundingIsRoundHalfEven() {
+    std::vector<long double> values = {0.0L,
+                                       -0.0L,
+                                       0.5L,
+                                       -0.5L,
+                                       1.5L,
+                                       2.5L,
+                                       -72.5L,
+                                       12.5L,
+                                       13.5L,
+                                       0x1p30L,
+                                       -0x1p30L,
+                                       0x1p30L - 0.5L,
+                                       -0x1p30L + 0.5L,
+                                       2147483647.5L,
+                                       -2147483648.5L,
+                                       1e30L,
+                                       -1e30L,
+                                       std::numeric_limits<long double>::infinity(),
+                                       -std::numeric_limits<long double>::infinity(),
+                                       std::numeric_limits<long double>::quiet_NaN(),
+                                       std::numeric_limits<long double>::denorm_min()};
+    for (long double k = -3000; k <= 3000; k += 1) {
+      for (long double half : {k + 0.5L, k - 0.5L, k}) {
+        values.push_back(half);
+        values.push_back(std::nextafter(half, 1e9L));
+        values.push_back(std::nextafter(half, -1e9L));
+      }
+    }
+    // World-to-pixel products as the mapping forms them: a double difference times a scale.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> world(-1000.0, 1000.0);
+    for (int i = 0; i < 200000; ++i) {
+      values.push_back(static_cast<long double>(world(random)) * (641.0 / 601.0));
+    }
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+      std::fesetround(mode);
+      for (long double x : values) {
+        const std::int32_t quick = RoundHalfEvenFast(x);
+        const std::int32_t exact = RoundHalfEven(x);
+        if (quick != exact) {
+          std::fesetround(FE_TONEAREST);
+          QFAIL(qPrintable(QStringLiteral("rounding mode %1: %2 gives %3, not %4")
+                               .arg(mode)
+                               .arg(static_cast<double>(x), 0, 'g', 21)
+                               .arg(quick)
+                               .arg(exact)));
+        }
+      }
+    }
+    std::fesetround(FE_TONEAREST);
+  }
+};
+
+QTEST_MAIN(TestRaster)
+#include "test_raster.moc"
