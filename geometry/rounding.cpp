@@ -1,11 +1,15 @@
 #include "geometry/rounding.h"
 
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
-std::int32_t RoundHalfEven(long double x) {
+namespace {
+
+/// Nearest integer with halves to the even neighbour, worked out from the value alone.
+std::int32_t RoundExplicitly(long double x) {
   // not a number
   if (std::isnan(x)) return 0;
   constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
@@ -24,6 +28,20 @@ std::int32_t RoundHalfEven(long double x) {
     nearest = whole + away;  // the odd neighbour of a half steps to the even one
   }
   return static_cast<std::int32_t>(nearest);
+}
+
+}  // namespace
+
+std::int32_t RoundHalfEven(long double x) {
+  // In the default rounding mode lrintl already rounds to nearest with halves to even, in one
+  // instruction; converting by truncation would reload the x87 control word twice, a pipeline
+  // stall the per-pixel drawing pays thousands of times. NaN, the far range and any other
+  // rounding mode take the explicit route.
+  constexpr long double kReach = 0x1p30L;
+  if (x > -kReach && x < kReach && std::fegetround() == FE_TONEAREST) {
+    return static_cast<std::int32_t>(std::lrint(x));
+  }
+  return RoundExplicitly(x);
 }
 
 std::string FormatReal(long double x) {

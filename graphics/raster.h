@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "graphics/pixel_rounding.h"
+#include "geometry/rounding.h"
 
 namespace raster {
 
@@ -115,7 +115,7 @@ inline double WholePeriodRemainder(double x, double period) {
 
 /// Largest k with k * k <= n, for 0 <= n < 2^62.
 inline long long FloorSqrt(long long n) {
-  long long k = RoundHalfEvenFast(std::sqrt(static_cast<long double>(n)));
+  long long k = RoundHalfEven(std::sqrt(static_cast<long double>(n)));
   while (k > 0 && k * k > n) --k;
   while ((k + 1) * (k + 1) <= n) ++k;
   return k;
@@ -178,7 +178,7 @@ inline bool EllipseRow(const EllipseBox& box, long long y, long long& xl, long l
   // a pixel is inside when (u / w)^2 + (v / h)^2 <= 1, that is u^2 h^2 <= w^2 (h^2 - v^2).
   const long long v = std::llabs(2 * y + 1 - (2 * box.top + h));
   const Wide bound = Wide(w) * w * (Wide(h - v) * (h + v));
-  long long u = RoundHalfEvenFast(w * std::sqrt(static_cast<long double>(h - v) * (h + v)) / h);
+  long long u = RoundHalfEven(w * std::sqrt(static_cast<long double>(h - v) * (h + v)) / h);
   while (u > 0 && Wide(u) * u * h * h > bound) --u;
   while (Wide(u + 1) * (u + 1) * h * h <= bound) ++u;
   if (((u ^ (w + 1)) & 1) != 0) --u;  // u has the parity of w + 1

@@ -6,7 +6,6 @@
 
 #include "geometry/rounding.h"
 #include "graphics/delgraph.h"
-#include "graphics/pixel_rounding.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ std::int32_t WorldToPixelX(double x) {
   const WorldWindows& mapping = WorldMapping();
   if (mapping.CurrentWindow == 0) return 0;  // nothing is mapped before a window is selected
   const WorldBounds& bounds = mapping.WorldWindow[mapping.CurrentWindow - 1];
-  return RoundHalfEvenFast(static_cast<long double>(x - bounds.x1) * mapping.XScale);
+  return RoundHalfEven(static_cast<long double>(x - bounds.x1) * mapping.XScale);
 }
 
 std::int32_t WorldToPixelY(double y) {
@@ -62,8 +61,7 @@ std::int32_t WorldToPixelY(double y) {
   if (mapping.CurrentWindow == 0) return 0;
   const WorldBounds& bounds = mapping.WorldWindow[mapping.CurrentWindow - 1];
   // A y above the top edge lands on the row of its mirror image below it.
-  const std::int32_t row =
-      RoundHalfEvenFast(static_cast<long double>(bounds.y2 - y) * mapping.YScale);
+  const std::int32_t row = RoundHalfEven(static_cast<long double>(bounds.y2 - y) * mapping.YScale);
   return row == INT32_MIN ? INT32_MAX : std::abs(row);
 }
 

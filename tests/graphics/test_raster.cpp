@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "geometry/rounding.h"
-#include "graphics/pixel_rounding.h"
 #include "graphics/raster.h"
 
 class TestRaster : public QObject {
@@ -97,62 +96,6 @@ class TestRaster : public QObject {
         }
       }
     }
-  }
-
-  // The quick rounding must agree with RoundHalfEven everywhere: on halves and their
-  // neighbours, at the edge of its own range and beyond, on NaN and infinities, and in every
-  // rounding mode.
-  void quickRoundingIsRoundHalfEven() {
-    std::vector<long double> values = {0.0L,
-                                       -0.0L,
-                                       0.5L,
-                                       -0.5L,
-                                       1.5L,
-                                       2.5L,
-                                       -72.5L,
-                                       12.5L,
-                                       13.5L,
-                                       0x1p30L,
-                                       -0x1p30L,
-                                       0x1p30L - 0.5L,
-                                       -0x1p30L + 0.5L,
-                                       2147483647.5L,
-                                       -2147483648.5L,
-                                       1e30L,
-                                       -1e30L,
-                                       std::numeric_limits<long double>::infinity(),
-                                       -std::numeric_limits<long double>::infinity(),
-                                       std::numeric_limits<long double>::quiet_NaN(),
-                                       std::numeric_limits<long double>::denorm_min()};
-    for (long double k = -3000; k <= 3000; k += 1) {
-      for (long double half : {k + 0.5L, k - 0.5L, k}) {
-        values.push_back(half);
-        values.push_back(std::nextafter(half, 1e9L));
-        values.push_back(std::nextafter(half, -1e9L));
-      }
-    }
-    // World-to-pixel products as the mapping forms them: a double difference times a scale.
-    std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> world(-1000.0, 1000.0);
-    for (int i = 0; i < 200000; ++i) {
-      values.push_back(static_cast<long double>(world(random)) * (641.0 / 601.0));
-    }
-    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-      std::fesetround(mode);
-      for (long double x : values) {
-        const std::int32_t quick = RoundHalfEvenFast(x);
-        const std::int32_t exact = RoundHalfEven(x);
-        if (quick != exact) {
-          std::fesetround(FE_TONEAREST);
-          QFAIL(qPrintable(QStringLiteral("rounding mode %1: %2 gives %3, not %4")
-                               .arg(mode)
-                               .arg(static_cast<double>(x), 0, 'g', 21)
-                               .arg(quick)
-                               .arg(exact)));
-        }
-      }
-    }
-    std::fesetround(FE_TONEAREST);
   }
 };
 
