@@ -30,14 +30,13 @@ std::int32_t Negated(std::int32_t v) {
 
 QString Decimal(std::int32_t v) { return QString::number(v); }
 
-// An example line: positions of TrackBar1..TrackBar6, then the six spin edits in the order the
-// button writes them. Each slider gets the value of the spin edit it feeds.
+// An example line: the six spin edits in the order the button writes them. Each slider is set
+// first, to the value of the spin edit it feeds.
 struct SpinValue {
   QSpinBox* TForm1::*edit;
   int value;
 };
 struct Preset {
-  std::array<int, 6> trackBars;
   std::array<SpinValue, 6> spinEdits;
 };
 
@@ -53,57 +52,49 @@ enum PresetIndex {
 };
 
 constexpr std::array<Preset, 8> kPresets = {{
-    {{-30, 30, 20, 50, 50, 50},
-     {{{&TForm1::sAA, -30},
+    {{{{&TForm1::sAA, -30},
        {&TForm1::sBA, 30},
        {&TForm1::sAL, 20},
        {&TForm1::sBL, 50},
        {&TForm1::sAC, 50},
        {&TForm1::sBC, 50}}}},
-    {{-30, 30, 40, 40, 30, 50},
-     {{{&TForm1::sAA, -30},
+    {{{{&TForm1::sAA, -30},
        {&TForm1::sBA, 30},
        {&TForm1::sAL, 40},
        {&TForm1::sBL, 40},
        {&TForm1::sAC, 30},
        {&TForm1::sBC, 50}}}},
-    {{0, 0, 40, 40, 20, 50},
-     {{{&TForm1::sAA, 0},
+    {{{{&TForm1::sAA, 0},
        {&TForm1::sBA, 0},
        {&TForm1::sAL, 40},
        {&TForm1::sBL, 40},
        {&TForm1::sAC, 20},
        {&TForm1::sBC, 50}}}},
-    {{0, 0, 20, 50, 40, 40},
-     {{{&TForm1::sAA, 0},
+    {{{{&TForm1::sAA, 0},
        {&TForm1::sBA, 0},
        {&TForm1::sAL, 20},
        {&TForm1::sBL, 50},
        {&TForm1::sAC, 40},
        {&TForm1::sBC, 40}}}},
-    {{0, 0, 20, 50, 100, 20},
-     {{{&TForm1::sAA, 0},
+    {{{{&TForm1::sAA, 0},
        {&TForm1::sBA, 0},
        {&TForm1::sAL, 20},
        {&TForm1::sBL, 50},
        {&TForm1::sAC, 100},
        {&TForm1::sBC, 20}}}},
-    {{-40, 40, 20, 40, 60, 20},
-     {{{&TForm1::sAA, -40},
+    {{{{&TForm1::sAA, -40},
        {&TForm1::sAL, 20},
        {&TForm1::sAC, 60},
        {&TForm1::sBA, 40},
        {&TForm1::sBL, 40},
        {&TForm1::sBC, 20}}}},
-    {{-80, 40, 40, 40, 20, 20},
-     {{{&TForm1::sAA, -80},
+    {{{{&TForm1::sAA, -80},
        {&TForm1::sBA, 40},
        {&TForm1::sAL, 40},
        {&TForm1::sBL, 40},
        {&TForm1::sAC, 20},
        {&TForm1::sBC, 20}}}},
-    {{-80, 60, 0, 40, 0, 70},
-     {{{&TForm1::sAA, -80},
+    {{{{&TForm1::sAA, -80},
        {&TForm1::sBA, 60},
        {&TForm1::sAL, 0},
        {&TForm1::sBL, 40},
@@ -114,9 +105,20 @@ constexpr std::array<Preset, 8> kPresets = {{
 /// Loads an example line. Every slider or spin edit that really changes recomputes on the way
 /// with a mix of old and new values; the last recomputation sees the whole new line.
 void LoadPreset(TForm1& form, const Preset& preset, QObject* sender) {
-  const std::array<QSlider*, 6> trackBars = {form.TrackBar1, form.TrackBar2, form.TrackBar3,
-                                             form.TrackBar4, form.TrackBar5, form.TrackBar6};
-  for (std::size_t i = 0; i < trackBars.size(); ++i) trackBars[i]->setValue(preset.trackBars[i]);
+  // TrackBar1..TrackBar6 in that order, each with the spin edit it feeds.
+  const std::array<std::pair<QSlider*, QSpinBox * TForm1::*>, 6> sliders = {{
+      {form.TrackBar1, &TForm1::sAA},
+      {form.TrackBar2, &TForm1::sBA},
+      {form.TrackBar3, &TForm1::sAL},
+      {form.TrackBar4, &TForm1::sBL},
+      {form.TrackBar5, &TForm1::sAC},
+      {form.TrackBar6, &TForm1::sBC},
+  }};
+  for (const auto& [slider, edit] : sliders) {
+    for (const SpinValue& spin : preset.spinEdits) {
+      if (spin.edit == edit) slider->setValue(spin.value);
+    }
+  }
   for (const SpinValue& spin : preset.spinEdits) (form.*spin.edit)->setValue(spin.value);
   form.sAAChange(sender);
 }
