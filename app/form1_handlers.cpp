@@ -23,11 +23,6 @@
 
 namespace {
 
-/// Minus v; the one integer a negation cannot hold wraps to itself instead of overflowing.
-std::int32_t Negated(std::int32_t v) {
-  return static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
-}
-
 QString Decimal(std::int32_t v) { return QString::number(v); }
 
 // An example line: the six spin edits in the order the button writes them. Each slider is set

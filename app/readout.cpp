@@ -13,14 +13,10 @@
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/shape.h"
+#include "geometry/line_state.h"
 #include "geometry/quadrants.h"
 
 namespace {
-
-/// Minus v; the one integer a negation cannot hold wraps to itself instead of overflowing.
-std::int32_t Negated(std::int32_t v) {
-  return static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
-}
 
 /// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
 /// caption the drawing has not written yet.

@@ -13,3 +13,7 @@ void SetFrameConstants(TLineState& line) {
   line.ExtendLeft = -190;
   line.ExtendRight = 190;
 }
+
+std::int32_t Negated(std::int32_t v) {
+  return static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
+}

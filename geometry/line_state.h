@@ -60,5 +60,9 @@ struct TLineState {
 /// The program's one line, zero-initialised at start.
 TLineState& LineState();
 
+/// Minus v, for the depths that are stored negated; the one int32 a negation cannot hold wraps
+/// to itself instead of overflowing.
+std::int32_t Negated(std::int32_t v);
+
 /// Sets the six frame constants of the drawing: -200, 225, -220, 240, -190, 190.
 void SetFrameConstants(TLineState& line);
