@@ -4,17 +4,17 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 #include <QWindow>
 
 #include "app/export.h"
 #include "app/paint_box.h"
 #include "app/readout.h"
-#include "geometry/line_state.h"
-#include "geometry/rounding.h"
-#include "graphics/delgraph.h"
 #include "graphics/font_faces.h"
-#include "graphics/world_window.h"
 
 TForm1* Form1 = nullptr;
 
@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFont(windowFont);
 
   BuildControls();
+  session_ = std::make_unique<Session>(PaintBox1->canvas(), this);
   ConnectHandlers();
   InstallReadout(*this);
   new PictureExport(*this);  // a child of the window, which deletes it
@@ -76,17 +77,7 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TForm1::FormActivate(QObject* /*sender*/) {
-  AttachCanvas(PaintBox1->canvas());
-  SetFrameConstants(LineState());
-  WorldMapping().DeviceMaxX = GetMaxPixelX();
-  WorldMapping().DeviceMaxY = GetMaxPixelY();
-  DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
-  SelectWorldWindow(2);
-  PaintBox1->flush();
-}
-
-bool TForm1::CanvasAttached() const { return TargetCanvas() == &PaintBox1->canvas(); }
+void TForm1::FormActivate(QObject* /*sender*/) { session_->FormActivate(); }
 
 QLabel* TForm1::CaptionLabel(Caption which) const {
   switch (which) {
@@ -112,8 +103,34 @@ QLabel* TForm1::CaptionLabel(Caption which) const {
       return PXA_;
     case Caption::PYA_:
       return PYA_;
+    case Caption::AA_:
+      return AA_;
+    case Caption::AL_:
+      return AL_;
+    case Caption::AC_:
+      return AC_;
+    case Caption::BA_:
+      return BA_;
+    case Caption::BL_:
+      return BL_;
+    case Caption::BC_:
+      return BC_;
+    case Caption::nombre:
+      return nombre;
+    case Caption::def:
+      return def;
   }
   return nullptr;
+}
+
+QSlider* TForm1::TrackBar(int track) const {
+  QSlider* const sliders[] = {TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6};
+  return sliders[track - 1];
+}
+
+QSpinBox* TForm1::Edit(SpinEdit edit) const {
+  QSpinBox* const edits[] = {sAA, sAL, sAC, sBA, sBL, sBC};
+  return edits[static_cast<int>(edit)];
 }
 
 void TForm1::ShowCaption(QLabel* label, const QString& text) {
@@ -123,32 +140,39 @@ void TForm1::ShowCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-void TForm1::SetCaption(Caption which, const std::string& text) {
+void TForm1::TrackBarMoved(int track, std::int32_t position) {
+  QSlider* slider = TrackBar(track);
+  if (slider->value() == position) return;
+  const QSignalBlocker quiet(slider);
+  slider->setValue(position);
+}
+
+void TForm1::SpinEditChanged(SpinEdit edit, std::int32_t value) {
+  QSpinBox* spin = Edit(edit);
+  if (spin->value() == value) return;
+  const QSignalBlocker quiet(spin);
+  spin->setValue(value);
+}
+
+void TForm1::CaptionChanged(Caption which, const std::string& text) {
   if (QLabel* label = CaptionLabel(which)) ShowCaption(label, QString::fromStdString(text));
 }
 
-void TForm1::mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  if (!CanvasAttached()) return;
-  // The small guard keeps both divisions finite for any integer segment: a vertical segment
-  // gets a steep slope, a horizontal one a bisector slope of -100.
-  constexpr long double kGuard = 0.01L;
-  const double mx = static_cast<double>(static_cast<std::int64_t>(x1) + x2) / 2;
-  const double my = static_cast<double>(static_cast<std::int64_t>(y1) + y2) / 2;
-  const long double dx = static_cast<long double>(static_cast<std::int64_t>(x2) - x1);
-  const long double dy = static_cast<long double>(static_cast<std::int64_t>(y2) - y1);
-  const double m = static_cast<double>(dy / (dx + kGuard));
-  // The bisector is perpendicular to the segment: its slope is -1 / m.
-  const double g = static_cast<double>(-1.0L / (static_cast<long double>(m) + kGuard));
+void TForm1::PanelsChanged() {
+  Memo1->setVisible(session_->IntroVisible());
+  Memo2->setVisible(session_->HelpVisible());
+  if (session_->HelpVisible()) Memo2->raise();
+}
 
-  SetDrawColor(12);
-  DrawLine(x1, y1, x2, y2);
-  SetDrawColor(1);
-  DrawCircle(RoundHalfEven(mx), RoundHalfEven(my), 2);
-  SetDrawColor(15);
-  // Row of the bisector at column i: (i - mx) g + my; column 0 is left out.
-  for (int i = 1; i <= 640; ++i) {
-    const long double row = (static_cast<long double>(i) - mx) * g + my;
-    PlotPixel(i, RoundHalfEven(row), 15);
-  }
+void TForm1::Recomputed() {
+  // No refresh of the whole window: each label repaints itself when its caption or size
+  // changes, and the paint box blits what the drawing changed.
   PaintBox1->flush();
+  emit recomputed();
+}
+
+void TForm1::PictureChanged() { PaintBox1->flush(); }
+
+void TForm1::mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  session_->mediatriz(x1, y1, x2, y2);
 }

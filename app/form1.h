@@ -2,8 +2,9 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
-#include "scene/captions.h"
+#include "session/session.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -15,14 +16,16 @@ class TShape;
 
 /// The main window: the drawing surface, the example buttons, the six sliders of A and B and
 /// the captions that name the line and give its traces.
-class TForm1 : public QWidget, public Captions {
+class TForm1 : public QWidget, public SessionView {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  void SetCaption(Caption which, const std::string& text) override;
+  /// The window's state and recomputation; the controls mirror it.
+  Session& session() { return *session_; }
+  const Session& session() const { return *session_; }
 
   /// Draws the segment (x1, y1)-(x2, y2) in pixels, marks its midpoint and plots its
   /// perpendicular bisector across the surface.
@@ -144,12 +147,22 @@ class TForm1 : public QWidget, public Captions {
  private:
   void BuildControls();
   void ConnectHandlers();
-  /// The label a caption of the drawing goes to.
+  /// The label that shows a caption.
   QLabel* CaptionLabel(Caption which) const;
+  QSlider* TrackBar(int track) const;
+  QSpinBox* Edit(SpinEdit edit) const;
   /// Sets a label's caption and resizes the label to it, only when the text differs.
   static void ShowCaption(QLabel* label, const QString& text);
-  /// True while the graphics layer draws on this window's paint box.
-  bool CanvasAttached() const;
+
+  // What the session reports: the controls follow it.
+  void TrackBarMoved(int track, std::int32_t position) override;
+  void SpinEditChanged(SpinEdit edit, std::int32_t value) override;
+  void CaptionChanged(Caption which, const std::string& text) override;
+  void PanelsChanged() override;
+  void Recomputed() override;
+  void PictureChanged() override;
+
+  std::unique_ptr<Session> session_;
 
   // Set when another window of this application takes the focus, so that the next activation
   // of this window runs FormActivate again; true until the first activation.

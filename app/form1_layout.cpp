@@ -158,37 +158,11 @@ QIcon HelpIcon() {
   return icon;
 }
 
-QStringList IntroductionLines() {
-  return {
-      QStringLiteral("Cálculo de las BRELOX H y V "),
-      QStringLiteral("de una recta."),
-      QString(),
-      QStringLiteral("Prácticas de Dibujo Técnico"),
-      QStringLiteral("( Sistema Diédrico )"),
-      QString(),
-      QStringLiteral("brelox: proyecto docente libre"),
-  };
-}
-
-QStringList HelpLines() {
-  const QString rule = QString(44, QLatin1Char('_'));
-  return {
-      QStringLiteral("                        PROGRAMA   B R E L O X"),
-      QStringLiteral("   ") + rule,
-      QStringLiteral("     Este programa halla de forma instantánea las brelox"),
-      QStringLiteral("     de cualquier recta ( h - h'   y  v - v' ) así como su "),
-      QStringLiteral("     nombre y definición "),
-      QStringLiteral("     ( oblicua, perfil, horizontal, frontal, paralela, de punta"),
-      QStringLiteral("     y vertical)"),
-      QStringLiteral("   ") + rule,
-      QStringLiteral("     Símbolos utilizados:"),
-      QStringLiteral("                  =   paralela al .."),
-      QStringLiteral("                  /   oblicua  al .."),
-      QStringLiteral("                 ÷    perpendicular al .."),
-      QStringLiteral("                 LT  línea de tierra"),
-      QStringLiteral("  ") + rule,
-      QString(),
-  };
+/// Lines of a text panel as the session keeps them.
+QStringList PanelLines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list;
 }
 
 }  // namespace
@@ -273,9 +247,9 @@ void TForm1::BuildControls() {
       MakeLabel(form, "coory_", 712, 96, 38, 13, QStringLiteral("COORY"), &kSans11, &kLime, false);
 
   Memo1 = MakeMemo(form, "Memo1", 24, 72, 441, 281, Qt::black, {"MS Sans Serif", 32, false, false},
-                   kAqua, IntroductionLines(), true);
+                   kAqua, PanelLines(IntroductionLines()), true);
   Memo2 = MakeMemo(form, "Memo2", 8, 48, 473, 361, kMoneyGreen, {"MS Sans Serif", 19, false, false},
-                   kNavy, HelpLines(), false);
+                   kNavy, PanelLines(HelpLines()), false);
 
   BitBtn1 = MakeButton(form, "BitBtn1", 704, 408, 49, 41, QString());
   BitBtn1->setIcon(HelpIcon());

@@ -3,45 +3,16 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStringList>
 #include <QWidget>
 #include <utility>
 
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/shape.h"
-#include "geometry/line_state.h"
-#include "geometry/quadrants.h"
 
 namespace {
-
-/// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
-/// caption the drawing has not written yet.
-QString TracePhrase(const QString& caption, const QString& plane) {
-  static const QRegularExpression kPresent(QStringLiteral("^SI (-?\\d+),(-?\\d+)$"));
-  const QString text = caption.trimmed();
-  if (text == QLatin1String("NO")) return QStringLiteral("Sin traza ") + plane;
-  const QRegularExpressionMatch match = kPresent.match(text);
-  if (!match.hasMatch()) return {};
-  return QStringLiteral("Traza %1 en (%2, %3)").arg(plane, match.captured(1), match.captured(2));
-}
-
-QString LowerFirst(QString text) {
-  if (!text.isEmpty()) text[0] = text[0].toLower();
-  return text;
-}
-
-/// The sentence that names the line; names such as "PARALELA A L.T." carry their own stop.
-QString NameSentence(const QString& caption) {
-  const QString name = caption.trimmed();
-  if (name == QLatin1String("ES UN PUNTO")) return QStringLiteral("A y B coinciden.");
-  QString sentence = QStringLiteral("Recta ") + name;
-  if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
-  return sentence;
-}
 
 void Describe(QWidget* widget, const QString& description) {
   if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
@@ -122,38 +93,15 @@ void Refresh(TForm1& form) {
                         form.def, form.trazaH, form.trazaV}) {
     Describe(label, label->text().trimmed());
   }
-  const LinePoints points{form.sAA->value(), form.sAL->value(), form.sAC->value(),
-                          form.sBA->value(), form.sBL->value(), form.sBC->value()};
-  const QString text =
-      LineReadout(form.nombre->text(), form.trazaH->text(), form.trazaV->text(), points);
+  const QString text = QString::fromStdString(form.session().Readout());
   Describe(form.PaintBox1, text);
   if (form.PaintBox1->toolTip() != text) form.PaintBox1->setToolTip(text);
 }
 
 }  // namespace
 
-QString LineReadout(const QString& name, const QString& traceH, const QString& traceV,
-                    const LinePoints& points) {
-  QStringList sentences{NameSentence(name)};
-
-  const QString horizontal = TracePhrase(traceH, QStringLiteral("horizontal"));
-  const QString vertical = TracePhrase(traceV, QStringLiteral("vertical"));
-  if (!horizontal.isEmpty() && !vertical.isEmpty()) {
-    sentences << horizontal + QStringLiteral("; ") + LowerFirst(vertical) + QLatin1Char('.');
-  } else if (!horizontal.isEmpty() || !vertical.isEmpty()) {
-    sentences << horizontal + vertical + QLatin1Char('.');
-  }
-
-  // The quadrants work on stored coordinates, where depths are negated.
-  const QuadrantReport report = DescribeQuadrants(points.ax, Negated(points.ad), points.az,
-                                                  points.bx, Negated(points.bd), points.bz);
-  sentences << QString::fromStdString(QuadrantSentence(report));
-  return sentences.join(QLatin1Char(' '));
-}
-
 void InstallReadout(TForm1& form) {
   NameControls(form);
-  Describe(form.PaintBox1,
-           QStringLiteral("Sin dibujo todavía: mueva un deslizador o pulse un ejemplo."));
+  Describe(form.PaintBox1, QString::fromStdString(form.session().Readout()));
   QObject::connect(&form, &TForm1::recomputed, &form, [&form] { Refresh(form); });
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// The window captions the drawing fills in.
+/// The window's captions: the drawing fills in those up to PYA_, the recomputation the rest.
 enum class Caption {
   trazaH,
   trazaV,
@@ -15,7 +15,16 @@ enum class Caption {
   Label13,
   PXA_,
   PYA_,
+  AA_,
+  AL_,
+  AC_,
+  BA_,
+  BL_,
+  BC_,
+  nombre,
+  def,
 };
+constexpr int kCaptionCount = static_cast<int>(Caption::def) + 1;
 
 /// Where the drawing sends its captions; the window implements it.
 class Captions {

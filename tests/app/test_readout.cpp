@@ -9,6 +9,7 @@
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/readout.h"
+#include "session/session.h"
 
 Q_DECLARE_METATYPE(LinePoints)
 
@@ -29,6 +30,12 @@ class ToolTipChanges : public QObject {
 QString AccessibleText(QObject* object, QAccessible::Text which) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
   return iface != nullptr ? iface->text(which) : QString();
+}
+
+QString Readout(const QString& name, const QString& traceH, const QString& traceV,
+                const LinePoints& points) {
+  return QString::fromStdString(
+      LineReadout(name.toStdString(), traceH.toStdString(), traceV.toStdString(), points));
 }
 
 const QString kOblique = QStringLiteral(
@@ -110,7 +117,7 @@ class TestReadout : public QObject {
     QFETCH(QString, traceV);
     QFETCH(LinePoints, points);
     QFETCH(QString, sentence);
-    QCOMPARE(LineReadout(name, traceH, traceV, points), sentence);
+    QCOMPARE(Readout(name, traceH, traceV, points), sentence);
   }
 
   void accessibleNames_data() {
@@ -174,8 +181,8 @@ class TestReadout : public QObject {
 
     form->horizontalClick(nullptr);
     QCOMPARE(form->PaintBox1->toolTip(),
-             LineReadout(QStringLiteral("HORIZONTAL"), QStringLiteral("NO"), form->trazaV->text(),
-                         LinePoints{-30, 20, 50, 30, 50, 50}));
+             Readout(QStringLiteral("HORIZONTAL"), QStringLiteral("NO"), form->trazaV->text(),
+                     LinePoints{-30, 20, 50, 30, 50, 50}));
     QVERIFY(form->PaintBox1->toolTip().contains(QStringLiteral("Sin traza horizontal")));
 
     form->TrackBar5->setValue(-10);  // A below H: the line now crosses H

@@ -1,0 +1,76 @@
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "geometry/line_state.h"
+#include "geometry/quadrants.h"
+#include "session/session.h"
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+/// An optional minus and at least one digit, the whole of the text.
+bool IsInteger(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+/// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
+/// caption the drawing has not written yet.
+std::string TracePhrase(std::string_view caption, std::string_view plane) {
+  const std::string_view text = Trimmed(caption);
+  if (text == "NO") return "Sin traza " + std::string(plane);
+  if (text.substr(0, 3) != "SI ") return {};
+  const std::string_view pair = text.substr(3);
+  const std::size_t comma = pair.find(',');
+  if (comma == std::string_view::npos) return {};
+  const std::string_view x = pair.substr(0, comma);
+  const std::string_view y = pair.substr(comma + 1);
+  if (!IsInteger(x) || !IsInteger(y)) return {};
+  return "Traza " + std::string(plane) + " en (" + std::string(x) + ", " + std::string(y) + ")";
+}
+
+std::string LowerFirst(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+/// The sentence that names the line; names such as "PARALELA A L.T." carry their own stop.
+std::string NameSentence(std::string_view caption) {
+  const std::string_view name = Trimmed(caption);
+  if (name == "ES UN PUNTO") return "A y B coinciden.";
+  std::string sentence = "Recta " + std::string(name);
+  if (sentence.back() != '.') sentence += '.';
+  return sentence;
+}
+
+}  // namespace
+
+std::string LineReadout(std::string_view name, std::string_view traceH, std::string_view traceV,
+                        const LinePoints& points) {
+  std::string text = NameSentence(name);
+
+  const std::string horizontal = TracePhrase(traceH, "horizontal");
+  const std::string vertical = TracePhrase(traceV, "vertical");
+  if (!horizontal.empty() && !vertical.empty()) {
+    text += " " + horizontal + "; " + LowerFirst(vertical) + ".";
+  } else if (!horizontal.empty() || !vertical.empty()) {
+    text += " " + horizontal + vertical + ".";
+  }
+
+  // The quadrants work on stored coordinates, where depths are negated.
+  const QuadrantReport report = DescribeQuadrants(points.ax, Negated(points.ad), points.az,
+                                                  points.bx, Negated(points.bd), points.bz);
+  text += " " + QuadrantSentence(report);
+  return text;
+}

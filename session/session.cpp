@@ -1,0 +1,307 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "geometry/classification.h"
+#include "geometry/line_state.h"
+#include "geometry/rounding.h"
+#include "geometry/traces.h"
+#include "graphics/delgraph.h"
+#include "graphics/world_window.h"
+#include "scene/clipped_projections.h"
+#include "scene/ground_line.h"
+#include "scene/point_projections.h"
+#include "scene/scene.h"
+#include "scene/trace_constructions.h"
+
+namespace {
+
+constexpr std::array<TrackBarRange, 6> kTrackBars = {{
+    {-90, 0, -40},    // TrackBar1: abscissa of A
+    {0, 90, 40},      // TrackBar2: abscissa of B
+    {-50, 50, 40},    // TrackBar3: depth of A
+    {-50, 50, 20},    // TrackBar4: depth of B
+    {-100, 100, 20},  // TrackBar5: height of A
+    {-100, 100, 40},  // TrackBar6: height of B
+}};
+constexpr std::array<SpinEdit, 6> kTrackBarEdits = {SpinEdit::sAA, SpinEdit::sBA, SpinEdit::sAL,
+                                                    SpinEdit::sBL, SpinEdit::sAC, SpinEdit::sBC};
+// The spin edits start where their sliders start.
+constexpr std::array<std::int32_t, kSpinEditCount> kSpinEditStart = {-40, 40, 20, 40, 20, 40};
+
+constexpr int Index(SpinEdit edit) { return static_cast<int>(edit); }
+
+// An example line: the six spin edits in the order the button writes them. Each slider is set
+// first, to the value of the spin edit it feeds.
+struct SpinValue {
+  SpinEdit edit;
+  std::int32_t value;
+};
+using Preset = std::array<SpinValue, 6>;
+
+using enum SpinEdit;
+constexpr std::array<Preset, kExampleCount> kPresets = {{
+    {{{sAA, -30}, {sBA, 30}, {sAL, 20}, {sBL, 50}, {sAC, 50}, {sBC, 50}}},  // horizontal
+    {{{sAA, -30}, {sBA, 30}, {sAL, 40}, {sBL, 40}, {sAC, 30}, {sBC, 50}}},  // frontal
+    {{{sAA, 0}, {sBA, 0}, {sAL, 40}, {sBL, 40}, {sAC, 20}, {sBC, 50}}},     // vertical
+    {{{sAA, 0}, {sBA, 0}, {sAL, 20}, {sBL, 50}, {sAC, 40}, {sBC, 40}}},     // de punta
+    {{{sAA, 0}, {sBA, 0}, {sAL, 20}, {sBL, 50}, {sAC, 100}, {sBC, 20}}},    // de perfil
+    {{{sAA, -40}, {sAL, 20}, {sAC, 60}, {sBA, 40}, {sBL, 40}, {sBC, 20}}},  // oblicua
+    {{{sAA, -80}, {sBA, 40}, {sAL, 40}, {sBL, 40}, {sAC, 20}, {sBC, 20}}},  // paralela
+    {{{sAA, -80}, {sBA, 60}, {sAL, 0}, {sBL, 40}, {sAC, 0}, {sBC, 70}}},    // corta a LT
+}};
+
+/// The captions as the window shows them before the first recomputation.
+std::vector<std::string> StartCaptions() {
+  std::vector<std::string> captions(kCaptionCount);
+  const std::pair<Caption, const char*> start[] = {
+      {Caption::trazaH, "trazaH"},  {Caption::trazaV, "trazaH"},   {Caption::coory_, "COORY"},
+      {Caption::HX_, "HX"},         {Caption::HY_, "HY"},          {Caption::VX_, "VX_"},
+      {Caption::VY_, "VY_"},        {Caption::Label12, "Label12"}, {Caption::Label13, "Label13"},
+      {Caption::PXA_, "PXA_"},      {Caption::PYA_, "PYA_"},       {Caption::AA_, "AA_"},
+      {Caption::AL_, "AL_"},        {Caption::AC_, "AC_"},         {Caption::BA_, "BA_"},
+      {Caption::BL_, "BL_"},        {Caption::BC_, "BC_"},         {Caption::nombre, "nombre"},
+      {Caption::def, "definición"},
+  };
+  for (const auto& [which, text] : start) captions[static_cast<int>(which)] = text;
+  return captions;
+}
+
+/// Collects the captions of one drawing and passes on only the last text of each: the drawing
+/// sets some captions several times over.
+class CaptionBatch : public Captions {
+ public:
+  void SetCaption(Caption which, const std::string& text) override {
+    for (auto& [caption, last] : captions_) {
+      if (caption == which) {
+        last = text;
+        return;
+      }
+    }
+    captions_.emplace_back(which, text);
+  }
+
+  /// Each collected caption in the order the drawing first set it.
+  const std::vector<std::pair<Caption, std::string>>& Collected() const { return captions_; }
+
+ private:
+  std::vector<std::pair<Caption, std::string>> captions_;
+};
+
+}  // namespace
+
+Session::Session(Canvas& picture, SessionView* view)
+    : view_(view), picture_(picture), captions_(StartCaptions()) {
+  for (int track = 1; track <= 6; ++track) trackBars_[track - 1] = kTrackBars[track - 1].start;
+  spinEdits_ = kSpinEditStart;
+}
+
+TrackBarRange Session::TrackBarLimits(int track) { return kTrackBars.at(track - 1); }
+SpinEdit Session::TrackBarEdit(int track) { return kTrackBarEdits.at(track - 1); }
+
+int Session::EditTrackBar(SpinEdit edit) {
+  const auto* found = std::find(kTrackBarEdits.begin(), kTrackBarEdits.end(), edit);
+  return static_cast<int>(found - kTrackBarEdits.begin()) + 1;
+}
+
+std::int32_t Session::TrackBarPosition(int track) const { return trackBars_.at(track - 1); }
+std::int32_t Session::SpinEditValue(SpinEdit edit) const { return spinEdits_[Index(edit)]; }
+
+const std::string& Session::CaptionText(Caption which) const {
+  return captions_[static_cast<int>(which)];
+}
+
+LinePoints Session::Points() const {
+  return {SpinEditValue(sAA), SpinEditValue(sAL), SpinEditValue(sAC),
+          SpinEditValue(sBA), SpinEditValue(sBL), SpinEditValue(sBC)};
+}
+
+std::string Session::Readout() const {
+  if (recomputations_ == 0) return "Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.";
+  return LineReadout(CaptionText(Caption::nombre), CaptionText(Caption::trazaH),
+                     CaptionText(Caption::trazaV), Points());
+}
+
+bool Session::CanvasAttached() const { return TargetCanvas() == &picture_; }
+
+void Session::FormActivate() {
+  AttachCanvas(picture_);
+  SetFrameConstants(LineState());
+  WorldMapping().DeviceMaxX = GetMaxPixelX();
+  WorldMapping().DeviceMaxY = GetMaxPixelY();
+  DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
+  SelectWorldWindow(2);
+  NotifyPicture();
+}
+
+void Session::SetCaptionText(Caption which, std::string text) {
+  std::string& caption = captions_[static_cast<int>(which)];
+  if (caption == text) return;
+  caption = std::move(text);
+  if (view_) view_->CaptionChanged(which, caption);
+}
+
+void Session::SetPanels(bool intro, bool help) {
+  if (intro == introVisible_ && help == helpVisible_) return;
+  introVisible_ = intro;
+  helpVisible_ = help;
+  if (view_) view_->PanelsChanged();
+}
+
+void Session::NotifyPicture() {
+  if (view_) view_->PictureChanged();
+}
+
+void Session::SetTrackBar(int track, std::int32_t position) {
+  const TrackBarRange& range = kTrackBars.at(track - 1);
+  position = std::clamp(position, range.minimum, range.maximum);
+  if (trackBars_[track - 1] == position) return;
+  trackBars_[track - 1] = position;
+  if (view_) view_->TrackBarMoved(track, position);
+  // TrackBarNChange: the spin edit raises its own change (a nested recomputation) when it
+  // changes, and the handler recomputes once more.
+  SetSpinEdit(kTrackBarEdits[track - 1], position);
+  sAAChange();
+}
+
+void Session::SetSpinEdit(SpinEdit edit, std::int32_t value) {
+  if (spinEdits_[Index(edit)] == value) return;
+  spinEdits_[Index(edit)] = value;
+  if (view_) view_->SpinEditChanged(edit, value);
+  sAAChange();
+}
+
+void Session::LoadExample(Example example) {
+  const Preset& preset = kPresets.at(static_cast<int>(example));
+  for (int track = 1; track <= 6; ++track) {
+    for (const SpinValue& spin : preset) {
+      if (spin.edit == kTrackBarEdits[track - 1]) SetTrackBar(track, spin.value);
+    }
+  }
+  for (const SpinValue& spin : preset) SetSpinEdit(spin.edit, spin.value);
+  sAAChange();
+}
+
+void Session::LoadLine(const LinePoints& points) {
+  const std::array<std::int32_t, kSpinEditCount> values = {points.ax, points.ad, points.az,
+                                                           points.bx, points.bd, points.bz};
+  for (int track = 1; track <= 6; ++track) {
+    SetTrackBar(track, values[Index(kTrackBarEdits[track - 1])]);
+  }
+  // A spin edit set by hand may differ from its slider even where the slider did not move.
+  for (int track = 1; track <= 6; ++track) {
+    SetSpinEdit(kTrackBarEdits[track - 1], trackBars_[track - 1]);
+  }
+  sAAChange();
+}
+
+void Session::ShowHelp() { SetPanels(introVisible_, true); }
+
+void Session::sAAChange() {
+  SetPanels(false, false);
+
+  // Depths are stored negated: the horizontal projection of a point lies below the ground line.
+  TLineState& line = LineState();
+  line.AX = SpinEditValue(sAA);
+  line.AY = Negated(SpinEditValue(sAL));
+  line.AZ = SpinEditValue(sAC);
+  line.BX = SpinEditValue(sBA);
+  line.BY = Negated(SpinEditValue(sBL));
+  line.BZ = SpinEditValue(sBC);
+
+  SetCaptionText(Caption::AA_, std::to_string(line.AX));
+  SetCaptionText(Caption::AL_, std::to_string(Negated(line.AY)));
+  SetCaptionText(Caption::AC_, std::to_string(line.AZ));
+  SetCaptionText(Caption::nombre, NameLine(line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ));
+  SetCaptionText(Caption::def, DefineLine(line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ));
+  SetCaptionText(Caption::BA_, std::to_string(line.BX));
+  SetCaptionText(Caption::BL_, std::to_string(Negated(line.BY)));
+  SetCaptionText(Caption::BC_, std::to_string(line.BZ));
+
+  if (CanvasAttached()) {
+    ClearSurface();
+    CaptionBatch captions;
+    DrawScene(line, captions);
+    for (const auto& [which, text] : captions.Collected()) SetCaptionText(which, text);
+  }
+
+  // HY_ shows the stored value, not the depth.
+  SetCaptionText(Caption::HX_, std::to_string(line.HX));
+  SetCaptionText(Caption::HY_, std::to_string(line.HY));
+  SetCaptionText(Caption::VX_, std::to_string(line.VX));
+  SetCaptionText(Caption::VY_, std::to_string(line.VY));
+
+  ++recomputations_;
+  if (view_) view_->Recomputed();
+}
+
+void Session::mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  if (!CanvasAttached()) return;
+  // The small guard keeps both divisions finite for any integer segment: a vertical segment
+  // gets a steep slope, a horizontal one a bisector slope of -100.
+  constexpr long double kGuard = 0.01L;
+  const double mx = static_cast<double>(static_cast<std::int64_t>(x1) + x2) / 2;
+  const double my = static_cast<double>(static_cast<std::int64_t>(y1) + y2) / 2;
+  const long double dx = static_cast<long double>(static_cast<std::int64_t>(x2) - x1);
+  const long double dy = static_cast<long double>(static_cast<std::int64_t>(y2) - y1);
+  const double m = static_cast<double>(dy / (dx + kGuard));
+  // The bisector is perpendicular to the segment: its slope is -1 / m.
+  const double g = static_cast<double>(-1.0L / (static_cast<long double>(m) + kGuard));
+
+  SetDrawColor(12);
+  DrawLine(x1, y1, x2, y2);
+  SetDrawColor(1);
+  DrawCircle(RoundHalfEven(mx), RoundHalfEven(my), 2);
+  SetDrawColor(15);
+  // Row of the bisector at column i: (i - mx) g + my; column 0 is left out.
+  for (int i = 1; i <= 640; ++i) {
+    const long double row = (static_cast<long double>(i) - mx) * g + my;
+    PlotPixel(i, RoundHalfEven(row), 15);
+  }
+  NotifyPicture();
+}
+
+void Session::Button1Click() { mediatriz(12, 66, 120, 200); }
+
+void Session::Button2Click() {
+  TLineState& line = LineState();
+  if (CanvasAttached()) DrawGroundLine(line);
+  // The depths go in as they stand in the spin edits, not negated as a recomputation stores
+  // them; this command only prepares the work line for experiments.
+  line.AX = SpinEditValue(sAA);
+  line.AY = SpinEditValue(sAL);
+  line.AZ = SpinEditValue(sAC);
+  line.BX = SpinEditValue(sBA);
+  line.BY = SpinEditValue(sBL);
+  line.BZ = SpinEditValue(sBC);
+  LoadWorkLine(line, line.AX, line.AY, line.BX, line.BY);
+  NotifyPicture();
+}
+
+void Session::Button3Click() {
+  TLineState& line = LineState();
+  line.AX = -20;
+  line.AY = 20;
+  line.AZ = 20;
+  line.BX = 20;
+  line.BY = 60;
+  line.BZ = 80;
+  if (!CanvasAttached()) return;
+  // Traces and clip points are those of the last recomputation: nothing is recomputed here.
+  CaptionBatch captions;
+  DrawPointProjections(line, captions);
+  ShowTraces(line, captions);
+  DrawClippedProjections(line);
+  for (const auto& [which, text] : captions.Collected()) SetCaptionText(which, text);
+  NotifyPicture();
+}
+
+void Session::Button4Click() {
+  if (!CanvasAttached()) return;
+  ClearSurface();
+  CaptionBatch captions;
+  DrawScene(LineState(), captions);
+  for (const auto& [which, text] : captions.Collected()) SetCaptionText(which, text);
+  NotifyPicture();
+}

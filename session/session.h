@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/canvas.h"
+#include "scene/captions.h"
+
+// The window's state, shared by the desktop and the browser: the six sliders and the spin edits
+// they feed, the two text panels, every caption and the picture. A face turns its input into the
+// calls below and shows what the session reports back through a SessionView.
+
+/// The coordinates of A and B as the user gives them: abscissa, depth (with its own sign) and
+/// height of each point.
+struct LinePoints {
+  std::int32_t ax, ad, az;
+  std::int32_t bx, bd, bz;
+};
+
+/// The hidden spin edits, in the window's order: abscissa, depth and height of A, then of B.
+enum class SpinEdit { sAA, sAL, sAC, sBA, sBL, sBC };
+constexpr int kSpinEditCount = 6;
+
+/// The example buttons, in the window's order.
+enum class Example { horizontal, frontal, vertical, DePunta, Perfil, Oblicua, paralela, Corta_L_T };
+constexpr int kExampleCount = 8;
+
+/// Limits and start position of one slider.
+struct TrackBarRange {
+  std::int32_t minimum;
+  std::int32_t maximum;
+  std::int32_t start;
+};
+
+/// What a face is told. Every call reports a change that has already happened in the session.
+class SessionView {
+ public:
+  virtual ~SessionView() = default;
+  /// A slider moved because of the session itself (an example, a link), not the user.
+  virtual void TrackBarMoved(int /*track*/, std::int32_t /*position*/) {}
+  virtual void SpinEditChanged(SpinEdit /*edit*/, std::int32_t /*value*/) {}
+  virtual void CaptionChanged(Caption /*which*/, const std::string& /*text*/) {}
+  /// The introduction (Memo1) or the help panel (Memo2) was shown or hidden.
+  virtual void PanelsChanged() {}
+  /// One recomputation has ended; the changed part of the picture waits in Canvas::TakeDirty.
+  virtual void Recomputed() {}
+  /// A developer command drew on the picture outside a recomputation.
+  virtual void PictureChanged() {}
+};
+
+class Session {
+ public:
+  static constexpr int kPictureWidth = 457;
+  static constexpr int kPictureHeight = 417;
+
+  /// A session drawing on `picture`, which must outlive it and be kPictureWidth x
+  /// kPictureHeight.
+  explicit Session(Canvas& picture, SessionView* view = nullptr);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void SetView(SessionView* view) { view_ = view; }
+
+  Canvas& Picture() { return picture_; }
+  const Canvas& Picture() const { return picture_; }
+
+  /// The window's activation: binds the graphics layer to the picture, clears it to black and
+  /// sets the frame and the world window of the dihedral picture.
+  void FormActivate();
+  /// True while the graphics layer draws on this session's picture.
+  bool CanvasAttached() const;
+
+  /// Slider 1..6 (TrackBar1..TrackBar6) set to a position: clamped to its limits; nothing runs
+  /// unless the position changes. A change copies the position into the slider's spin edit and
+  /// recomputes.
+  void SetTrackBar(int track, std::int32_t position);
+  /// A spin edit's value set; recomputes only when the value changes.
+  void SetSpinEdit(SpinEdit edit, std::int32_t value);
+  /// Loads an example line, recomputing on the way wherever a slider or spin edit changes.
+  void LoadExample(Example example);
+  /// Places A and B as a shared link gives them: each slider set in turn (clamped), then one
+  /// recomputation of the whole line.
+  void LoadLine(const LinePoints& points);
+  /// Shows the help panel (BitBtn1).
+  void ShowHelp();
+  /// The recomputation after every change: hides the panels, reads the six coordinates, names
+  /// and defines the line, draws the picture and fills every caption.
+  void sAAChange();
+
+  // The hidden developer commands.
+  /// Draws the segment (x1, y1)-(x2, y2) in pixels, marks its midpoint and plots its
+  /// perpendicular bisector across the surface.
+  void mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+
+  std::int32_t TrackBarPosition(int track) const;
+  std::int32_t SpinEditValue(SpinEdit edit) const;
+  /// The caption of a label as the window shows it.
+  const std::string& CaptionText(Caption which) const;
+  bool IntroVisible() const { return introVisible_; }
+  bool HelpVisible() const { return helpVisible_; }
+  /// The line as the user gives it, read from the spin edits.
+  LinePoints Points() const;
+  /// The picture described in Spanish sentences, for assistive technology.
+  std::string Readout() const;
+  /// Recomputations since the session began.
+  long long Recomputations() const { return recomputations_; }
+
+  /// Limits and start position of slider 1..6.
+  static TrackBarRange TrackBarLimits(int track);
+  /// The spin edit that slider 1..6 feeds.
+  static SpinEdit TrackBarEdit(int track);
+  /// The slider (1..6) that feeds a spin edit.
+  static int EditTrackBar(SpinEdit edit);
+
+ private:
+  void SetCaptionText(Caption which, std::string text);
+  void SetPanels(bool intro, bool help);
+  void NotifyPicture();
+
+  SessionView* view_;
+  Canvas& picture_;
+  std::array<std::int32_t, 6> trackBars_{};
+  std::array<std::int32_t, kSpinEditCount> spinEdits_{};
+  std::vector<std::string> captions_;
+  bool introVisible_ = true;
+  bool helpVisible_ = false;
+  bool drawn_ = false;
+  long long recomputations_ = 0;
+};
+
+/// The lines of the introduction panel (Memo1) and of the help panel (Memo2).
+const std::vector<std::string>& IntroductionLines();
+const std::vector<std::string>& HelpLines();
+
+/// The line read out in Spanish sentences: its name (caption nombre), its traces (captions
+/// trazaH and trazaV, "SI x,y" or "NO") and the quadrants it runs through.
+std::string LineReadout(std::string_view name, std::string_view traceH, std::string_view traceV,
+                        const LinePoints& points);
