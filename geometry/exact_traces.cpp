@@ -1,0 +1,46 @@
+#include "geometry/exact_traces.h"
+
+#include <numeric>
+
+namespace {
+
+Fraction Reduced(std::int64_t num, std::int64_t den) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const std::int64_t g = std::gcd(num, den);
+  return g > 1 ? Fraction{num / g, den / g} : Fraction{num, den};
+}
+
+/// The point of A + t (B - A) where the coordinate c (ca at A, cb at B) is zero:
+/// t = ca / (ca - cb), so each other coordinate p is (pa (ca - cb) + (pb - pa) ca) / (ca - cb).
+ExactTrace Crossing(const std::int64_t a[3], const std::int64_t b[3], int zeroed) {
+  ExactTrace trace;
+  const std::int64_t ca = a[zeroed];
+  const std::int64_t cb = b[zeroed];
+  if (ca == cb) {
+    trace.inPlane = ca == 0;  // parallel to the plane, or lying in it
+    return trace;
+  }
+  const std::int64_t den = ca - cb;
+  Fraction at[3];
+  for (int i = 0; i < 3; ++i) {
+    at[i] = i == zeroed ? Fraction{} : Reduced(a[i] * den + (b[i] - a[i]) * ca, den);
+  }
+  trace.exists = true;
+  trace.x = at[0];
+  trace.depth = at[1];
+  trace.height = at[2];
+  return trace;
+}
+
+}  // namespace
+
+ExactTraces TracesOf(std::int32_t ax, std::int32_t ad, std::int32_t az, std::int32_t bx,
+                     std::int32_t bd, std::int32_t bz) {
+  const std::int64_t a[3] = {ax, ad, az};
+  const std::int64_t b[3] = {bx, bd, bz};
+  if (ax == bx && ad == bd && az == bz) return {};  // one point, no line
+  return {Crossing(a, b, 2), Crossing(a, b, 1)};
+}

@@ -1,0 +1,231 @@
+#include "practice/answer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "geometry/line_state.h"
+#include "geometry/quadrants.h"
+
+namespace {
+
+// What the picture shows, in world units: abscissas from -200 to 228, and from -221 to 300
+// upwards, where a depth d stands at -d.
+constexpr int kMinX = -200;
+constexpr int kMaxX = 228;
+constexpr int kMinUp = -221;
+constexpr int kMaxUp = 300;
+// How far a trace read off the picture may be from the exact one: a unit is under a pixel.
+constexpr int kPictureTolerance = 5;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+/// The words of a text split at blanks, commas and semicolons.
+std::vector<std::string> Words(std::string_view text, std::string_view separators) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (separators.find(c) != std::string_view::npos ||
+        std::isspace(static_cast<unsigned char>(c))) {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+/// A whole number of at most six digits, with an optional sign.
+std::optional<int> WholeNumber(const std::string& word) {
+  std::size_t i = word[0] == '-' || word[0] == '+' ? 1 : 0;
+  if (i == word.size() || word.size() - i > 6) return std::nullopt;
+  for (std::size_t j = i; j < word.size(); ++j) {
+    if (!std::isdigit(static_cast<unsigned char>(word[j]))) return std::nullopt;
+  }
+  return std::atoi(word.c_str());
+}
+
+std::string PlaneName(char plane) { return plane == 'H' ? "horizontal" : "vertical"; }
+
+std::string Pair(int x, int other) {
+  return "(" + std::to_string(x) + ", " + std::to_string(other) + ")";
+}
+
+const char* Roman(int quadrant) {
+  static const char* const kNames[] = {"", "I", "II", "III", "IV"};
+  return kNames[quadrant];
+}
+
+std::string QuadrantList(const std::vector<int>& quadrants) {
+  std::string text;
+  for (std::size_t i = 0; i < quadrants.size(); ++i) {
+    if (i > 0) text += i + 1 == quadrants.size() ? " y " : ", ";
+    text += Roman(quadrants[i]);
+  }
+  return text.empty() ? "ninguno" : text;
+}
+
+/// The exact trace as a student writes it, or nothing for a trace that is not a point.
+std::optional<TraceReading> Truth(const ExactTrace& trace, char plane) {
+  if (!trace.exists) return TraceReading{true, 0, 0};
+  // Exercises keep their traces on whole units.
+  const Fraction& other = plane == 'H' ? trace.depth : trace.height;
+  return TraceReading{false, static_cast<int>(trace.x.num), static_cast<int>(other.num)};
+}
+
+std::string TraceText(const TraceReading& reading) {
+  return reading.none ? "no tiene" : Pair(reading.x, reading.other);
+}
+
+ItemVerdict CheckTrace(const ExactTrace& exact, const TraceReading& given, char plane,
+                       int tolerance) {
+  const std::string label = "Traza " + PlaneName(plane) + ": ";
+  const TraceReading truth = *Truth(exact, plane);
+  const bool right = truth.none == given.none &&
+                     (truth.none || (std::abs(truth.x - given.x) <= tolerance &&
+                                     std::abs(truth.other - given.other) <= tolerance));
+  if (right) return {true, label + "correcta, " + TraceText(truth) + "."};
+  std::string text = label + "incorrecta: ha escrito " + TraceText(given) + ". ";
+  if (truth.none) {
+    text += plane == 'H' ? "Pista: la recta es paralela al plano horizontal, no lo corta."
+                         : "Pista: la recta es paralela al plano vertical, no lo corta.";
+  } else {
+    text += plane == 'H' ? "Pista: la traza horizontal está donde la proyección vertical corta "
+                           "a la línea de tierra."
+                         : "Pista: la traza vertical está donde la proyección horizontal corta "
+                           "a la línea de tierra.";
+  }
+  return {false, text};
+}
+
+std::vector<int> ExerciseQuadrants(const Exercise& exercise) {
+  const LinePoints& p = exercise.points;
+  return DescribeQuadrants(p.ax, Negated(p.ad), p.az, p.bx, Negated(p.bd), p.bz).quadrants;
+}
+
+}  // namespace
+
+Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
+  const std::string name = "la traza " + PlaneName(plane);
+  const std::string second = plane == 'H' ? "alejamiento" : "cota";
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty()) {
+    return {std::nullopt, "Escriba " + name + ": abscisa y " + second + ", o «no tiene»."};
+  }
+  const std::string lower = Lower(trimmed);
+  if (lower == "no tiene" || lower == "no" || lower == "-") return {TraceReading{true, 0, 0}, {}};
+  const std::vector<std::string> words = Words(lower, ",;");
+  for (const std::string& word : words) {
+    if (!WholeNumber(word)) {
+      return {std::nullopt, "En " + name + " «" + word + "» no es un número entero."};
+    }
+  }
+  if (words.size() != 2) {
+    return {std::nullopt,
+            "Escriba " + name + " con dos números: abscisa y " + second + ", por ejemplo 80, 50."};
+  }
+  const int x = *WholeNumber(words[0]);
+  const int other = *WholeNumber(words[1]);
+  // On the picture a depth d is drawn at -d, a height z at z.
+  const int up = plane == 'H' ? -other : other;
+  if (x < kMinX || x > kMaxX || up < kMinUp || up > kMaxUp) {
+    return {std::nullopt, "El punto " + Pair(x, other) + " de " + name +
+                              " queda fuera del dibujo: la abscisa va de " + std::to_string(kMinX) +
+                              " a " + std::to_string(kMaxX) + "."};
+  }
+  return {TraceReading{false, x, other}, {}};
+}
+
+Parsed<std::vector<int>> ParseQuadrants(std::string_view text) {
+  const std::string lower = Lower(Trim(text));
+  if (lower.empty()) return {std::nullopt, "Escriba los cuadrantes que atraviesa, en orden."};
+  std::vector<int> quadrants;
+  for (const std::string& word : Words(lower, ",;-")) {
+    if (word == "y") continue;
+    static const char* const kRoman[] = {"i", "ii", "iii", "iv"};
+    int quadrant = 0;
+    for (int q = 1; q <= 4; ++q) {
+      if (word == kRoman[q - 1] || word == std::to_string(q)) quadrant = q;
+    }
+    if (quadrant == 0) {
+      return {std::nullopt, "«" + word + "» no es un cuadrante: escriba I, II, III o IV."};
+    }
+    quadrants.push_back(quadrant);
+  }
+  if (quadrants.empty()) return {std::nullopt, "Escriba los cuadrantes que atraviesa, en orden."};
+  return {quadrants, {}};
+}
+
+const std::vector<std::string>& LineNames() {
+  static const std::vector<std::string> names = {
+      "HORIZONTAL",         "FRONTAL",
+      "VERTICAL",           "DE PUNTA",
+      "DE PERFIL",          "OBLICUA",
+      "PARALELA A L.T.",    "QUE CORTA A L.T.",
+      "ES UN PUNTO",        "CONTENIDA EN EL H.",
+      "CONTENIDA EN EL V.", "CONTENIDA EN L.T.",
+  };
+  return names;
+}
+
+Verdict CheckAnswer(const Exercise& exercise, const Answer& answer, PracticeMode mode) {
+  Verdict verdict;
+  const std::string name = ExerciseName(exercise);
+  if (Lower(Trim(answer.name)) == Lower(name)) {
+    verdict.name = {true, "Nombre: correcto, " + name + "."};
+  } else {
+    verdict.name = {false,
+                    "Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y "
+                    "las cotas de A y B: ¿cuáles son iguales?"};
+  }
+
+  const int tolerance = mode == PracticeMode::Picture ? kPictureTolerance : 0;
+  const ExactTraces traces = ExerciseTraces(exercise);
+  verdict.h = CheckTrace(traces.h, answer.h, 'H', tolerance);
+  verdict.v = CheckTrace(traces.v, answer.v, 'V', tolerance);
+
+  // A line has no direction: the quadrants may be given from either end.
+  const std::vector<int> truth = ExerciseQuadrants(exercise);
+  const std::vector<int> reversed(truth.rbegin(), truth.rend());
+  if (answer.quadrants == truth || answer.quadrants == reversed) {
+    verdict.quadrants = {true, "Cuadrantes: correcto, " + QuadrantList(truth) + "."};
+  } else {
+    verdict.quadrants = {false,
+                         "Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en "
+                         "cada traza; siga la recta de un extremo al otro."};
+  }
+  return verdict;
+}
+
+std::vector<std::string> Solution(const Exercise& exercise) {
+  const ExactTraces traces = ExerciseTraces(exercise);
+  return {
+      "Nombre: " + ExerciseName(exercise) + ".",
+      "Traza horizontal: " + TraceText(*Truth(traces.h, 'H')) + ".",
+      "Traza vertical: " + TraceText(*Truth(traces.v, 'V')) + ".",
+      "Cuadrantes: " + QuadrantList(ExerciseQuadrants(exercise)) + ".",
+  };
+}
+
+void Score::Record(bool allRight) {
+  if (allRight) {
+    ++right;
+    ++streak;
+  } else {
+    ++wrong;
+    streak = 0;
+  }
+}
