@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package of brelox into build/package/.
+# Builds the Debian package of brelox with Debian's hardening flags, into build/package/ or the
+# folder given as the first argument.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/setup.sh
-cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF \
+scripts/setup.sh package
+out=${1:-build/package}
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build build/package --target brelox
-(cd build/package && cpack -G DEB >/dev/null)
-ls build/package/*.deb
+cmake --build "$out" --target brelox brelox_packaging
+(cd "$out" && cpack -G DEB >/dev/null)
+ls "$out"/*.deb

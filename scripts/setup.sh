@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
   libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick appstream time
+  dpkg-dev lintian
 )
 
 missing=()

@@ -19,7 +19,7 @@ fail() {
 
 desktop=$prefix/share/applications/brelox.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/brelox.svg
-metainfo=$prefix/share/metainfo/io.github.brelox.Brelox.metainfo.xml
+metainfo=$prefix/share/metainfo/io.github.brelox.brelox.metainfo.xml
 for f in "$prefix/bin/brelox" "$desktop" "$icon" "$metainfo"; do
   [ -e "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
@@ -39,10 +39,12 @@ key() {
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $(basename "$desktop")"
 if command -v appstreamcli >/dev/null 2>&1; then
-  appstreamcli validate --no-net "$metainfo" >/dev/null || {
-    appstreamcli validate --no-net "$metainfo" >&2
-    fail "metainfo does not validate"
-  }
+  # Clean means no issue at all, down to the pedantic hints, which do not change the status.
+  report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+    fail "metainfo does not validate: $report"
+  if grep -qE '^[EWIP]: ' <<<"$report"; then
+    fail "metainfo is not clean: $report"
+  fi
 else
   echo "check_install: appstreamcli missing, metainfo not validated" >&2
   exit 77
