@@ -3,6 +3,7 @@
 # Every figure is also given as a multiple of the floor: filling the drawing surface and
 # blitting it once. Extra arguments go to Google Benchmark, for example
 #   ./bench.sh --benchmark_filter=SliderStep
+# Then the browser edition is measured in headless Chromium (bench/web).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,3 +13,6 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_BENCH=ON 
 cmake --build build/bench -j "$(nproc)" --target brelox_bench
 QT_QPA_PLATFORM=offscreen build/bench/bench/brelox_bench --benchmark_repetitions=5 \
   --benchmark_display_aggregates_only=true --benchmark_min_time=0.2 "$@"
+
+echo "== browser edition, in headless Chromium"
+bench/web/bench_web.sh

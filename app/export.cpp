@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/canvas_image.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
 
@@ -60,7 +61,11 @@ bool SavePicture(const QImage& image, const QString& path, QString* error) {
   return true;
 }
 
-void CopyPicture(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+void CopyPicture(const QImage& image) {
+  // The clipboard keeps the image after the call; a copy of its own keeps it from sharing the
+  // canvas's buffer, which the next drawing changes.
+  QGuiApplication::clipboard()->setImage(image.copy());
+}
 
 PictureExport::PictureExport(TForm1& form)
     : QObject(&form),
@@ -102,11 +107,11 @@ bool PictureExport::SaveWithDialog() {
 
 bool PictureExport::SaveTo(const QString& path) {
   QString error;
-  if (SavePicture(form_.PaintBox1->canvas().Image(), path, &error)) return true;
+  if (SavePicture(CanvasImage(form_.PaintBox1->canvas()), path, &error)) return true;
   const TForm1::OwnDialog dialogOpen(form_);
   QMessageBox::warning(&form_, QStringLiteral("Guardar imagen"),
                        QStringLiteral("No se pudo guardar la imagen: ") + error);
   return false;
 }
 
-void PictureExport::Copy() { CopyPicture(form_.PaintBox1->canvas().Image()); }
+void PictureExport::Copy() { CopyPicture(CanvasImage(form_.PaintBox1->canvas())); }

@@ -11,9 +11,15 @@
 #include <QSpinBox>
 #include <QWindow>
 
+#include "app/designed_palette.h"
 #include "app/export.h"
 #include "app/paint_box.h"
+#include "app/practicar.h"
+#include "app/program_icon.h"
 #include "app/readout.h"
+#include "app/vista3d.h"
+#include "app/window_position.h"
+#include "app/worksheet_dialog.h"
 #include "graphics/font_faces.h"
 
 TForm1* Form1 = nullptr;
@@ -29,18 +35,22 @@ constexpr int kOuterHeight = 494;
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  // Before anything can ask for the window's accessible interface, which is made only once.
+  InstallAccessibleRoles();
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Brelox de la recta"));
   setFixedSize(kClientWidth, kClientHeight);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setWindowIcon(ProgramIcon());
 
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
+  // Every colour the layout leaves to the system is the light theme's it was made for, so that a
+  // dark desktop theme neither shows what the black ground hides (Label1) nor recolours a
+  // control; the controls inherit it.
+  setPalette(DesignedPalette());
   setAutoFillBackground(true);
 
-  QFont windowFont(ResolveFontFace("MS Sans Serif"));
+  QFont windowFont(QString::fromStdString(ResolveFontFace("MS Sans Serif")));
   windowFont.setPixelSize(11);
   setFont(windowFont);
 
@@ -48,7 +58,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   session_ = std::make_unique<Session>(PaintBox1->canvas(), this);
   ConnectHandlers();
   InstallReadout(*this);
+  InstallVista3D(*this);
   new PictureExport(*this);  // a child of the window, which deletes it
+  InstallPractice(*this);
 
   // Only a focus change to another window of this program re-arms the activation routine; a
   // switch to another application reports no focus window here at all.
@@ -59,13 +71,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   });
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - kOuterWidth) / 2,
-         area.y() + (area.height() - kOuterHeight) / 2);
+    move(CentredWindowPosition(screen->availableGeometry(), QSize(kOuterWidth, kOuterHeight)));
   }
 }
 
 TForm1::~TForm1() {
+  // The 3D view holds this window's dialog count while it is open: it goes first.
+  delete vista3D;
+  // So do the practice window and the worksheet dialog.
+  delete findChild<Practicar*>();
+  delete findChild<WorksheetDialog*>();
   if (Form1 == this) Form1 = nullptr;
 }
 

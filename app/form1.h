@@ -13,6 +13,7 @@ class QSlider;
 class QSpinBox;
 class TPaintBox;
 class TShape;
+class Vista3D;
 
 /// The main window: the drawing surface, the example buttons, the six sliders of A and B and
 /// the captions that name the line and give its traces.
@@ -99,6 +100,10 @@ class TForm1 : public QWidget, public SessionView {
   TShape* Shape3;
   QPushButton* paralela;
   QPushButton* Corta_L_T;
+
+  // The 3D view (app/vista3d.h): its button and, once first opened, its window.
+  QPushButton* BotonVista3D = nullptr;
+  Vista3D* vista3D = nullptr;
 
  signals:
   /// Emitted at the end of every recomputation.

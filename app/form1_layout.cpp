@@ -1,6 +1,9 @@
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -45,7 +48,7 @@ constexpr FontSpec kSans13Italic{"MS Sans Serif", 13, false, true};
 constexpr FontSpec kSans13BoldItalic{"MS Sans Serif", 13, true, true};
 
 QFont MakeFont(const FontSpec& spec) {
-  QFont font(ResolveFontFace(spec.face));
+  QFont font(QString::fromStdString(ResolveFontFace(spec.face)));
   font.setPixelSize(spec.pixels);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
@@ -114,12 +117,41 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return button;
 }
 
+/// Lets a read-only text panel keep Ctrl+C and Ctrl+A: it copies or selects its own text instead
+/// of the window's shortcut taking the keys (Ctrl+C copies the picture elsewhere).
+class PanelKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
+        key->accept();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+/// The help panel's face. Its lines were laid out in MS Sans Serif at 19 pixels, narrower than
+/// the face that stands for it elsewhere (Liberation Sans, Arial's widths): in that one three
+/// lines break in the middle of a phrase and the rules of underscores run past the edge.
+/// Liberation Sans Narrow, with Arial Narrow's widths, keeps every line whole at the same size.
+QFont HelpPanelFont() {
+  QFont font(QStringLiteral("Liberation Sans Narrow"));
+  font.setPixelSize(19);
+  return font;
+}
+
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, int width,
-                         int height, const QColor& background, const FontSpec& font,
+                         int height, const QColor& background, const QFont& font,
                          const QColor& color, const QStringList& lines, bool visible) {
   auto* memo = new QPlainTextEdit(parent);
   Place(memo, name, left, top, width, height);
-  memo->setFont(MakeFont(font));
+  memo->setFont(font);
   QPalette pal = memo->palette();
   pal.setColor(QPalette::Base, background);
   pal.setColor(QPalette::Text, color);
@@ -129,7 +161,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, i
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setPlainText(lines.join(QLatin1Char('\n')));
-  // Tab moves on to the next control instead of typing into the panel.
+  // A text to read, select and copy, never to type into; the keyboard moves and selects too.
+  memo->setReadOnly(true);
+  memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo->installEventFilter(new PanelKeys(memo));
+  // Tab moves on to the next control.
   memo->setTabChangesFocus(true);
   memo->setVisible(visible);
   return memo;
@@ -140,7 +176,7 @@ QPixmap QuestionGlyph(const QColor& face, const QColor& shadow) {
   QPixmap pixmap(18, 18);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  QFont font(ResolveFontFace("Arial"));
+  QFont font(QString::fromStdString(ResolveFontFace("Arial")));
   font.setPixelSize(17);
   font.setBold(true);
   painter.setFont(font);
@@ -246,10 +282,11 @@ void TForm1::BuildControls() {
   coory_ =
       MakeLabel(form, "coory_", 712, 96, 38, 13, QStringLiteral("COORY"), &kSans11, &kLime, false);
 
-  Memo1 = MakeMemo(form, "Memo1", 24, 72, 441, 281, Qt::black, {"MS Sans Serif", 32, false, false},
-                   kAqua, PanelLines(IntroductionLines()), true);
-  Memo2 = MakeMemo(form, "Memo2", 8, 48, 473, 361, kMoneyGreen, {"MS Sans Serif", 19, false, false},
-                   kNavy, PanelLines(HelpLines()), false);
+  Memo1 = MakeMemo(form, "Memo1", 24, 72, 441, 281, Qt::black,
+                   MakeFont({"MS Sans Serif", 32, false, false}), kAqua,
+                   PanelLines(IntroductionLines()), true);
+  Memo2 = MakeMemo(form, "Memo2", 8, 48, 473, 361, kMoneyGreen, HelpPanelFont(), kNavy,
+                   PanelLines(HelpLines()), false);
 
   BitBtn1 = MakeButton(form, "BitBtn1", 704, 408, 49, 41, QString());
   BitBtn1->setIcon(HelpIcon());
@@ -294,11 +331,16 @@ void TForm1::BuildControls() {
   };
   for (QWidget* widget : windowed) widget->raise();
 
+  // The picture takes the focus, by Tab right after the sliders or by a click, so that a screen
+  // reader reads its description of the line the sliders have just set. It draws no focus frame:
+  // its pixels stay those of the drawing.
+  PaintBox1->setFocusPolicy(Qt::StrongFocus);
+
   const std::vector<QWidget*> tabOrder = {
-      Button1,     Button2,     Button3,   Button4,   sAA,       sAL,        sAC,       sBA,
-      sBL,         sBC,         TrackBar1, TrackBar2, TrackBar3, TrackBar4,  TrackBar5, TrackBar6,
-      StaticText1, StaticText2, Memo1,     Memo2,     BitBtn1,   horizontal, frontal,   vertical,
-      DePunta,     Perfil,      Oblicua,   paralela,  Corta_L_T,
+      Button1,   Button2,     Button3,     Button4,   sAA,       sAL,       sAC,        sBA,
+      sBL,       sBC,         TrackBar1,   TrackBar2, TrackBar3, TrackBar4, TrackBar5,  TrackBar6,
+      PaintBox1, StaticText1, StaticText2, Memo1,     Memo2,     BitBtn1,   horizontal, frontal,
+      vertical,  DePunta,     Perfil,      Oblicua,   paralela,  Corta_L_T,
   };
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

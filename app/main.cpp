@@ -4,8 +4,12 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/form1.h"
+#include "app/program_icon.h"
 
 namespace {
 
@@ -17,8 +21,17 @@ bool IsSet(const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Without any display Qt would abort with a long platform-plugin message.
-  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
+  // Options such as --export and --worksheet do their work without a window or a display.
+  if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+
+  // Without a display that answers, Qt would abort with a long platform-plugin message: no
+  // DISPLAY at all, or one whose X server is not there (ssh without X forwarding).
+  const char* platforms = std::getenv("QT_QPA_PLATFORM");
+  std::optional<XServerConnection> xServer;
+  if (NeedsXServer(platforms != nullptr ? platforms : "", IsSet("WAYLAND_DISPLAY"))) {
+    xServer.emplace();
+  }
+  if (xServer && !xServer->Answers()) {
     std::fputs(
         "brelox needs a display: run it from a desktop session, or set QT_QPA_PLATFORM=offscreen "
         "for a headless check.\n",
@@ -27,6 +40,8 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  xServer.reset();  // Qt holds its own connection now
+  QApplication::setWindowIcon(ProgramIcon());
   // The window speaks Spanish; so should Qt's own dialogs and buttons, where the translation is
   // installed.
   QTranslator qtTranslator;

@@ -1,5 +1,7 @@
 #include "app/readout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/shape.h"
+#include "session/trace_words.h"
 
 namespace {
 
@@ -69,8 +72,6 @@ void NameControls(TForm1& form) {
       {form.def, "Definición de la recta"},
       {form.Label15, "Rótulo de la traza horizontal"},
       {form.Label16, "Rótulo de la traza vertical"},
-      {form.trazaH, "Traza horizontal"},
-      {form.trazaV, "Traza vertical"},
       {form.Shape1, "Marco de la clasificación"},
       {form.Shape2, "Marco de los ejemplos"},
       {form.Shape3, "Marco de las trazas"},
@@ -86,22 +87,56 @@ void NameControls(TForm1& form) {
   for (const auto& [label, slider] : buddies) label->setBuddy(slider);
 }
 
+/// The trace captions ("SI 80,50", "NO") said in words, as both their name and description:
+/// "Traza horizontal: abscisa 80, alejamiento 50".
+void SayTraces(TForm1& form) {
+  const std::pair<QLabel*, TracePlane> traces[] = {
+      {form.trazaH, TracePlane::horizontal},
+      {form.trazaV, TracePlane::vertical},
+  };
+  for (const auto& [label, plane] : traces) {
+    const QString words = QString::fromStdString(TraceWords(plane, label->text().toStdString()));
+    if (label->accessibleName() != words) label->setAccessibleName(words);
+    Describe(label, words);
+  }
+}
+
 /// A label's accessible name replaces its caption for assistive technology, so the captions
 /// that change with the line are repeated in their descriptions.
 void Refresh(TForm1& form) {
-  for (QLabel* label : {form.AA_, form.AL_, form.AC_, form.BA_, form.BL_, form.BC_, form.nombre,
-                        form.def, form.trazaH, form.trazaV}) {
+  for (QLabel* label :
+       {form.AA_, form.AL_, form.AC_, form.BA_, form.BL_, form.BC_, form.nombre, form.def}) {
     Describe(label, label->text().trimmed());
   }
+  SayTraces(form);
   const QString text = QString::fromStdString(form.session().Readout());
   Describe(form.PaintBox1, text);
   if (form.PaintBox1->toolTip() != text) form.PaintBox1->setToolTip(text);
 }
 
+/// The main window is a frame, not a filler inside the application, and the drawing a picture.
+QAccessibleInterface* WindowRoles(const QString& className, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String("TForm1")) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  if (className == QLatin1String("TPaintBox")) {
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+void InstallAccessibleRoles() {
+  static const bool installed = (QAccessible::installFactory(WindowRoles), true);
+  (void)installed;
+}
 
 void InstallReadout(TForm1& form) {
   NameControls(form);
+  SayTraces(form);
   Describe(form.PaintBox1, QString::fromStdString(form.session().Readout()));
   QObject::connect(&form, &TForm1::recomputed, &form, [&form] { Refresh(form); });
 }

@@ -5,3 +5,7 @@ class TForm1;
 /// Gives the window's controls Spanish accessible names, and keeps the drawing's description and
 /// tooltip and the captions' descriptions in step with every recomputation.
 void InstallReadout(TForm1& form);
+
+/// Makes assistive technology see the main window as a frame and the drawing as a picture.
+/// Runs before the window is built: an object's accessible interface is made only once.
+void InstallAccessibleRoles();

@@ -18,11 +18,14 @@
 
 #include "app/form1.h"
 #include "app/paint_box.h"
+#include "app/paint_box_3d.h"
+#include "app/vista3d.h"
 #include "geometry/classification.h"
 #include "geometry/line_state.h"
 #include "geometry/traces.h"
 #include "graphics/delgraph.h"
 #include "scene/scene.h"
+#include "view3d/render.h"
 
 namespace {
 
@@ -161,6 +164,33 @@ void BM_SliderStep(benchmark::State& state) {
   state.counters["paints"] = counter.paints / steps;
 }
 
+/// The same slider steps with the 3D view open beside the window, its view 600 x 500 pixels:
+/// every step also draws the view anew and shows it.
+void BM_SliderStepWith3DView(benchmark::State& state) {
+  gForm->BotonVista3D->click();
+  Vista3D* view = gForm->vista3D;
+  view->resize(view->size() + QSize(600, 500) - view->PaintBox3D->size());
+  if (!QTest::qWaitForWindowExposed(view) || view->PaintBox3D->size() != QSize(600, 500)) {
+    state.SkipWithError("the 3D view did not open at 600 x 500");
+    return;
+  }
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  view->PaintBox3D->installEventFilter(&counter);
+  const std::array<QSlider*, 6> sliders = {gForm->TrackBar1, gForm->TrackBar2, gForm->TrackBar3,
+                                           gForm->TrackBar4, gForm->TrackBar5, gForm->TrackBar6};
+  std::size_t step = 0;
+  for (auto _ : state) {
+    QSlider* slider = sliders[(step / 2) % sliders.size()];
+    StepSlider(slider, step % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+    ++step;
+  }
+  view->PaintBox3D->removeEventFilter(&counter);
+  state.counters["view_paints"] = counter.paints / static_cast<double>(state.iterations());
+  view->hide();
+  QCoreApplication::processEvents();
+}
+
 void BM_ExampleButton(benchmark::State& state, std::size_t index) {
   const std::vector<QPushButton*> buttons = ExampleButtons();
   QPushButton* button = buttons[index];
@@ -175,6 +205,26 @@ void BM_ExampleButton(benchmark::State& state, std::size_t index) {
 }
 
 // --- The layers below the window.
+
+/// The 3D view drawn by the core on a 600 x 500 canvas, A moving by one unit each time as on a
+/// slider: all of it (planes, line, projections, labels), or with the background of the same
+/// view kept from the time before, as the window draws it.
+void BM_View3DRender(benchmark::State& state, bool keepBackground) {
+  Canvas canvas(600, 500);
+  View3DRenderer renderer;
+  const ViewState view = DefaultView();
+  int step = 0;
+  for (auto _ : state) {
+    const SpacePoint a{-40 + step % 2, 20, 60};
+    if (keepBackground) {
+      renderer.Render(canvas, a, {40, 40, 20}, view);
+    } else {
+      RenderView3D(canvas, a, {40, 40, 20}, view);
+    }
+    ++step;
+    benchmark::ClobberMemory();
+  }
+}
 
 void BM_DrawScene(benchmark::State& state, const Line& line) {
   SetLine(line);
@@ -255,11 +305,14 @@ void RegisterAll() {
         ->UseRealTime();
   }
   benchmark::RegisterBenchmark("BM_SliderStep", BM_SliderStep)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_SliderStepWith3DView", BM_SliderStepWith3DView)->UseRealTime();
   const std::vector<QPushButton*> buttons = ExampleButtons();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const std::string name = "BM_ExampleButton/" + buttons[i]->objectName().toStdString();
     benchmark::RegisterBenchmark(name.c_str(), BM_ExampleButton, i)->UseRealTime();
   }
+  benchmark::RegisterBenchmark("BM_View3DRender/whole", BM_View3DRender, false)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_View3DRender/new_line", BM_View3DRender, true)->UseRealTime();
   for (const Line& line : kLines) {
     benchmark::RegisterBenchmark((std::string("BM_DrawScene/") + line.name).c_str(), BM_DrawScene,
                                  line)

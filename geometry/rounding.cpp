@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -45,10 +46,18 @@ std::int32_t RoundHalfEven(long double x) {
 }
 
 std::string FormatReal(long double x) {
-  // to_chars ignores the locale, so the decimal point is always '.'.
   char buffer[64];
+#if defined(__cpp_lib_to_chars)
+  // to_chars ignores the locale, so the decimal point is always '.'.
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
   if (result.ec != std::errc()) return std::string();
   return std::string(buffer, result.ptr);
+#else
+  // A standard library without floating-point to_chars (the WebAssembly build's): printf's %g
+  // is what to_chars is defined by, and that runtime only ever has the "C" locale.
+  const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", x);
+  if (length < 0 || length >= static_cast<int>(sizeof buffer)) return std::string();
+  return std::string(buffer, static_cast<std::size_t>(length));
+#endif
 }

@@ -72,9 +72,9 @@ void TracesOblique(TLineState& line) {
 void TracesProfile(TLineState& line) {
   line.AX = 0;
   line.BX = 0;
-  line.ProfAX = -line.AY;
+  line.ProfAX = Negated(line.AY);
   line.ProfAY = line.AZ;
-  line.ProfBX = -line.BY;
+  line.ProfBX = Negated(line.BY);
   line.ProfBY = line.BZ;
   LoadWorkLine(line, line.ProfAX, line.ProfAY, line.ProfBX, line.ProfBY);
   LineCrossX(line);
@@ -88,7 +88,9 @@ void TracesProfile(TLineState& line) {
 }  // namespace
 
 LineCase ClassifyCase(const TLineState& line) {
-  if (std::abs(line.AY) == std::abs(line.BY) && std::abs(line.AZ) == std::abs(line.BZ)) {
+  // Magnitudes in 64 bits: a spin edit can hold INT32_MIN, whose magnitude no int32 holds.
+  const auto magnitude = [](std::int32_t v) { return std::abs(std::int64_t{v}); };
+  if (magnitude(line.AY) == magnitude(line.BY) && magnitude(line.AZ) == magnitude(line.BZ)) {
     return LineCase::CaseSymmetric;
   }
   if (line.AY == line.BY && line.AX == line.BX) return LineCase::CaseVertical;

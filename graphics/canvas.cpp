@@ -1,9 +1,5 @@
 #include "graphics/canvas.h"
 
-#include <QColor>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +8,6 @@
 
 #include "geometry/rounding.h"
 #include "graphics/canvas_pixels.h"
-#include "graphics/font_faces.h"
 #include "graphics/raster.h"
 
 namespace {
@@ -38,25 +33,23 @@ inline void Put(std::uint32_t* pixel, std::uint32_t rgb, int mode) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
-  image_.fill(kOpaque);
-  width_ = image_.width();
-  height_ = image_.height();
-  stride_ = image_.bytesPerLine() / 4;
-  spans_.assign(2 * static_cast<std::size_t>(image_.height()), Span{1, 0});
+Canvas::Canvas(int width, int height) {
+  // A side of zero leaves no pixels at all, whatever the other side.
+  width_ = width > 0 && height > 0 ? width : 0;
+  height_ = width > 0 && height > 0 ? height : 0;
+  stride_ = width_;
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kOpaque);
+  spans_.assign(2 * static_cast<std::size_t>(height_), Span{1, 0});
 }
-
-std::uint32_t* Canvas::Bits() { return reinterpret_cast<std::uint32_t*>(image_.bits()); }
 
 ColorValue Canvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-  return FromRgb(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
+  return FromRgb(pixels_[static_cast<std::size_t>(y) * stride_ + x]);
 }
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  Bits()[static_cast<std::size_t>(y) * stride_ + x] = ToRgb(color);
+  pixels_[static_cast<std::size_t>(y) * stride_ + x] = ToRgb(color);
   MarkDirty(x, y, x, y);
 }
 
@@ -79,9 +72,10 @@ void Canvas::MarkDirty(long long left, long long top, long long right, long long
   dirtyBottom_ = std::max(dirtyBottom_, static_cast<int>(bottom));
 }
 
-QRect Canvas::TakeDirty() {
-  if (dirtyLeft_ > dirtyRight_) return QRect();
-  const QRect taken(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_));
+PixelRect Canvas::TakeDirty() {
+  if (dirtyLeft_ > dirtyRight_) return PixelRect{};
+  const PixelRect taken{dirtyLeft_, dirtyTop_, dirtyRight_ - dirtyLeft_ + 1,
+                        dirtyBottom_ - dirtyTop_ + 1};
   dirtyLeft_ = 0;
   dirtyTop_ = 0;
   dirtyRight_ = -1;
@@ -136,16 +130,20 @@ void Canvas::SetBrushColor(ColorValue color) {
 void Canvas::SetFontName(std::string_view name) {
   if (fontName_ == name) return;
   fontName_.assign(name);
-  fontValid_ = false;
+  family_ = nullptr;
+  face_ = nullptr;
 }
 
 void Canvas::SetFontSize(int points) {
   if (fontSize_ == points) return;
   fontSize_ = points;
-  fontValid_ = false;
+  face_ = nullptr;
 }
 
-void Canvas::ReleaseObjects() { fontValid_ = false; }
+void Canvas::ReleaseObjects() {
+  family_ = nullptr;
+  face_ = nullptr;
+}
 
 void Canvas::MoveTo(int x, int y) {
   curX_ = x;
@@ -240,7 +238,7 @@ void Canvas::StampDisc(int set, long long x, long long y) {
 }
 
 void Canvas::FlushSpans(std::uint32_t rgb, int mode, bool mergeSets) {
-  std::uint32_t* bits = Bits();
+  std::uint32_t* bits = WritableBits();
   for (int row = spanTop_; row <= spanBottom_; ++row) {
     Span& a = spans_[2 * static_cast<std::size_t>(row)];
     Span& b = spans_[2 * static_cast<std::size_t>(row) + 1];
@@ -264,7 +262,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
   const int width = geometric ? geometric_.width : PenWidthInUse();
   const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
   const int mode = pen_.mode;
-  std::uint32_t* bits = Bits();
+  std::uint32_t* bits = WritableBits();
 
   if (!geometric && width == 1) {
     const DashMask dash = kDashes[pen_.style >= 0 && pen_.style < 7 ? pen_.style : 0];
@@ -326,7 +324,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   const bool geometric = geometric_.active;
   const bool penClear = !geometric && pen_.style == kClearPen;
   const int mode = pen_.mode;
-  std::uint32_t* bits = Bits();
+  std::uint32_t* bits = WritableBits();
   const long long lastRow = static_cast<long long>(Height()) - 1;
   const long long lastCol = static_cast<long long>(Width()) - 1;
 
@@ -395,7 +393,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (brushStyle_ == kClearBrush) return;
-  std::uint32_t* bits = Bits();
+  std::uint32_t* bits = WritableBits();
   const long long yFrom = std::max(top, 0);
   const long long yTo = std::min(bottom, Height()) - 1LL;
   const bool solid = brushStyle_ == kSolidBrush || brushStyle_ < 0 || brushStyle_ >= 8;

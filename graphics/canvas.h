@@ -1,35 +1,57 @@
 #pragma once
 
-#include <QFont>
-#include <QImage>
-#include <QRect>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct GlyphFace;
+struct GlyphFamily;
+
 /// A colour value: red in the lowest byte, then green, then blue (0x00BBGGRR).
 using ColorValue = std::uint32_t;
+
+/// A rectangle of pixels: its top-left pixel and its size; empty unless both sides are positive.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  /// Whether the pixel (x, y) lies inside.
+  bool Contains(int x, int y) const {
+    return !Empty() && x >= left && y >= top && static_cast<long long>(x) - left < width &&
+           static_cast<long long>(y) - top < height;
+  }
+};
 
 /// Pen style codes: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear, 6 inside-frame.
 /// Pen mode codes: the sixteen raster operations, 0 black ... 4 copy ... 14 xor, 15 not-xor.
 /// Brush style codes: 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 falling diagonal,
 /// 5 rising diagonal, 6 cross, 7 diagonal cross.
 ///
-/// A raster canvas over one off-screen image. Pen, brush and font persist from call to call,
-/// as on a device context. Everything outside the image is clipped, nothing is antialiased.
+/// A raster canvas over one pixel buffer of its own. Pen, brush and font persist from call to
+/// call, as on a device context. Everything outside the buffer is clipped, nothing is
+/// antialiased.
+///
+/// The buffer holds one 32-bit pixel 0xFFRRGGBB per pixel, rows from the top, Stride() pixels
+/// apart: the layout of an RGB32 image, so that a face can show it without copying.
 class Canvas {
  public:
   /// A black canvas of width x height pixels.
   Canvas(int width, int height);
 
-  const QImage& Image() const { return image_; }
+  /// The first pixel of the top row; nullptr for a canvas without pixels.
+  const std::uint32_t* Bits() const { return pixels_.data(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  /// Pixels from the start of one row to the start of the next.
+  int Stride() const { return stride_; }
 
-  /// The colour of one pixel, or 0 outside the image.
+  /// The colour of one pixel, or 0 outside the canvas.
   ColorValue Pixel(int x, int y) const;
-  /// Sets one pixel to the colour, whatever the pen mode; nothing happens outside the image.
+  /// Sets one pixel to the colour, whatever the pen mode; nothing happens outside the canvas.
   void SetPixel(int x, int y, ColorValue color);
 
   // Pen. Changing any of these replaces an installed geometric pen by an ordinary one.
@@ -72,13 +94,14 @@ class Canvas {
   /// Fills (left, top)-(right, bottom) with the brush, right and bottom edges excluded.
   void FillRect(int left, int top, int right, int bottom);
   /// Writes UTF-8 text with its top-left corner at (x, y) in the font and font colour; the cell
-  /// is filled with the brush colour first when the brush is solid.
+  /// is filled with the brush colour first when the brush is solid. Characters the glyph table
+  /// lacks ink nothing and take the width of '?'.
   void TextOut(int x, int y, std::string_view text);
   /// Forgets the selected pen, brush and font objects; the attributes stay.
   void ReleaseObjects();
 
-  /// The part of the image changed since the last call, and clears it.
-  QRect TakeDirty();
+  /// The part of the buffer changed since the last call, and clears it.
+  PixelRect TakeDirty();
 
  private:
   struct Pen {
@@ -100,7 +123,7 @@ class Canvas {
     int hi;
   };
 
-  std::uint32_t* Bits();
+  std::uint32_t* WritableBits() { return pixels_.data(); }
   void MarkDirty(long long left, long long top, long long right, long long bottom);
   int PenWidthInUse() const;
   void Stroke(int x0, int y0, int x1, int y1);
@@ -110,25 +133,12 @@ class Canvas {
   void PrepareDisc(int width);
   void StampDisc(int set, long long x, long long y);
   void FlushSpans(std::uint32_t rgb, int mode, bool mergeSets);
-  /// One text in one font as TextOut draws it, measured and rendered once.
-  struct TextShape {
-    std::string fontName;
-    int fontSize = 0;
-    std::string text;
-    int advance = 0;
-    int height = 0;
-    int ascent = 0;
-    QRect bounds;             // the ink's bounding box, relative to the start of the baseline
-    bool solidInk = false;    // every inked pixel takes the font colour whole
-    std::vector<QPoint> ink;  // inked pixels, relative to the start of the baseline
-  };
-
   void DropGeometricPen();
-  const QFont& Font();
-  const TextShape& ShapeOf(std::string_view text);
+  /// The glyph table's face for the font: its family at the nearest pixel size it holds.
+  const GlyphFace& Face();
 
-  QImage image_;
-  // The image keeps its size for the canvas's life; its sizes are asked for on every pixel.
+  std::vector<std::uint32_t> pixels_;
+  // The buffer keeps its size for the canvas's life.
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
@@ -140,11 +150,8 @@ class Canvas {
   int fontSize_ = 8;
   int fontCharset_ = 1;
   ColorValue fontColor_ = 0;
-  QFont font_;
-  bool fontValid_ = false;
-  // Shaping and rasterising a text costs far more than drawing it, and the picture draws the
-  // same few labels on every change.
-  std::vector<TextShape> textShapes_;
+  const GlyphFamily* family_ = nullptr;
+  const GlyphFace* face_ = nullptr;  // nullptr until the font is next used
   int curX_ = 0;
   int curY_ = 0;
   // The changed part, kept as plain bounds: single pixels mark it thousands of times per

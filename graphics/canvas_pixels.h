@@ -20,7 +20,7 @@ constexpr int kMaxPenWidth = 65535;
 // keeps the exact row arithmetic within 128 bits.
 constexpr long long kMaxEllipseSide = 1LL << 30;
 
-// A colour value keeps red in its lowest byte, a QRgb keeps it in the third.
+// A colour value keeps red in its lowest byte, a pixel of the buffer keeps it in the third.
 constexpr std::uint32_t ToRgb(ColorValue c) {
   return kOpaque | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }

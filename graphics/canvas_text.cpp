@@ -1,114 +1,192 @@
-#include <QColor>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QString>
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <utility>
+#include <string>
 
 #include "geometry/rounding.h"
 #include "graphics/canvas.h"
 #include "graphics/canvas_pixels.h"
 #include "graphics/font_faces.h"
+#include "graphics/glyph_table.h"
 
-// Text on the canvas: each face, size and text is measured and rendered once; later calls set
-// the inked pixels straight into the image.
+// Text on the canvas, from the glyph table. The pen starts at the left end of the baseline and
+// moves on by each glyph's advance, and by the family's kerning between two glyphs, in 1/64
+// pixel; each glyph inks from the whole pixel at or left of the pen. That is how the fonts'
+// own rasteriser lays out a line without antialiasing, so the table gives its pixels exactly.
 
 using namespace canvas_pixels;
 
-const QFont& Canvas::Font() {
-  if (!fontValid_) {
-    font_ = QFont(ResolveFontFace(fontName_));
-    // points to pixels at 96 dots per inch, whatever the screen
-    font_.setPixelSize(std::max(1, RoundHalfEven(std::abs(fontSize_) * 96.0L / 72.0L)));
-    font_.setStyleStrategy(QFont::NoAntialias);
-    fontValid_ = true;
+namespace {
+
+constexpr int kNoGlyph = -1;
+
+/// Index of the code point in the table, or kNoGlyph.
+int GlyphIndex(char32_t code) {
+  // The table opens with printable ASCII in a row: most text is found at once.
+  const char32_t offset = code - kGlyphCodes[0];
+  if (offset < static_cast<char32_t>(kGlyphCount) && kGlyphCodes[offset] == code) {
+    return static_cast<int>(offset);
   }
-  return font_;
+  const std::uint16_t* end = kGlyphCodes + kGlyphCount;
+  const std::uint16_t* it = std::lower_bound(kGlyphCodes, end, code);
+  return it != end && *it == code ? static_cast<int>(it - kGlyphCodes) : kNoGlyph;
 }
 
-const Canvas::TextShape& Canvas::ShapeOf(std::string_view text) {
-  for (const TextShape& shape : textShapes_) {
-    if (shape.fontSize == fontSize_ && shape.fontName == fontName_ && shape.text == text) {
-      return shape;
+/// The code point of UTF-8 text at i, moving i past it. A byte that does not start a
+/// well-formed sequence gives U+FFFD, which the table lacks, and i moves past that byte only.
+char32_t NextCode(std::string_view text, std::size_t& i) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned lead = byte(i);
+  int extra = 0;
+  char32_t code = 0;
+  char32_t least = 0;  // the smallest code the sequence's length may carry
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    code = lead & 0x1F;
+    least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    code = lead & 0x0F;
+    least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    code = lead & 0x07;
+    least = 0x10000;
+  } else {
+    ++i;
+    return kReplacement;
+  }
+  if (text.size() - i <= static_cast<std::size_t>(extra)) {  // cut short
+    ++i;
+    return kReplacement;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned next = byte(i + k);
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return kReplacement;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    ++i;
+    return kReplacement;
+  }
+  i += extra + 1;
+  return code;
+}
+
+/// The family's adjustment of the pen between two glyphs at this size, in 1/64 pixel.
+int Kerning(const GlyphFamily& family, const GlyphFace& face, int first, int second) {
+  if (face.kern == nullptr || first == kNoGlyph || second == kNoGlyph) return 0;
+  const KernPair* end = family.kernPairs + family.kernPairCount;
+  const KernPair* it = std::lower_bound(
+      family.kernPairs, end, KernPair{0, 0}, [&](const KernPair& pair, const KernPair&) {
+        return pair.first != first ? pair.first < first : pair.second < second;
+      });
+  if (it == end || it->first != first || it->second != second) return 0;
+  return face.kern[it - family.kernPairs];
+}
+
+/// Whole pixels at or left of a position in 1/64 pixel.
+long long FloorPixels(long long sixtyFourths) {
+  return sixtyFourths >= 0 ? sixtyFourths / 64 : -((-sixtyFourths + 63) / 64);
+}
+
+/// Lays out the text: visit(glyph, column) for each glyph of the table, column counted in whole
+/// pixels from the start of the baseline. Returns where the pen ends, in 1/64 pixel.
+template <typename Visit>
+long long LayOut(const GlyphFamily& family, const GlyphFace& face, std::string_view text,
+                 Visit&& visit) {
+  static const int question = GlyphIndex(U'?');
+  long long pen = 0;
+  int previous = kNoGlyph;
+  for (std::size_t i = 0; i < text.size();) {
+    const int glyph = GlyphIndex(NextCode(text, i));
+    pen += Kerning(family, face, previous, glyph);
+    previous = glyph;
+    if (glyph == kNoGlyph) {
+      pen += face.glyphs[question].advance;  // a character the table lacks stays blank
+      continue;
+    }
+    visit(glyph, FloorPixels(pen));
+    pen += face.glyphs[glyph].advance;
+  }
+  return pen;
+}
+
+}  // namespace
+
+const GlyphFace& Canvas::Face() {
+  if (face_ != nullptr) return *face_;
+  if (family_ == nullptr) {
+    // A family the table lacks is drawn in the default face's family.
+    family_ = &kGlyphFamilies[0];
+    const std::string name = ResolveFontFace(fontName_);
+    for (const GlyphFamily& family : kGlyphFamilies) {
+      if (name == family.name) family_ = &family;
     }
   }
-  constexpr std::size_t kMaxShapes = 64;
-  if (textShapes_.size() >= kMaxShapes) textShapes_.clear();
-
-  TextShape shape;
-  shape.fontName = fontName_;
-  shape.fontSize = fontSize_;
-  shape.text.assign(text);
-  const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QFont& font = Font();
-  const QFontMetrics metrics(font, &image_);
-  shape.advance = metrics.horizontalAdvance(str);
-  shape.height = metrics.height();
-  shape.ascent = metrics.ascent();
-  shape.bounds = metrics.boundingRect(str);
-
-  // Render once in white on black, with room around the measured boxes, and keep the pixels
-  // the text inks. Without antialiasing each is either untouched or white.
-  const int margin = shape.height + 2;
-  const QRect area = QRect(0, -shape.ascent, shape.advance, shape.height)
-                         .united(shape.bounds)
-                         .adjusted(-margin, -margin, margin, margin);
-  QImage scratch(area.size(), QImage::Format_RGB32);
-  scratch.setDotsPerMeterX(image_.dotsPerMeterX());
-  scratch.setDotsPerMeterY(image_.dotsPerMeterY());
-  scratch.fill(kOpaque);
-  {
-    QPainter painter(&scratch);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(kOpaque | kRgbBits));
-    painter.drawText(-area.topLeft(), str);
+  // points to pixels at 96 dots per inch, whatever the screen
+  const long long pixels =
+      std::max(1, RoundHalfEven(std::abs(static_cast<long double>(fontSize_)) * 96.0L / 72.0L));
+  // The nearest size the table holds; of two as near, the smaller.
+  face_ = &family_->faces[0];
+  for (int i = 1; i < family_->faceCount; ++i) {
+    const GlyphFace& face = family_->faces[i];
+    if (std::llabs(face.pixelSize - pixels) < std::llabs(face_->pixelSize - pixels)) face_ = &face;
   }
-  shape.solidInk = true;
-  for (int row = 0; row < scratch.height(); ++row) {
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(row));
-    for (int col = 0; col < scratch.width(); ++col) {
-      const std::uint32_t rgb = pixels[col] & kRgbBits;
-      if (rgb == kRgbBits) {
-        shape.ink.emplace_back(col + area.left(), row + area.top());
-      } else if (rgb != 0) {
-        shape.solidInk = false;
-      }
-    }
-  }
-  textShapes_.push_back(std::move(shape));
-  return textShapes_.back();
+  return *face_;
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (text.empty() || image_.isNull()) return;
-  const TextShape& shape = ShapeOf(text);
-  const QRect cell(x, y, shape.advance, shape.height);
-  const int baseline = y + shape.ascent;
-  if (shape.solidInk) {
-    std::uint32_t* bits = Bits();
-    if (brushStyle_ == kSolidBrush) {
-      const std::uint32_t fill = ToRgb(brushColor_);
-      for (long long row = y; row < static_cast<long long>(y) + shape.height; ++row) {
-        PaintRow(bits, row, x, static_cast<long long>(x) + shape.advance - 1, fill, kCopyMode);
-      }
+  if (text.empty() || pixels_.empty()) return;
+  const GlyphFace& face = Face();
+  const GlyphFamily& family = *family_;
+  std::uint32_t* bits = WritableBits();
+  // The cell is as wide as the pen's way rounded to the nearest pixel, halves up.
+  const auto cellWidth = [](long long penEnd) { return FloorPixels(penEnd + 32); };
+  const long long left = x;
+  const long long top = y;
+  const long long baseline = top + face.ascent;
+  if (brushStyle_ == kSolidBrush) {
+    const long long width = cellWidth(LayOut(family, face, text, [](int, long long) {}));
+    const std::uint32_t fill = ToRgb(brushColor_);
+    for (long long row = top; row < top + face.height; ++row) {
+      PaintRow(bits, row, left, left + width - 1, fill, kCopyMode);
     }
-    const std::uint32_t rgb = ToRgb(fontColor_);
-    for (const QPoint& ink : shape.ink) {
-      const long long col = static_cast<long long>(x) + ink.x();
-      const long long row = static_cast<long long>(baseline) + ink.y();
-      if (col >= 0 && row >= 0 && col < Width() && row < Height()) {
-        bits[row * stride_ + col] = rgb;
-      }
-    }
-  } else {
-    const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter painter(&image_);
-    if (brushStyle_ == kSolidBrush) painter.fillRect(cell, QColor::fromRgb(ToRgb(brushColor_)));
-    painter.setFont(Font());
-    painter.setPen(QColor::fromRgb(ToRgb(fontColor_)));
-    painter.drawText(QPoint(x, baseline), str);
   }
-  const QRect touched = cell.united(shape.bounds.translated(x, baseline));
-  MarkDirty(touched.left(), touched.top(), touched.right(), touched.bottom());
+
+  const std::uint32_t rgb = ToRgb(fontColor_);
+  long long inkLeft = LLONG_MAX, inkTop = LLONG_MAX, inkRight = LLONG_MIN, inkBottom = LLONG_MIN;
+  const long long penEnd = LayOut(family, face, text, [&](int index, long long column) {
+    const GlyphInk& glyph = face.glyphs[index];
+    if (glyph.width == 0) return;
+    const long long boxLeft = left + column + glyph.left;
+    const long long boxTop = baseline + glyph.top;
+    inkLeft = std::min(inkLeft, boxLeft);
+    inkTop = std::min(inkTop, boxTop);
+    inkRight = std::max(inkRight, boxLeft + glyph.width - 1);
+    inkBottom = std::max(inkBottom, boxTop + glyph.height - 1);
+    const std::uint8_t* ink = face.ink + glyph.ink;
+    for (int r = 0; r < glyph.height; ++r) {
+      const long long row = boxTop + r;
+      if (row < 0 || row >= Height()) continue;
+      std::uint32_t* pixels = bits + row * stride_;
+      for (int c = 0; c < glyph.width; ++c) {
+        const int bit = r * glyph.width + c;
+        const long long col = boxLeft + c;
+        if (((ink[bit >> 3] >> (bit & 7)) & 1u) != 0 && col >= 0 && col < Width()) {
+          pixels[col] = rgb;
+        }
+      }
+    }
+  });
+  const long long width = cellWidth(penEnd);
+  if (width > 0) MarkDirty(left, top, left + width - 1, top + face.height - 1);
+  if (inkLeft <= inkRight) MarkDirty(inkLeft, inkTop, inkRight, inkBottom);
 }

@@ -1,17 +1,27 @@
 #include "graphics/font_faces.h"
 
-#include <QString>
+#include <algorithm>
+#include <cctype>
 
-QString ResolveFontFace(std::string_view face) {
-  const QString name = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+std::string ResolveFontFace(std::string_view face) {
   // "Default" stands for the interface face of the original platform, MS Sans Serif. Its
   // letters are about as wide as Arial's, so the layout's text fits best in Liberation Sans,
   // which keeps Arial's metrics.
-  if (name.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0 ||
-      name == QStringLiteral("MS Sans Serif") || name == QStringLiteral("Arial")) {
-    return QStringLiteral("Liberation Sans");
+  if (EqualIgnoringCase(face, "Default") || face == "MS Sans Serif" || face == "Arial") {
+    return "Liberation Sans";
   }
-  if (name == QStringLiteral("MS Serif")) return QStringLiteral("DejaVu Serif");
-  if (name == QStringLiteral("MS LineDraw")) return QStringLiteral("DejaVu Sans Mono");
-  return name;
+  if (face == "MS Serif") return "DejaVu Serif";
+  if (face == "MS LineDraw") return "DejaVu Sans Mono";
+  return std::string(face);
 }

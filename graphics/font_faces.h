@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <string_view>
 
 /// The installed family that stands for a face name of the original platform: "Default" (any
 /// case), "MS Sans Serif" and "Arial" become Liberation Sans, "MS Serif" DejaVu Serif,
 /// "MS LineDraw" DejaVu Sans Mono; other names are kept.
-QString ResolveFontFace(std::string_view face);
+std::string ResolveFontFace(std::string_view face);

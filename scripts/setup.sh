@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
-# Installs, with apt, whatever the build and the tests need and the machine lacks.
+# Installs, with apt, whatever the build and the tests need and the machine lacks; with the
+# argument "package", only what building the Debian package needs.
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build qt6-base-dev libgl-dev
-  fonts-dejavu-core fonts-liberation qt6-translations-l10n
-  libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick appstream time
-  dpkg-dev lintian
+# What building the program needs; "scripts/setup.sh package" installs only this and the
+# packaging tools, everything else is for the tests, the benchmarks and the browser edition.
+build=(
+  build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
 )
+if [ "${1:-}" = package ]; then
+  packages=("${build[@]}" dpkg-dev)
+else
+  packages=(
+    "${build[@]}"
+    fonts-dejavu-core fonts-liberation qt6-translations-l10n
+    libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick appstream time
+    emscripten chromium librsvg2-bin
+    dpkg-dev lintian
+    poppler-utils
+    libqt6svg6
+    dbus at-spi2-core python3-pyatspi
+  )
+fi
+# The help panel's face, Liberation Sans Narrow, comes with fonts-liberation up to Debian 12;
+# later releases ship it on its own.
+if [ "${1:-}" != package ] && apt-cache show fonts-liberation-sans-narrow >/dev/null 2>&1; then
+  packages+=(fonts-liberation-sans-narrow)
+fi
+# The browser edition's tests run on Node.js and npm. NodeSource's nodejs package brings npm
+# with it, Debian's does not: ask for Debian's only where either command is missing.
+if [ "${1:-}" != package ] && { ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; }; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

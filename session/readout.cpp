@@ -5,6 +5,7 @@
 #include "geometry/line_state.h"
 #include "geometry/quadrants.h"
 #include "session/session.h"
+#include "session/trace_words.h"
 
 namespace {
 
@@ -15,29 +16,14 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-/// An optional minus and at least one digit, the whole of the text.
-bool IsInteger(std::string_view text) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
-
 /// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
 /// caption the drawing has not written yet.
 std::string TracePhrase(std::string_view caption, std::string_view plane) {
-  const std::string_view text = Trimmed(caption);
-  if (text == "NO") return "Sin traza " + std::string(plane);
-  if (text.substr(0, 3) != "SI ") return {};
-  const std::string_view pair = text.substr(3);
-  const std::size_t comma = pair.find(',');
-  if (comma == std::string_view::npos) return {};
-  const std::string_view x = pair.substr(0, comma);
-  const std::string_view y = pair.substr(comma + 1);
-  if (!IsInteger(x) || !IsInteger(y)) return {};
-  return "Traza " + std::string(plane) + " en (" + std::string(x) + ", " + std::string(y) + ")";
+  const TraceCaption read = ReadTraceCaption(caption);
+  if (read.kind == TraceCaption::None) return "Sin traza " + std::string(plane);
+  if (read.kind == TraceCaption::NotDrawn) return {};
+  return "Traza " + std::string(plane) + " en (" + std::string(read.x) + ", " +
+         std::string(read.y) + ")";
 }
 
 std::string LowerFirst(std::string text) {

@@ -131,7 +131,6 @@ class Session {
   std::vector<std::string> captions_;
   bool introVisible_ = true;
   bool helpVisible_ = false;
-  bool drawn_ = false;
   long long recomputations_ = 0;
 };
 

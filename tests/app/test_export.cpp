@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/canvas_image.h"
 #include "app/export.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
@@ -57,7 +58,8 @@ class TestExport : public QObject {
   QTemporaryDir dir;
 
   PictureExport* Exporter() const { return form->findChild<PictureExport*>(); }
-  const QImage& Picture() const { return form->PaintBox1->canvas().Image(); }
+  /// The canvas's pixels as the window shows them, shared with the canvas.
+  QImage Picture() const { return CanvasImage(form->PaintBox1->canvas()); }
 
   /// Shows the window, lets it activate (which binds the canvas) and draws the oblique example.
   void ShowWithPicture() {
@@ -212,7 +214,11 @@ class TestExport : public QObject {
     QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(AsRgb(QGuiApplication::clipboard()->image()), AsRgb(Picture()));
 
+    // The clipboard keeps the picture it was given while the canvas draws the next one.
+    const QImage copied = Picture().copy();
     form->TrackBar6->setValue(-30);
+    QVERIFY(Picture() != copied);
+    QCOMPARE(AsRgb(QGuiApplication::clipboard()->image()), copied);
     Exporter()->copyAction()->trigger();
     QCOMPARE(AsRgb(QGuiApplication::clipboard()->image()), AsRgb(Picture()));
   }

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <climits>
 
+#include "app/canvas_image.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/shape.h"
@@ -52,12 +53,12 @@ class TestForm1 : public QObject {
   // Runs first: in a fresh program no canvas has been attached yet.
   void nothingIsDrawnBeforeActivation() {
     QVERIFY(TargetCanvas() == nullptr);
-    const QImage before = form->PaintBox1->canvas().Image().copy();
+    const QImage before = CanvasImage(form->PaintBox1->canvas()).copy();
     QSignalSpy spy(form, &TForm1::recomputed);
     form->TrackBar1->setValue(-10);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(form->AA_->text(), QStringLiteral("-10"));
-    QCOMPARE(form->PaintBox1->canvas().Image(), before);
+    QCOMPARE(CanvasImage(form->PaintBox1->canvas()), before);
   }
 
   void windowAndGlobal() {
@@ -266,7 +267,7 @@ class TestForm1 : public QObject {
     QCOMPARE(form->Memo1->document()->firstBlock().text(),
              QStringLiteral("Cálculo de las BRELOX H y V "));
     QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QVERIFY(!form->Memo1->isReadOnly());
+    QVERIFY(form->Memo1->isReadOnly());
     QCOMPARE(form->Memo2->document()->blockCount(), 15);
     // Leading blanks of every help line, and the rules of 44 underscores.
     const int blanks[15] = {24, 3, 5, 5, 5, 5, 5, 3, 5, 18, 18, 17, 17, 2, 0};
@@ -385,7 +386,7 @@ class TestForm1 : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(TargetCanvas(), &form->PaintBox1->canvas());
     form->TrackBar3->setValue(10);
-    const QImage picture = form->PaintBox1->canvas().Image().copy();
+    const QImage picture = CanvasImage(form->PaintBox1->canvas()).copy();
     QVERIFY(!AllBlack(form->PaintBox1->canvas()));
 
     form->hide();
@@ -397,7 +398,7 @@ class TestForm1 : public QObject {
     QVERIFY(!form->isActiveWindow());
     QApplication::setActiveWindow(form);
     QVERIFY(form->isActiveWindow());
-    QCOMPARE(form->PaintBox1->canvas().Image(), picture);
+    QCOMPARE(CanvasImage(form->PaintBox1->canvas()), picture);
     QCOMPARE(AsRgb(form->PaintBox1->grab().toImage()), AsRgb(picture));
   }
 

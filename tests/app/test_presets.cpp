@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/canvas_image.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "geometry/line_state.h"
@@ -229,11 +230,11 @@ class TestPresets : public QObject {
   // recomputation left.
   void llamarAMainRedrawsThePicture() {
     form->Oblicua->click();
-    const QImage picture = form->PaintBox1->canvas().Image().copy();
+    const QImage picture = CanvasImage(form->PaintBox1->canvas()).copy();
     form->mediatriz(12, 66, 120, 200);
-    QVERIFY(form->PaintBox1->canvas().Image() != picture);
+    QVERIFY(CanvasImage(form->PaintBox1->canvas()) != picture);
     form->Button4Click(nullptr);
-    QCOMPARE(form->PaintBox1->canvas().Image(), picture);
+    QCOMPARE(CanvasImage(form->PaintBox1->canvas()), picture);
   }
 };
 

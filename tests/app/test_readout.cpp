@@ -1,10 +1,13 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/paint_box.h"
@@ -177,7 +180,11 @@ class TestReadout : public QObject {
     QCOMPARE(AccessibleText(form->PaintBox1, QAccessible::Description), kOblique);
     // A named caption still tells its current text.
     QCOMPARE(AccessibleText(form->nombre, QAccessible::Description), QStringLiteral("OBLICUA"));
-    QCOMPARE(AccessibleText(form->trazaH, QAccessible::Description), QStringLiteral("SI 80,50"));
+    // The trace captions in words, as their name and their description.
+    QCOMPARE(AccessibleText(form->trazaH, QAccessible::Name),
+             QStringLiteral("Traza horizontal: abscisa 80, alejamiento 50"));
+    QCOMPARE(AccessibleText(form->trazaV, QAccessible::Description),
+             QStringLiteral("Traza vertical: abscisa -120, cota 100"));
 
     form->horizontalClick(nullptr);
     QCOMPARE(form->PaintBox1->toolTip(),
@@ -203,6 +210,85 @@ class TestReadout : public QObject {
                  QStringLiteral("Recta DE PERFIL. Traza horizontal en (-30, ")),
              qPrintable(form->PaintBox1->toolTip()));
     QVERIFY(form->PaintBox1->toolTip().endsWith(QStringLiteral("II, I y IV.")));
+  }
+
+  // Each example's trace captions, in words; a profile line gives the depth of H as it is.
+  void tracesInWords_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("horizontalTrace");
+    QTest::addColumn<QString>("verticalTrace");
+    QTest::newRow("oblique") << "Oblicua"
+                             << "Traza horizontal: abscisa 80, alejamiento 50"
+                             << "Traza vertical: abscisa -120, cota 100";
+    QTest::newRow("horizontal: no H trace") << "horizontal"
+                                            << "Traza horizontal: sin traza"
+                                            << "Traza vertical: abscisa -70, cota 50";
+    QTest::newRow("profile") << "Perfil"
+                             << "Traza horizontal: abscisa 0, alejamiento 58"
+                             << "Traza vertical: abscisa 0, cota 153";
+    QTest::newRow("parallel to the ground line: none") << "paralela"
+                                                       << "Traza horizontal: sin traza"
+                                                       << "Traza vertical: sin traza";
+  }
+  void tracesInWords() {
+    QFETCH(QString, example);
+    QFETCH(QString, horizontalTrace);
+    QFETCH(QString, verticalTrace);
+    // Before any line is drawn the captions read "trazaH": the names alone.
+    QCOMPARE(AccessibleText(form->trazaH, QAccessible::Name), QStringLiteral("Traza horizontal"));
+    QCOMPARE(AccessibleText(form->trazaV, QAccessible::Name), QStringLiteral("Traza vertical"));
+    form->FormActivate(nullptr);
+    QTest::mouseClick(form->findChild<QPushButton*>(example), Qt::LeftButton);
+    for (const auto& [label, words] :
+         {std::pair{form->trazaH, horizontalTrace}, std::pair{form->trazaV, verticalTrace}}) {
+      QCOMPARE(AccessibleText(label, QAccessible::Name), words);
+      QCOMPARE(AccessibleText(label, QAccessible::Description), words);
+    }
+  }
+
+  // The window is a frame to assistive technology, and the drawing a picture.
+  void roles() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Brelox de la recta"));
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->state().focusable);
+    QCOMPARE(picture->parent()->object(), form);
+  }
+
+  // Tab reaches the picture right after the sliders; focused, it reads its description, and its
+  // pixels stay those of the drawing.
+  void pictureTakesTheFocusAfterTheSliders() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->OblicuaClick(nullptr);
+    const QImage before = form->PaintBox1->grab().toImage();
+    form->TrackBar6->setFocus();
+    QTest::keyClick(form->TrackBar6, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->PaintBox1);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->PaintBox1);
+    QVERIFY(picture->state().focused);
+    QCOMPARE(picture->text(QAccessible::Description), kOblique);
+    QCOMPARE(form->PaintBox1->grab().toImage(), before);
+    // On to the help button (the panels are hidden by now), and back again.
+    QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+    QTest::keyClick(form->BitBtn1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->PaintBox1);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->TrackBar6);
+  }
+
+  // A click on the picture gives it the focus too.
+  void clickFocusesThePicture() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->OblicuaClick(nullptr);
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(QApplication::focusWidget(), form->PaintBox1);
   }
 
   void unchangedLineLeavesTheTooltipAlone() {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/canvas_image.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
 
@@ -112,7 +113,7 @@ class TestSoak : public QObject {
 
     std::array<int, 6> values{};
     for (std::size_t i = 0; i < sliders.size(); ++i) values[i] = sliders[i]->value();
-    const QImage picture = form->PaintBox1->canvas().Image().copy();
+    const QImage picture = CanvasImage(form->PaintBox1->canvas()).copy();
     QStringList captions;
     for (const QLabel* label : {form->nombre, form->def, form->trazaH, form->trazaV, form->AA_,
                                 form->AL_, form->AC_, form->BA_, form->BL_, form->BC_}) {
@@ -126,7 +127,7 @@ class TestSoak : public QObject {
     for (std::size_t i = 0; i < freshSliders.size(); ++i) freshSliders[i]->setValue(values[i]);
     // A slider already at its value raises nothing; the recomputation covers that case.
     fresh->sAAChange(nullptr);
-    QCOMPARE(fresh->PaintBox1->canvas().Image(), picture);
+    QCOMPARE(CanvasImage(fresh->PaintBox1->canvas()), picture);
     QStringList freshCaptions;
     for (const QLabel* label : {fresh->nombre, fresh->def, fresh->trazaH, fresh->trazaV, fresh->AA_,
                                 fresh->AL_, fresh->AC_, fresh->BA_, fresh->BL_, fresh->BC_}) {

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # End to end in a real X server: start brelox under Xvfb, click the "Oblicua" example with real
 # X input, check the picture in a screenshot, cover the window with another one and check that
-# the picture comes back; without any display the program must say so and exit 1.
+# the picture comes back; without any display the program must say so and exit 1. Last, read
+# the window through the accessibility tree (AT-SPI), as a screen reader does.
 # Usage: e2e.sh path/to/brelox. Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
 
 brelox=${1:?usage: e2e.sh path/to/brelox}
-for tool in Xvfb xauth xdotool import convert xlogo mcookie; do
+for tool in Xvfb xauth xdotool import convert xlogo mcookie dbus-run-session; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "e2e: $tool is missing, skipping" >&2
     exit 77
   fi
 done
+if ! /usr/bin/python3 -c "import pyatspi" >/dev/null 2>&1; then
+  echo "e2e: python3-pyatspi is missing, skipping" >&2
+  exit 77
+fi
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 pids=()
@@ -147,4 +153,11 @@ for attempt in 1 2 3 4 5 6 7 8 9 10; do
 done
 [ -n "$uncovered" ] || fail "the picture did not come back after the window was uncovered"
 kill -0 "$brelox_pid" 2>/dev/null || fail "brelox is no longer running: $(cat "$work/brelox.log")"
+kill "$brelox_pid"
+wait "$brelox_pid" 2>/dev/null || true
+
+# --- The accessibility tree: a second run in a D-Bus session of its own, which carries the
+# accessibility bus, on the same X server.
+timeout 90 dbus-run-session -- "$here/a11y_session.sh" "$brelox" 2>"$work/a11y.err" ||
+  fail "the accessibility tree: $(grep -v '^dbus-daemon' "$work/a11y.err")"
 echo "e2e: PASS"

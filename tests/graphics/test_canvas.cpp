@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/canvas_image.h"
 #include "graphics/canvas.h"
 #include "graphics/font_faces.h"
 
@@ -66,13 +67,21 @@ class TestCanvas : public QObject {
 
 void TestCanvas::startsBlackAndStoresColoursRedLowest() {
   Canvas canvas(457, 417);
-  QCOMPARE(canvas.Image().size(), QSize(457, 417));
-  QCOMPARE(canvas.Image().format(), QImage::Format_RGB32);
+  QCOMPARE(canvas.Width(), 457);
+  QCOMPARE(canvas.Height(), 417);
+  QCOMPARE(canvas.Stride(), 457);
   QCOMPARE(CountColor(canvas, 0), 457 * 417);
+  QCOMPARE(canvas.Bits()[0], 0xFF000000u);
 
   canvas.SetPixel(3, 4, 0x0054FC);  // orange: red 252, green 84, blue 0
-  QCOMPARE(canvas.Image().pixel(3, 4), qRgb(252, 84, 0));
+  QCOMPARE(canvas.Bits()[4 * canvas.Stride() + 3], 0xFFFC5400u);
   QCOMPARE(canvas.Pixel(3, 4), ColorValue{0x0054FC});
+  // The face's image shares the buffer: it shows the pixel without a copy.
+  const QImage image = CanvasImage(canvas);
+  QCOMPARE(image.size(), QSize(457, 417));
+  QCOMPARE(image.format(), QImage::Format_RGB32);
+  QCOMPARE(image.constBits(), reinterpret_cast<const uchar*>(canvas.Bits()));
+  QCOMPARE(image.pixel(3, 4), qRgb(252, 84, 0));
   canvas.SetPixel(-1, 4, kWhite);
   canvas.SetPixel(457, 4, kWhite);
   QCOMPARE(canvas.Pixel(-1, 4), ColorValue{0});
@@ -218,7 +227,7 @@ void TestCanvas::rasterModes() {
   canvas.SetPenMode(mode);
   Line(canvas, 2, 5, 12, 5);
   QCOMPARE(canvas.Pixel(7, 5), ColorValue{expected});
-  QCOMPARE(canvas.Image().pixel(7, 5) >> 24, 0xFFu);
+  QCOMPARE(CanvasImage(canvas).pixel(7, 5) >> 24, 0xFFu);
   QCOMPARE(canvas.Pixel(7, 6), ColorValue{0x5A33A5});
 }
 
@@ -241,7 +250,7 @@ void TestCanvas::xorWidePenPaintsEachPixelOnce() {
     Line(*canvas, 60, 58, 115, 40);
   }
   QVERIFY(CountColor(copy, kWhite) > 300);
-  QCOMPARE(xored.Image(), copy.Image());
+  QCOMPARE(CanvasImage(xored), CanvasImage(copy));
 }
 
 void TestCanvas::geometricPenDrawsDashesOfTwelveAndGapsOfSix() {
@@ -250,7 +259,7 @@ void TestCanvas::geometricPenDrawsDashesOfTwelveAndGapsOfSix() {
   canvas.SetPenColor(0x00A800);
   canvas.InstallGeometricPen(kRed, 3, pattern, 4);
   Line(canvas, 10, 10, 200, 10);
-  QCOMPARE(canvas.Image().pixel(10, 10), qRgb(255, 0, 0));
+  QCOMPARE(CanvasImage(canvas).pixel(10, 10), qRgb(255, 0, 0));
   for (int start = 10; start + 18 <= 200; start += 18) {
     for (int y = 9; y <= 11; ++y) {
       QCOMPARE(RowPattern(canvas, y, start, start + 11, kRed), QString(12, '1'));
@@ -350,7 +359,7 @@ void TestCanvas::ellipseOutlineStaysInsideItsBoxAndIsSymmetric() {
   swapped.SetPenColor(kWhite);
   swapped.SetBrushStyle(1);
   swapped.Ellipse(right, bottom, left, top);
-  QCOMPARE(swapped.Image(), canvas.Image());
+  QCOMPARE(CanvasImage(swapped), CanvasImage(canvas));
 }
 
 void TestCanvas::ellipseOutlineIsAClosedRing() {
@@ -524,7 +533,7 @@ void TestCanvas::fontFacesResolveToInstalledFamilies_data() {
 void TestCanvas::fontFacesResolveToInstalledFamilies() {
   QFETCH(QString, face);
   QFETCH(QString, family);
-  QCOMPARE(ResolveFontFace(face.toStdString()), family);
+  QCOMPARE(QString::fromStdString(ResolveFontFace(face.toStdString())), family);
 }
 
 void TestCanvas::textCellIsFilledOnlyUnderASolidBrush() {
@@ -535,9 +544,10 @@ void TestCanvas::textCellIsFilledOnlyUnderASolidBrush() {
   canvas.SetBrushColor(0xA80000);
   canvas.TakeDirty();
   canvas.TextOut(10, 20, "    ");  // blanks: only the cell can show
-  const QRect cell = canvas.TakeDirty();
-  QCOMPARE(cell.topLeft(), QPoint(10, 20));
-  QVERIFY(cell.width() > 4 && cell.height() >= 16);  // 12 points are 16 pixels at 96 dpi
+  const PixelRect cell = canvas.TakeDirty();
+  QCOMPARE(cell.left, 10);
+  QCOMPARE(cell.top, 20);
+  QVERIFY(cell.width > 4 && cell.height >= 16);  // 12 points are 16 pixels at 96 dpi
   QCOMPARE(canvas.Pixel(10, 20), ColorValue{0xA80000});
   // four blanks are wider than 4 pixels and a 16-pixel font is at least 16 rows high
   QCOMPARE(canvas.Pixel(13, 35), ColorValue{0xA80000});
@@ -552,17 +562,18 @@ void TestCanvas::textCellIsFilledOnlyUnderASolidBrush() {
 void TestCanvas::dirtyRectCoversWhatWasDrawnAndIsTakenOnce() {
   Canvas canvas(100, 100);
   canvas.SetPenColor(kWhite);
-  QVERIFY(canvas.TakeDirty().isEmpty());
+  QVERIFY(canvas.TakeDirty().Empty());
   Line(canvas, 10, 20, 30, 25);
   canvas.SetPixel(50, 60, kWhite);
-  const QRect dirty = canvas.TakeDirty();
-  QVERIFY(dirty.contains(QRect(QPoint(10, 20), QPoint(29, 24))));
-  QVERIFY(dirty.contains(QPoint(50, 60)));
-  QVERIFY(QRect(0, 0, 100, 100).contains(dirty));
-  QVERIFY(canvas.TakeDirty().isEmpty());
+  const PixelRect dirty = canvas.TakeDirty();
+  QVERIFY(dirty.Contains(10, 20) && dirty.Contains(29, 24));
+  QVERIFY(dirty.Contains(50, 60));
+  QVERIFY(dirty.left >= 0 && dirty.top >= 0);
+  QVERIFY(dirty.left + dirty.width <= 100 && dirty.top + dirty.height <= 100);
+  QVERIFY(canvas.TakeDirty().Empty());
   canvas.SetPixel(-5, 60, kWhite);
   Line(canvas, -50, -50, -10, -10);
-  QVERIFY(canvas.TakeDirty().isEmpty());
+  QVERIFY(canvas.TakeDirty().Empty());
 }
 
 QTEST_MAIN(TestCanvas)

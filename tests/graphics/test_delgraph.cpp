@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/canvas_image.h"
 #include "graphics/delgraph.h"
 
 namespace {
@@ -104,7 +105,7 @@ void TestDelgraph::paletteColours() {
   QFETCH(QRgb, rgb);
   Paint(canvas_, 0x123456);
   PlotPixel(7, 9, static_cast<std::uint8_t>(index));
-  QCOMPARE(canvas_.Image().pixel(7, 9), rgb);
+  QCOMPARE(CanvasImage(canvas_).pixel(7, 9), rgb);
   QCOMPARE(PaletteColor(static_cast<std::uint8_t>(index)), canvas_.Pixel(7, 9));
 }
 
@@ -143,7 +144,7 @@ void TestDelgraph::dashedLineIsPureRedWhateverTheDrawColour() {
   SetPenStyle(4, 0, 1);  // the dashes take neither the drawing colour nor its style
   SetDrawColor(2);
   DrawDashedLine(10, 10, 200, 10);
-  QCOMPARE(canvas_.Image().pixel(10, 10), qRgb(255, 0, 0));
+  QCOMPARE(CanvasImage(canvas_).pixel(10, 10), qRgb(255, 0, 0));
   QCOMPARE(GetPenColor(), ColorValue{0});
   for (int start = 10; start + 18 <= 200; start += 18) {
     for (int y = 9; y <= 11; ++y) {
@@ -317,7 +318,7 @@ void TestDelgraph::writeTextTakesThePenColour() {
   WriteText(30, 40, "   ");
   QCOMPARE(canvas_.FontColor(), kYellow);
   QCOMPARE(canvas_.Pixel(30, 40), PaletteColor(4));  // the cell takes the solid brush
-  QVERIFY(canvas_.TakeDirty().contains(QPoint(30, 40)));
+  QVERIFY(canvas_.TakeDirty().Contains(30, 40));
 
   SetBrushStyle(1);
   WriteText(30, 100, "   ");

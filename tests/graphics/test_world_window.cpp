@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <string>
 
+#include "app/canvas_image.h"
 #include "graphics/delgraph.h"
 #include "graphics/world_window.h"
 
@@ -223,7 +224,7 @@ void TestWorldWindow::worldDashedLineIsRedWhateverTheColour() {
   WorldDashedLine(-150, 100, 150, 100);
   const int y = WorldToPixelY(100);
   const int x = WorldToPixelX(-150);
-  QCOMPARE(canvas_.Image().pixel(x, y), qRgb(255, 0, 0));
+  QCOMPARE(CanvasImage(canvas_).pixel(x, y), qRgb(255, 0, 0));
   QCOMPARE(canvas_.Pixel(x + 5, y + 1), kPureRed);
   QCOMPARE(CountColor(canvas_, PaletteColor(10)), 0);
   QCOMPARE(GetPenColor(), ColorValue{0});

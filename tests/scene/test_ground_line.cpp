@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/canvas_image.h"
 #include "scene/ground_line.h"
 #include "scene_fixture.h"
 
@@ -52,11 +53,11 @@ class TestGroundLine : public QObject {
   }
 
   void secondCallPaintsNothingNew() {
-    const QImage first = f_.canvas.Image().copy();
+    const QImage first = CanvasImage(f_.canvas).copy();
     SetDrawColor(2);
     SetPenStyle(3, 0, 3);
     DrawGroundLine(f_.line);
-    QVERIFY(f_.canvas.Image() == first);
+    QVERIFY(CanvasImage(f_.canvas) == first);
   }
 };
 

@@ -1,0 +1,13 @@
+#include "app/program_icon.h"
+
+#include <QString>
+
+// The resource lives in a static library, so its registration is asked for by name; the macro
+// only works outside any namespace.
+static void RegisterIconResource() { Q_INIT_RESOURCE(brelox); }
+
+QIcon ProgramIcon() {
+  static const bool registered = (RegisterIconResource(), true);
+  (void)registered;
+  return QIcon(QStringLiteral(":/brelox/brelox.svg"));
+}

@@ -1,0 +1,191 @@
+#include "app/vista3d.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <cmath>
+
+#include "app/paint_box_3d.h"
+#include "view3d/view_state.h"
+
+namespace {
+
+// A whole fold, 0 to 90 degrees, plays in this time; a part of it in its share.
+constexpr int kFoldMilliseconds = 1500;
+// The animation's frames come from Qt's animation timer, one every 16 ms: 60 a second.
+constexpr int kFrameMilliseconds = 16;
+
+// The free strip between the frame of the traces (Shape3, columns 488 to 656) and the help
+// button (BitBtn1, from column 704): the button keeps a column clear on each side.
+constexpr int kButtonLeft = 658;
+constexpr int kButtonTop = 412;
+constexpr int kButtonWidth = 44;
+constexpr int kButtonHeight = 33;
+
+SpacePoint PointA(const LinePoints& p) { return {p.ax, p.ad, p.az}; }
+SpacePoint PointB(const LinePoints& p) { return {p.bx, p.bd, p.bz}; }
+
+bool Same(const SpacePoint& p, const SpacePoint& q) {
+  return p.x == q.x && p.depth == q.depth && p.height == q.height;
+}
+
+}  // namespace
+
+Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+  setObjectName(QStringLiteral("Vista3D"));
+  setWindowTitle(QStringLiteral("Vista 3D · Brelox de la recta"));
+  setAccessibleName(QStringLiteral("Vista 3D"));
+
+  PaintBox3D = new TPaintBox3D(this);
+  PaintBox3D->setObjectName(QStringLiteral("PaintBox3D"));
+  PaintBox3D->setAccessibleName(QStringLiteral("Vista tridimensional de la recta"));
+  PaintBox3D->setToolTip(QStringLiteral(
+      "Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan."));
+
+  auto* foldLabel = new QLabel(QStringLiteral("&Pliegue del plano horizontal:"), this);
+  foldLabel->setObjectName(QStringLiteral("rotuloPliegue"));
+  foldLabel->setAccessibleName(QStringLiteral("Rótulo del pliegue"));
+  pliegue = new QSlider(Qt::Horizontal, this);
+  pliegue->setObjectName(QStringLiteral("pliegue"));
+  pliegue->setAccessibleName(QStringLiteral("Pliegue del plano horizontal, en grados"));
+  pliegue->setRange(0, static_cast<int>(kMaxFold));
+  pliegue->setSingleStep(1);
+  pliegue->setPageStep(15);
+  foldLabel->setBuddy(pliegue);
+
+  animarPliegue = new QPushButton(QStringLiteral("&Animar pliegue"), this);
+  animarPliegue->setObjectName(QStringLiteral("animarPliegue"));
+  animarPliegue->setAccessibleName(QStringLiteral("Animar el pliegue del plano horizontal"));
+  animarPliegue->setAutoDefault(false);
+  vistaInicial = new QPushButton(QStringLiteral("&Vista inicial"), this);
+  vistaInicial->setObjectName(QStringLiteral("vistaInicial"));
+  vistaInicial->setAccessibleName(QStringLiteral("Volver a la vista inicial"));
+  vistaInicial->setAutoDefault(false);
+
+  explicacion = new QPlainTextEdit(this);
+  explicacion->setObjectName(QStringLiteral("explicacion"));
+  explicacion->setAccessibleName(QStringLiteral("Explicación de los tramos de la recta"));
+  explicacion->setReadOnly(true);
+  explicacion->setTabChangesFocus(true);
+  explicacion->setFixedHeight(112);
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(foldLabel);
+  controls->addWidget(pliegue, 1);
+  controls->addWidget(animarPliegue);
+  controls->addWidget(vistaInicial);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PaintBox3D, 1);
+  layout->addLayout(controls);
+  layout->addWidget(explicacion);
+
+  setTabOrder(PaintBox3D, pliegue);
+  setTabOrder(pliegue, animarPliegue);
+  setTabOrder(animarPliegue, vistaInicial);
+  setTabOrder(vistaInicial, explicacion);
+
+  foldAnimation_ = new QVariantAnimation(this);
+  foldAnimation_->setEasingCurve(QEasingCurve::InOutSine);
+  connect(foldAnimation_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { SetFold(value.toDouble()); });
+  connect(pliegue, &QSlider::valueChanged, this, [this](int degrees) {
+    foldAnimation_->stop();  // the user takes the fold over
+    SetFold(degrees);
+  });
+  connect(animarPliegue, &QPushButton::clicked, this, &Vista3D::AnimateFold);
+  connect(vistaInicial, &QPushButton::clicked, this,
+          [this] { PaintBox3D->setView(ResetView(PaintBox3D->view())); });
+  connect(&form, &TForm1::recomputed, this, &Vista3D::Follow);
+
+  resize(640, 720);
+  Follow();
+}
+
+Vista3D::~Vista3D() = default;
+
+void Vista3D::SetFold(double degrees) {
+  const ViewState folded = Folded(PaintBox3D->view(), degrees);
+  PaintBox3D->setView(folded);
+  const int shown = static_cast<int>(std::lround(folded.fold));
+  if (pliegue->value() != shown) {
+    const QSignalBlocker quiet(pliegue);
+    pliegue->setValue(shown);
+  }
+}
+
+void Vista3D::AnimateFold() {
+  if (foldAnimation_->state() == QAbstractAnimation::Running) {
+    foldAnimation_->stop();
+    return;
+  }
+  const double from = PaintBox3D->view().fold;
+  const double to = from < kMaxFold ? kMaxFold : 0;
+  foldAnimation_->setStartValue(from);
+  foldAnimation_->setEndValue(to);
+  foldAnimation_->setDuration(
+      std::max(kFrameMilliseconds,
+               static_cast<int>(std::lround(kFoldMilliseconds * std::fabs(to - from) / kMaxFold))));
+  foldAnimation_->start();
+}
+
+void Vista3D::Follow() {
+  const LinePoints points = form_.session().Points();
+  const SpacePoint a = PointA(points);
+  const SpacePoint b = PointB(points);
+  if (lineKnown_ && Same(a, a_) && Same(b, b_)) return;
+  lineKnown_ = true;
+  a_ = a;
+  b_ = b;
+  PaintBox3D->setLine(a, b);
+  // The text names no coordinates: most moves of a slider leave it as it was, and laying a
+  // text out anew costs more than drawing the whole view.
+  const QString text = QString::fromStdString(ExplainStretches(DescribeStretches(a, b)));
+  if (text == explicacion->toPlainText()) return;
+  explicacion->setPlainText(text);
+  PaintBox3D->setAccessibleDescription(text);
+}
+
+void Vista3D::showEvent(QShowEvent* event) {
+  if (!ownWindow_) ownWindow_.emplace(form_);
+  QWidget::showEvent(event);
+}
+
+void Vista3D::hideEvent(QHideEvent* event) {
+  foldAnimation_->stop();
+  ownWindow_.reset();
+  QWidget::hideEvent(event);
+}
+
+void InstallVista3D(TForm1& form) {
+  auto* button = new QPushButton(QStringLiteral("Vista\n3D"), &form);
+  button->setObjectName(QStringLiteral("BotonVista3D"));
+  button->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
+  button->setAccessibleName(QStringLiteral("Vista 3D"));
+  button->setToolTip(QStringLiteral("Vista 3D de la recta (F3)"));
+  button->setAutoDefault(false);
+  button->raise();
+  QWidget::setTabOrder(form.Corta_L_T, button);
+  form.BotonVista3D = button;
+
+  auto* open = new QAction(QStringLiteral("Vista 3D"), &form);
+  open->setObjectName(QStringLiteral("vista3DAction"));
+  open->setShortcut(QKeySequence(Qt::Key_F3));
+  open->setShortcutContext(Qt::WindowShortcut);
+  form.addAction(open);
+
+  const auto show = [&form] {
+    if (form.vista3D == nullptr) form.vista3D = new Vista3D(form);
+    form.vista3D->show();
+    form.vista3D->raise();
+    form.vista3D->activateWindow();
+  };
+  QObject::connect(button, &QPushButton::clicked, &form, show);
+  QObject::connect(open, &QAction::triggered, &form, show);
+}

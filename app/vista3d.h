@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "app/form1.h"
+#include "geometry/stretches.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QVariantAnimation;
+class TPaintBox3D;
+
+/// The second window: the line, its projections and the planes in space, kept in step with the
+/// main window. The fold turns the horizontal plane down about the ground line into the
+/// vertical plane, the way the dihedral picture is made; the text tells the line's stretches,
+/// quadrant by quadrant.
+class Vista3D : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// A window of the main window's, hidden until shown; it follows every recomputation.
+  explicit Vista3D(TForm1& form);
+  ~Vista3D() override;
+
+  /// Reads the line from the main window's session and shows it, when it changed.
+  void Follow();
+  /// Plays the fold to flat, or back up when it is flat already; stops it when it plays.
+  void AnimateFold();
+
+  TPaintBox3D* PaintBox3D;
+  QSlider* pliegue;
+  QPushButton* animarPliegue;
+  QPushButton* vistaInicial;
+  QPlainTextEdit* explicacion;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void SetFold(double degrees);
+
+  TForm1& form_;
+  QVariantAnimation* foldAnimation_;
+  bool lineKnown_ = false;
+  SpacePoint a_{};
+  SpacePoint b_{};
+  // While this window is open, going back to the main window is no return from "another
+  // window" that would set up (and clear) the picture again.
+  std::optional<TForm1::OwnDialog> ownWindow_;
+};
+
+/// Adds the button BotonVista3D and the shortcut F3 to the main window; both open the 3D view.
+void InstallVista3D(TForm1& form);

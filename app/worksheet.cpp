@@ -1,0 +1,277 @@
+#include "app/worksheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+
+#include "app/worksheet_picture.h"
+#include "practice/answer.h"
+
+namespace {
+
+// The page, in millimetres: A4 with a margin on every side.
+constexpr double kPageWidth = 210;
+constexpr double kMargin = 12;
+constexpr double kUsableWidth = kPageWidth - 2 * kMargin;
+constexpr double kUsableBottom = 285;
+// QPdfWriter's resolution: a device unit is 1/1200 inch.
+constexpr int kDotsPerInch = 1200;
+constexpr double kMmPerInch = 25.4;
+
+// The statement page: a header, then a grid of cells, each with the statement on its first line
+// and a ground line in the middle of the rest.
+constexpr double kStatementsTop = 36;
+constexpr double kStatementLine = 7;
+constexpr double kTallestStatementCell = 100;
+constexpr int kOneColumnMost = 4;
+
+// The answer-key pages: a header line, then two rows of two cells, each with the statement, the
+// picture in a square frame and the solution under it.
+constexpr int kKeysPerPage = 4;
+constexpr double kKeysTop = 24;
+constexpr double kKeyCellHeight = (kUsableBottom - kKeysTop) / 2;
+constexpr double kKeyPictureSide = 84;
+constexpr double kSolutionLine = 4.6;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+/// The reason of the system, when it gives one, after our own words.
+QString WithReason(const QString& what, const QString& reason) {
+  return reason.isEmpty() ? what : what + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+QFont TextFont(double points, bool bold = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+/// Draws one line of plain text with its top-left corner at (x, y) mm, cut with an ellipsis
+/// where it would pass `width` mm. Nothing in the text is read as markup or a mnemonic.
+void TextLine(QPainter& painter, double mm, double x, double y, double width, QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  }
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const QString shown = metrics.elidedText(text, Qt::ElideRight, width * mm);
+  painter.drawText(QRectF(x * mm, y * mm, width * mm, metrics.height() * 1.2),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+}
+
+QString Statement(int number, const Exercise& exercise) {
+  const LinePoints& p = exercise.points;
+  return QStringLiteral("%1.  A (%2, %3, %4)   B (%5, %6, %7)")
+      .arg(number)
+      .arg(p.ax)
+      .arg(p.ad)
+      .arg(p.az)
+      .arg(p.bx)
+      .arg(p.bd)
+      .arg(p.bz);
+}
+
+/// The line under the heading: the seed that makes the worksheet again and the scale; the
+/// key pages also name the kinds, which the statements must not give away.
+QString SeedLine(const WorksheetOptions& options, bool withKinds) {
+  QString line = QStringLiteral("Semilla %1 · escala: 1 unidad = 0,2 mm").arg(options.seed);
+  if (!withKinds) return line;
+  QStringList kinds;
+  for (LineKind kind : options.kinds) {
+    const QString label = Q(std::string(KindLabel(kind)));
+    if (!kinds.contains(label)) kinds << label;
+  }
+  return QStringLiteral("Rectas: %1 · ").arg(kinds.join(QStringLiteral(", "))) + line;
+}
+
+QString Heading(const WorksheetOptions& options) {
+  return options.title.trimmed().isEmpty() ? QStringLiteral("Ficha de rectas") : options.title;
+}
+
+/// Cell index of the statement page's grid, in millimetres: one column up to four exercises,
+/// two beyond, filled row by row.
+QRectF StatementCell(int index, int count) {
+  const int columns = count > kOneColumnMost ? 2 : 1;
+  const int rows = (count + columns - 1) / columns;
+  const double width = kUsableWidth / columns;
+  const double height = std::min((kUsableBottom - kStatementsTop) / rows, kTallestStatementCell);
+  return {kMargin + (index % columns) * width, kStatementsTop + (index / columns) * height, width,
+          height};
+}
+
+/// Cell index of its answer-key page, in millimetres.
+QRectF KeyCell(int index) {
+  const int slot = index % kKeysPerPage;
+  const double width = kUsableWidth / 2;
+  return {kMargin + (slot % 2) * width, kKeysTop + (slot / 2) * kKeyCellHeight, width,
+          kKeyCellHeight};
+}
+
+PaperFrame FrameAt(QPointF originMm, double mm) {
+  return PaperFrame{originMm * mm, kMillimetresPerUnit * mm, mm};
+}
+
+void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& options,
+                        const std::vector<Exercise>& exercises) {
+  painter.setPen(Qt::black);
+  painter.setFont(TextFont(15, true));
+  TextLine(painter, mm, kMargin, kMargin, kUsableWidth, Heading(options));
+  painter.setFont(TextFont(9));
+  TextLine(painter, mm, kMargin, kMargin + 9, kUsableWidth,
+           QStringLiteral("Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su "
+                          "nombre y los cuadrantes que atraviesa."));
+  TextLine(painter, mm, kMargin, kMargin + 14, kUsableWidth,
+           QStringLiteral("Coordenadas de cada punto: abscisa, alejamiento y cota."));
+  painter.setFont(TextFont(7.5));
+  TextLine(painter, mm, kMargin, kMargin + 19, kUsableWidth, SeedLine(options, false));
+
+  const int count = static_cast<int>(exercises.size());
+  for (int i = 0; i < count; ++i) {
+    const QRectF cell = StatementCell(i, count);
+    painter.setFont(TextFont(10));
+    TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4,
+             Statement(i + 1, exercises[i]));
+    DrawGroundLine(painter, FrameAt(StatementOrigin(i, count), mm));
+  }
+}
+
+void PaintKeyPage(QPainter& painter, double mm, const WorksheetOptions& options,
+                  const std::vector<Exercise>& exercises, int page) {
+  painter.setPen(Qt::black);
+  painter.setFont(TextFont(12, true));
+  TextLine(painter, mm, kMargin, kMargin, kUsableWidth,
+           QStringLiteral("Soluciones · ") + Heading(options));
+  painter.setFont(TextFont(7.5));
+  TextLine(painter, mm, kMargin, kMargin + 6, kUsableWidth, SeedLine(options, true));
+
+  const int first = page * kKeysPerPage;
+  const int last = std::min(first + kKeysPerPage, static_cast<int>(exercises.size()));
+  for (int i = first; i < last; ++i) {
+    const QRectF cell = KeyCell(i);
+    const QPointF origin = KeyOrigin(i);
+    const double half = kKeyPictureSide / 2;
+    painter.setPen(Qt::black);
+    painter.setFont(TextFont(10, true));
+    TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4,
+             Statement(i + 1, exercises[i]));
+
+    const QRectF frame((origin.x() - half) * mm, (origin.y() - half) * mm, kKeyPictureSide * mm,
+                       kKeyPictureSide * mm);
+    painter.setPen(QPen(QColor(160, 160, 160), 0.15 * mm));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.save();
+    painter.setClipRect(frame);
+    DrawKeyPicture(painter, FrameAt(origin, mm), exercises[i]);
+    painter.restore();
+
+    painter.setPen(Qt::black);
+    painter.setFont(TextFont(8.5));
+    double y = origin.y() + half + 2;
+    for (const std::string& line : Solution(exercises[i])) {
+      TextLine(painter, mm, cell.left() + 4, y, cell.width() - 8, Q(line));
+      y += kSolutionLine;
+    }
+  }
+}
+
+int KeyPages(int count) { return (count + kKeysPerPage - 1) / kKeysPerPage; }
+
+}  // namespace
+
+std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options) {
+  std::vector<Exercise> exercises;
+  if (options.kinds.empty()) return exercises;
+  for (int i = 0; i < options.count; ++i) {
+    const LineKind kind = options.kinds[static_cast<std::size_t>(i) % options.kinds.size()];
+    // The seed wraps past the largest 32-bit value, as the exercise's own seed does.
+    exercises.push_back(MakeExercise(kind, options.seed + static_cast<std::uint32_t>(i)));
+  }
+  return exercises;
+}
+
+int WorksheetPageCount(const WorksheetOptions& options) {
+  switch (options.contents) {
+    case WorksheetContents::StatementsOnly:
+      return 1;
+    case WorksheetContents::KeyOnly:
+      return KeyPages(options.count);
+    case WorksheetContents::Both:
+      break;
+  }
+  return 1 + KeyPages(options.count);
+}
+
+QPointF StatementOrigin(int index, int count) {
+  const QRectF cell = StatementCell(index, count);
+  return {cell.center().x(), cell.top() + kStatementLine + (cell.height() - kStatementLine) / 2};
+}
+
+int KeyPage(int index) { return index / kKeysPerPage; }
+
+QPointF KeyOrigin(int index) {
+  const QRectF cell = KeyCell(index);
+  return {cell.center().x(), cell.top() + 8 + kKeyPictureSide / 2};
+}
+
+bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QString* error) {
+  const auto fail = [error](const QString& reason) {
+    if (error != nullptr) *error = reason;
+    return false;
+  };
+  if (options.count < 1 || options.count > kMaxWorksheetExercises) {
+    return fail(QStringLiteral("el número de ejercicios va de 1 a %1").arg(kMaxWorksheetExercises));
+  }
+  if (options.kinds.empty()) return fail(QStringLiteral("no se ha elegido ningún tipo de recta"));
+  const std::vector<Exercise> exercises = WorksheetExercises(options);
+
+  // Until commit() the bytes go to a temporary file beside the target; a failed write removes it
+  // and leaves any earlier file of that name untouched.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return fail(WithReason(QStringLiteral("no se puede crear el archivo %1").arg(path),
+                           file.errorString()));
+  }
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(Heading(options));
+    writer.setCreator(QStringLiteral("Brelox de la recta"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      file.cancelWriting();
+      return fail(QStringLiteral("no se puede dibujar el PDF"));
+    }
+    const double mm = kDotsPerInch / kMmPerInch;
+    bool firstPage = true;
+    const auto nextPage = [&] {
+      if (!firstPage) writer.newPage();
+      firstPage = false;
+    };
+    if (options.contents != WorksheetContents::KeyOnly) {
+      nextPage();
+      PaintStatementPage(painter, mm, options, exercises);
+    }
+    if (options.contents != WorksheetContents::StatementsOnly) {
+      for (int page = 0; page < KeyPages(options.count); ++page) {
+        nextPage();
+        PaintKeyPage(painter, mm, options, exercises, page);
+      }
+    }
+    painter.end();
+  }
+  if (!file.commit()) {
+    return fail(WithReason(QStringLiteral("no se puede completar el archivo %1").arg(path),
+                           file.errorString()));
+  }
+  return true;
+}

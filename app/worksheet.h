@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "practice/exercise.h"
+
+// Worksheets for the classroom: an A4 PDF with the statements of a set of exercises, each over a
+// ground line ready to draw on, and answer-key pages with each line's dihedral picture drawn to
+// scale. Everything is drawn as vectors; the drawing scale is fixed so that a student can measure
+// on paper: one world unit (one step of a slider) is 0.2 mm, so a depth of 50 is 1 cm.
+
+/// Paper length of one world unit.
+constexpr double kMillimetresPerUnit = 0.2;
+/// Exercises a worksheet holds: all of them fit on the statement page.
+constexpr int kMaxWorksheetExercises = 12;
+/// Abscissas the ground lines span, in world units, each way from 0.
+constexpr int kGroundLineHalfLength = 200;
+
+enum class WorksheetContents { Both, StatementsOnly, KeyOnly };
+
+struct WorksheetOptions {
+  int count = 6;                                      // 1..kMaxWorksheetExercises
+  std::vector<LineKind> kinds{LineKind::cualquiera};  // the exercises cycle through them
+  std::uint32_t seed = 0;                             // exercise i (from 0) uses seed + i
+  WorksheetContents contents = WorksheetContents::Both;
+  QString title;  // the teacher's heading; plain text, empty for the default one
+};
+
+/// The exercises of a worksheet, in order: kind i modulo the kinds, seed + i (wrapping).
+std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options);
+
+/// Writes the worksheet as a PDF: the bytes go to a temporary file beside path, which takes its
+/// name only once complete. On failure puts the reason, in Spanish, in *error.
+bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QString* error);
+
+/// Pages of the worksheet: the statement page, then the answer-key pages.
+int WorksheetPageCount(const WorksheetOptions& options);
+/// On the statement page, where the abscissa 0 of exercise index's ground line lies, in
+/// millimetres from the page's top-left corner.
+QPointF StatementOrigin(int index, int count);
+/// The answer-key page (0 for the first key page) that shows exercise index.
+int KeyPage(int index);
+/// On its answer-key page, where the ground line's abscissa 0 of exercise index lies, in
+/// millimetres from the page's top-left corner.
+QPointF KeyOrigin(int index);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "app/form1.h"
+#include "app/worksheet.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+/// "Fichas": the teacher chooses the heading, the number and kinds of exercises, the seed and
+/// what to print, and saves the worksheet as a PDF.
+class WorksheetDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  /// A window of the main window's, hidden until shown.
+  explicit WorksheetDialog(TForm1& form);
+  ~WorksheetDialog() override;
+
+  /// Starts from one kind and a seed, as the practice window has them.
+  void Suggest(LineKind kind, int seed);
+  /// The options as the controls give them.
+  WorksheetOptions Options() const;
+  /// Writes the worksheet to the file named in archivoFicha; the outcome shows in estadoFicha.
+  bool Save();
+  /// Asks for the file name with the system's dialog.
+  void ChooseFile();
+
+  QLineEdit* tituloFicha;
+  QSpinBox* numeroEjercicios;
+  QListWidget* tiposFicha;
+  QSpinBox* semillaFicha;
+  QComboBox* contenidoFicha;
+  QLineEdit* archivoFicha;
+  QPushButton* elegirArchivo;
+  QPushButton* guardarFicha;
+  QLabel* estadoFicha;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  TForm1& form_;
+  std::optional<TForm1::OwnDialog> ownWindow_;
+};
+
+/// Shows the worksheet dialog of the main window, making it the first time.
+WorksheetDialog* OpenWorksheetDialog(TForm1& form);

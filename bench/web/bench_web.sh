@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the browser edition and measures it in headless Chromium (see bench_web.mjs).
+# Extra arguments go to bench_web.mjs, for example the number of slider steps.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/build_web.sh
+tests/web/install_deps.sh
+exec node bench/web/bench_web.mjs "$@"

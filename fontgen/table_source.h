@@ -1,0 +1,13 @@
+#pragma once
+
+// Writes captured glyphs as the C++ source of graphics/glyph_table.cpp.
+
+#include <string>
+#include <vector>
+
+#include "fontgen/glyph_capture.h"
+
+/// The source of the glyph table; throws std::runtime_error when a measure does not fit its
+/// field.
+std::string TableSource(const std::vector<char32_t>& codes,
+                        const std::vector<CapturedFamily>& families);

@@ -1,0 +1,229 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/canvas_image.h"
+#include "app/form1.h"
+#include "app/paint_box.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+/// Runs the built program in `folder` as a script would: no display of any kind.
+Run Brelox(const QStringList& arguments, const QString& folder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QLatin1String(name));
+  }
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(folder);
+  process.start(QStringLiteral(BRELOX_PROGRAM), arguments);
+  Run run;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+
+ private slots:
+  void initTestCase() { QVERIFY(dir.isValid()); }
+
+  void exportEqualsTheWindowsPicture_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("oblicua") << "-40,20,60"
+                             << "40,40,20";
+    QTest::newRow("de perfil") << "0,20,100"
+                               << "0,50,20";
+    QTest::newRow("horizontal") << "-30,20,50"
+                                << "30,50,50";
+    QTest::newRow("corta a la LT") << "-80,0,0"
+                                   << "60,40,70";
+    QTest::newRow("the sliders' ends") << "-90,-50,-100"
+                                       << "90,50,100";
+    QTest::newRow("blanks and signs") << " -40, +20 ,60"
+                                      << "40,40,20";
+  }
+  void exportEqualsTheWindowsPicture() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const QString name = QStringLiteral("recta.png");
+    const Run run = Brelox({"--export", name, "--A", a, "--B", b}, dir.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QImage exported = QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(exported.size(), QSize(457, 417));
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto numbers = [](const QString& text) {
+      QList<int> values;
+      for (const QString& part : text.split(QLatin1Char(','))) values << part.trimmed().toInt();
+      return values;
+    };
+    const QList<int> pa = numbers(a);
+    const QList<int> pb = numbers(b);
+    form.session().LoadLine({pa[0], pa[1], pa[2], pb[0], pb[1], pb[2]});
+    QCOMPARE(exported, CanvasImage(form.PaintBox1->canvas()));
+  }
+
+  void wrongArgumentsSayWhat_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QStringList exportAB = {"--export", "x.png", "--A", "-40,20,60", "--B", "40,40,20"};
+    QTest::newRow("unknown") << QStringList{"--foo"} << "opción desconocida: \"--foo\"";
+    QTest::newRow("missing value") << QStringList{"--export"} << "--export necesita un valor";
+    QTest::newRow("option for a value")
+        << QStringList{"--export", "--A", "-40,20,60"} << "--export necesita un valor";
+    QTest::newRow("repeated") << exportAB + QStringList{"--A", "-10,0,0"}
+                              << "--A aparece más de una vez";
+    QTest::newRow("two numbers") << QStringList{"--export", "x.png", "--A",
+                                                "-40,20",   "--B",   "40,40,20"}
+                                 << "--A: \"-40,20\" necesita tres números: abscisa, alejamiento "
+                                    "y cota";
+    QTest::newRow("letters") << QStringList{"--export", "x.png", "--A",
+                                            "-40,x,60", "--B",   "40,40,20"}
+                             << "--A: \"-40,x,60\": \"x\" no es un número entero";
+    QTest::newRow("A's abscissa") << QStringList{"--export", "x.png", "--A",
+                                                 "10,20,60", "--B",   "40,40,20"}
+                                  << "--A: la abscisa 10 está fuera de los límites (de -90 a 0)";
+    QTest::newRow("B's depth") << QStringList{"--export",  "x.png", "--A",
+                                              "-40,20,60", "--B",   "40,51,20"}
+                               << "--B: el alejamiento 51 está fuera de los límites (de -50 a 50)";
+    QTest::newRow("height") << QStringList{"--export",    "x.png", "--A",
+                                           "-40,20,-101", "--B",   "40,40,20"}
+                            << "--A: la cota -101 está fuera de los límites (de -100 a 100)";
+    QTest::newRow("huge") << QStringList{"--export", "x.png",
+                                         "--A",      "-40,20,99999999999999999999",
+                                         "--B",      "40,40,20"}
+                          << "está fuera de los límites";
+    QTest::newRow("no B") << QStringList{"--export", "x.png", "--A", "-40,20,60"}
+                          << "--export necesita --B";
+    QTest::newRow("empty file name")
+        << QStringList{"--export=", "--A", "-40,20,60", "--B", "40,40,20"}
+        << "--export necesita el nombre del archivo";
+    QTest::newRow("bad kind") << QStringList{"--worksheet", "f.pdf", "--kinds", "oblicua,recta"}
+                              << "--kinds: \"recta\" no es un tipo de recta";
+    QTest::newRow("empty kind") << QStringList{"--worksheet", "f.pdf", "--kinds", "oblicua,"}
+                                << "--kinds: \"\" no es un tipo de recta";
+    for (const char* count : {"0", "13", "x", "-3"}) {
+      QTest::addRow("count %s", count)
+          << QStringList{"--worksheet", "f.pdf", "--count", count}
+          << QStringLiteral("--count: \"%1\" debe ser un número entero de 1 a 12").arg(count);
+    }
+    for (const char* seed : {"-1", "4294967296", "7.5", "+7"}) {
+      QTest::addRow("seed %s", seed)
+          << QStringList{"--worksheet", "f.pdf", QStringLiteral("--seed=%1").arg(seed)}
+          << QStringLiteral("--seed: \"%1\" debe ser un número entero de 0 a 4294967295").arg(seed);
+    }
+    QTest::newRow("both solo") << QStringList{"--worksheet", "f.pdf", "--solo-enunciados",
+                                              "--solo-soluciones"}
+                               << "--solo-enunciados y --solo-soluciones no pueden ir juntas";
+    QTest::newRow("flag with a value")
+        << QStringList{"--worksheet", "f.pdf", "--solo-enunciados=si"}
+        << "--solo-enunciados no lleva valor";
+    QTest::newRow("two tasks") << exportAB + QStringList{"--worksheet", "f.pdf"}
+                               << "--export y --worksheet no pueden ir juntas";
+    QTest::newRow("no task") << QStringList{"--seed", "7"} << "falta --export o --worksheet";
+    QTest::newRow("other task's option")
+        << exportAB + QStringList{"--count", "3"} << "--count no sirve con --export";
+    QTest::newRow("stray word") << exportAB + QStringList{"recta"} << "argumento de más: \"recta\"";
+  }
+  void wrongArgumentsSayWhat() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const Run run = Brelox(arguments, folder.path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith(QStringLiteral("brelox: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  void unwritablePathFailsWithTheReason_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("path");
+    const QStringList points = {"--A", "-40,20,60", "--B", "40,40,20"};
+    QTest::newRow("export under a file")
+        << QStringList{"--export", "/etc/passwd/x.png"} + points << "/etc/passwd/x.png";
+    QTest::newRow("export to a missing folder")
+        << QStringList{"--export", "/nonexistent/dir/x.png"} + points << "/nonexistent/dir/x.png";
+    QTest::newRow("worksheet under a file")
+        << QStringList{"--worksheet", "/etc/passwd/x.pdf", "--seed", "1"} << "/etc/passwd/x.pdf";
+  }
+  void unwritablePathFailsWithTheReason() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, path);
+    const Run run = Brelox(arguments, dir.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("brelox: no se pudo guardar")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFileInfo::exists(path));
+  }
+
+  void worksheetIsWritten_data() {
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<bool>("saysTheSeed");
+    QTest::newRow("every option") << QStringList{"--count",          "8",
+                                                 "--kinds",          "oblicua,perfil",
+                                                 "--seed",           "7",
+                                                 "--title",          "<i>Prof.</i> & 2.º",
+                                                 "--solo-soluciones"}
+                                  << false;
+    QTest::newRow("largest seed") << QStringList{"--count", "2", "--seed=4294967295"} << false;
+    QTest::newRow("random seed") << QStringList{"--count", "1", "--solo-enunciados"} << true;
+  }
+  void worksheetIsWritten() {
+    QFETCH(QStringList, extra);
+    QFETCH(bool, saysTheSeed);
+    QTemporaryDir folder;
+    const Run run = Brelox(QStringList{"--worksheet", "fichas.pdf"} + extra, folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out.contains(QRegularExpression(QStringLiteral("^Semilla: \\d+\\n$"))),
+             saysTheSeed);
+    QFile pdf(QDir(folder.path()).filePath(QStringLiteral("fichas.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fichas.pdf"});
+  }
+
+  void helpNamesEveryOption() {
+    const Run run = Brelox({"--help"}, dir.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    for (const char* option :
+         {"--export", "--A", "--B", "--worksheet", "--count", "--kinds", "--seed", "--title",
+          "--solo-enunciados", "--solo-soluciones", "--help"}) {
+      QVERIFY2(run.out.contains(QLatin1String(option) + QLatin1Char(' ')), option);
+    }
+    QVERIFY(run.out.contains(QStringLiteral("Uso: brelox")));
+    // --help wins over anything else given with it.
+    QCOMPARE(Brelox({"--export", "--help"}, dir.path()).status, 0);
+  }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"

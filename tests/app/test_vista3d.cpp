@@ -1,0 +1,212 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/paint_box_3d.h"
+#include "app/vista3d.h"
+#include "geometry/stretches.h"
+#include "graphics/delgraph.h"
+
+namespace {
+
+/// The canvas's pixels, to compare one drawing with another.
+std::vector<ColorValue> Pixels(const Canvas& canvas) {
+  std::vector<ColorValue> pixels;
+  pixels.reserve(static_cast<std::size_t>(canvas.Width()) * canvas.Height());
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) pixels.push_back(canvas.Pixel(x, y));
+  }
+  return pixels;
+}
+
+/// The next control that Tab reaches after w.
+QWidget* NextTabStop(QWidget* w) {
+  QWidget* next = w->nextInFocusChain();
+  while (next != w && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  return next;
+}
+
+QString Explanation(const LinePoints& p) {
+  return QString::fromStdString(
+      ExplainStretches(DescribeStretches({p.ax, p.ad, p.az}, {p.bx, p.bd, p.bz})));
+}
+
+}  // namespace
+
+class TestVista3D : public QObject {
+  Q_OBJECT
+
+  TForm1* form = nullptr;
+
+  /// Opens the 3D view with its button and waits until it is shown.
+  Vista3D* Open() {
+    form->BotonVista3D->click();
+    auto* view = form->findChild<Vista3D*>(QStringLiteral("Vista3D"));
+    if (view != nullptr && !QTest::qWaitForWindowExposed(view)) return nullptr;
+    return view;
+  }
+
+ private slots:
+  void init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+  }
+  void cleanup() {
+    delete form;
+    form = nullptr;
+  }
+
+  // The button sits in free space of the designed window, touching no designed control.
+  void buttonKeepsTheDesignedLayout() {
+    QPushButton* button = form->findChild<QPushButton*>(QStringLiteral("BotonVista3D"));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button, form->BotonVista3D);
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->accessibleName(), QStringLiteral("Vista 3D"));
+    // Its caption fits, line by line.
+    const QFontMetrics metrics(button->font());
+    for (const QString& line : button->text().split('\n')) {
+      QVERIFY2(metrics.horizontalAdvance(line) + 6 <= button->width(), qPrintable(line));
+    }
+    for (QWidget* other : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other == button || other->isWindow()) continue;
+      QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+    }
+    // In the tab order right after the last example button.
+    QCOMPARE(NextTabStop(form->Corta_L_T), button);
+  }
+
+  void opensWithButtonAndF3_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("button") << false;
+    QTest::newRow("F3") << true;
+  }
+  void opensWithButtonAndF3() {
+    QFETCH(bool, byKey);
+    QVERIFY(form->findChild<Vista3D*>() == nullptr);
+    if (byKey) {
+      QTest::keyClick(form, Qt::Key_F3);
+    } else {
+      form->BotonVista3D->click();
+    }
+    Vista3D* view = form->vista3D;
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QVERIFY(view->isWindow());
+    QVERIFY(view->minimumSize() != view->maximumSize());  // resizable
+    // Opening it again raises the same window.
+    form->BotonVista3D->click();
+    QCOMPARE(form->findChildren<Vista3D*>().size(), 1);
+  }
+
+  void controlsNamedAndInTabOrder() {
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    const std::vector<QWidget*> order = {view->PaintBox3D, view->pliegue, view->animarPliegue,
+                                         view->vistaInicial, view->explicacion};
+    const QStringList names = {"PaintBox3D", "pliegue", "animarPliegue", "vistaInicial",
+                               "explicacion"};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      QCOMPARE(order[i]->objectName(), names[static_cast<int>(i)]);
+      QVERIFY(!order[i]->accessibleName().isEmpty());
+      QVERIFY(order[i]->focusPolicy() & Qt::TabFocus);
+      if (i + 1 < order.size()) QCOMPARE(NextTabStop(order[i]), order[i + 1]);
+    }
+    QCOMPARE(view->pliegue->minimum(), 0);
+    QCOMPARE(view->pliegue->maximum(), 90);
+    QVERIFY(view->explicacion->isReadOnly());
+    QCOMPARE(view->animarPliegue->text().remove('&'), QStringLiteral("Animar pliegue"));
+    QCOMPARE(view->vistaInicial->text().remove('&'), QStringLiteral("Vista inicial"));
+  }
+
+  // A slider move redraws the 3D view and its explanation; the picture of the main window
+  // keeps its pixels and the graphics layer its target while the 3D view draws.
+  void followsASliderMove() {
+    form->Oblicua->click();
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->explicacion->toPlainText(), Explanation(form->session().Points()));
+    const std::vector<ColorValue> before = Pixels(view->PaintBox3D->canvas());
+
+    form->TrackBar4->setValue(-30);  // depth of B: the line now crosses into other quadrants
+    const std::vector<ColorValue> picture = Pixels(form->PaintBox1->canvas());
+    QCOMPARE(view->explicacion->toPlainText(), Explanation(form->session().Points()));
+    QVERIFY(view->explicacion->toPlainText().contains(QStringLiteral("cuadrante")));
+    QVERIFY(Pixels(view->PaintBox3D->canvas()) != before);
+    view->PaintBox3D->repaint();
+    QCOMPARE(TargetCanvas(), &form->PaintBox1->canvas());
+    QVERIFY(Pixels(form->PaintBox1->canvas()) == picture);
+  }
+
+  void foldSliderFoldsTheView() {
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    const std::vector<ColorValue> upright = Pixels(view->PaintBox3D->canvas());
+    view->pliegue->setValue(90);
+    QCOMPARE(view->PaintBox3D->view().fold, 90.0);
+    QVERIFY(Pixels(view->PaintBox3D->canvas()) != upright);
+    view->pliegue->setValue(0);
+    QVERIFY(Pixels(view->PaintBox3D->canvas()) == upright);
+  }
+
+  void animationPlaysTheFoldAndBack() {
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    view->animarPliegue->click();
+    QTRY_VERIFY(view->PaintBox3D->view().fold > 0 && view->PaintBox3D->view().fold < 90);
+    QTRY_COMPARE_WITH_TIMEOUT(view->PaintBox3D->view().fold, 90.0, 4000);
+    QCOMPARE(view->pliegue->value(), 90);
+    view->animarPliegue->click();
+    QTRY_COMPARE_WITH_TIMEOUT(view->PaintBox3D->view().fold, 0.0, 4000);
+    QCOMPARE(view->pliegue->value(), 0);
+  }
+
+  // A drag and the arrow keys turn the camera; "Vista inicial" brings it back, fold kept.
+  void dragKeysAndReset() {
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    TPaintBox3D* box = view->PaintBox3D;
+    const ViewState start = box->view();
+    QSignalSpy turned(box, &TPaintBox3D::viewChanged);
+    const QPoint centre = box->rect().center();
+    QTest::mousePress(box, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(box, centre + QPoint(40, 20));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, centre + QPoint(40, 20));
+    QVERIFY(turned.count() > 0);
+    QVERIFY(box->view().azimuth < start.azimuth);
+    QVERIFY(box->view().elevation > start.elevation);
+
+    const ViewState dragged = box->view();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Left);
+    QCOMPARE(box->view(), KeyOrbit(dragged, OrbitKey::Left));
+
+    view->pliegue->setValue(30);
+    view->vistaInicial->click();
+    QCOMPARE(box->view(), Folded(DefaultView(), 30));
+  }
+
+  // Going from the 3D view back to the main window does not set the picture up anew.
+  void pictureSurvivesASwitchToTheView() {
+    form->Oblicua->click();
+    const std::vector<ColorValue> picture = Pixels(form->PaintBox1->canvas());
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(Pixels(form->PaintBox1->canvas()) == picture);
+  }
+};
+
+QTEST_MAIN(TestVista3D)
+#include "test_vista3d.moc"

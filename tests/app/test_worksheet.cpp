@@ -1,0 +1,266 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/worksheet.h"
+#include "practice/answer.h"
+
+Q_DECLARE_METATYPE(WorksheetContents)
+
+namespace {
+
+// The paper scale the worksheet promises: a world unit is 0.2 mm.
+constexpr double kPromisedMmPerUnit = 0.2;
+
+/// Runs a poppler tool; an empty result when it is not installed.
+std::optional<QByteArray> Poppler(const QString& tool, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) return std::nullopt;
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return QByteArray();
+  return process.readAllStandardOutput();
+}
+
+/// Text of the PDF, line by line as laid out, with ligatures undone and every run of blanks made
+/// one space; pages end in a form feed.
+QString PdfText(const QString& path) {
+  const std::optional<QByteArray> out =
+      Poppler(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+  if (!out) return {};
+  QString text = QString::fromUtf8(*out).normalized(QString::NormalizationForm_KC);
+  text.replace(QRegularExpression(QStringLiteral("[ \\t\\n]+")), QStringLiteral(" "));
+  return text;
+}
+
+/// One page rendered in grey at dpi dots per inch.
+QImage RenderPage(const QString& path, int page, int dpi, const QString& folder) {
+  const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+  const QString number = QString::number(page);
+  if (!Poppler(QStringLiteral("pdftoppm"), {"-gray", "-r", QString::number(dpi), "-f", number, "-l",
+                                            number, "-singlefile", path, prefix})) {
+    return {};
+  }
+  return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool Ink(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+/// Ink anywhere within r pixels of (x, y).
+bool InkNear(const QImage& image, int x, int y, int r) {
+  for (int dy = -r; dy <= r; ++dy) {
+    for (int dx = -r; dx <= r; ++dx) {
+      if (Ink(image, x + dx, y + dy)) return true;
+    }
+  }
+  return false;
+}
+
+WorksheetOptions Sample(WorksheetContents contents = WorksheetContents::Both) {
+  WorksheetOptions options;
+  options.count = 8;
+  options.kinds = {LineKind::Oblicua, LineKind::Perfil};
+  options.seed = 7;
+  options.contents = contents;
+  options.title = QStringLiteral("<b>Prof.ª Ruiz</b> & 1.º B");
+  return options;
+}
+
+QString Statement(int number, const Exercise& e) {
+  const LinePoints& p = e.points;
+  return QStringLiteral("%1. A (%2, %3, %4) B (%5, %6, %7)")
+      .arg(number)
+      .arg(p.ax)
+      .arg(p.ad)
+      .arg(p.az)
+      .arg(p.bx)
+      .arg(p.bd)
+      .arg(p.bz);
+}
+
+}  // namespace
+
+class TestWorksheet : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+
+  QString Write(const WorksheetOptions& options, const QString& name) {
+    const QString path = dir.filePath(name);
+    QString error;
+    if (!WriteWorksheet(options, path, &error)) qWarning() << error;
+    return path;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+      QSKIP("poppler-utils (pdftotext, pdftoppm) is not installed: scripts/setup.sh installs it");
+    }
+  }
+
+  void exercisesCycleThroughKindsAndSeeds() {
+    WorksheetOptions options;
+    options.count = 5;
+    options.kinds = {LineKind::horizontal, LineKind::Perfil};
+    options.seed = 4294967294u;
+    const std::vector<Exercise> exercises = WorksheetExercises(options);
+    QCOMPARE(exercises.size(), std::size_t{5});
+    const LineKind kinds[] = {LineKind::horizontal, LineKind::Perfil, LineKind::horizontal,
+                              LineKind::Perfil, LineKind::horizontal};
+    const std::uint32_t seeds[] = {4294967294u, 4294967295u, 0, 1, 2};
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(exercises[i].kind, kinds[i]);
+      QCOMPARE(exercises[i].seed, seeds[i]);
+    }
+  }
+
+  void textHoldsStatementsAndKeys() {
+    const WorksheetOptions options = Sample();
+    const QString text = PdfText(Write(options, QStringLiteral("fichas.pdf")));
+    // The heading is the teacher's text as typed, markup and all.
+    QVERIFY2(text.contains(options.title.normalized(QString::NormalizationForm_KC)),
+             qPrintable(text.left(200)));
+    const std::vector<Exercise> exercises = WorksheetExercises(options);
+    for (int i = 0; i < options.count; ++i) {
+      const QString statement = Statement(i + 1, exercises[i]);
+      // Once on the statement page, once over its key.
+      QCOMPARE(text.count(statement), 2);
+      for (const std::string& line : Solution(exercises[i])) {
+        QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
+      }
+    }
+    // The statements never give the kind away before the key.
+    const QString statements = text.left(text.indexOf(QLatin1Char('\f')));
+    for (const char* word : {"oblicua", "perfil", "Nombre:"}) {
+      QVERIFY2(!statements.contains(QLatin1String(word), Qt::CaseInsensitive), word);
+    }
+  }
+
+  void contentsChooseThePages_data() {
+    QTest::addColumn<WorksheetContents>("contents");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("statements");
+    QTest::addColumn<bool>("key");
+    QTest::newRow("both") << WorksheetContents::Both << 3 << true << true;
+    QTest::newRow("statements only") << WorksheetContents::StatementsOnly << 1 << true << false;
+    QTest::newRow("key only") << WorksheetContents::KeyOnly << 2 << false << true;
+  }
+  void contentsChooseThePages() {
+    QFETCH(WorksheetContents, contents);
+    QFETCH(int, pages);
+    QFETCH(bool, statements);
+    QFETCH(bool, key);
+    const WorksheetOptions options = Sample(contents);
+    QCOMPARE(WorksheetPageCount(options), pages);
+    const QString text = PdfText(Write(options, QStringLiteral("contents.pdf")));
+    QCOMPARE(text.count(QLatin1Char('\f')), pages);
+    QCOMPARE(text.contains(QStringLiteral("Dibuje cada recta AB")), statements);
+    QCOMPARE(text.contains(QStringLiteral("Nombre:")), key);
+  }
+
+  void groundLineIsDrawnToScale() {
+    // At 254 dpi a millimetre is 10 pixels.
+    constexpr double kPixelsPerMm = 10;
+    const WorksheetOptions options = Sample(WorksheetContents::StatementsOnly);
+    const QString path = Write(options, QStringLiteral("scale.pdf"));
+    const QImage page = RenderPage(path, 1, 254, dir.path());
+    QVERIFY(!page.isNull());
+    for (int index : {0, 5}) {
+      const QPointF origin = StatementOrigin(index, options.count) * kPixelsPerMm;
+      const int x0 = qRound(origin.x());
+      const int y0 = qRound(origin.y());
+      QVERIFY(Ink(page, x0, y0));
+      int left = x0;
+      int right = x0;
+      while (Ink(page, left - 1, y0)) --left;
+      while (Ink(page, right + 1, y0)) ++right;
+      // The ground line runs 200 units each way from the abscissa 0.
+      const double expected = 400 * kPromisedMmPerUnit * kPixelsPerMm;
+      qInfo("ground line %d: %d px at 254 dpi, %.4f mm per unit", index, right - left + 1,
+            (right - left + 1) / kPixelsPerMm / 400);
+      QVERIFY2(std::abs((right - left + 1) - expected) <= 3,
+               qPrintable(QStringLiteral("%1 px").arg(right - left + 1)));
+      QVERIFY(std::abs((left + right) / 2.0 - x0) <= 2);
+      // A tick every 10 units under the line, and nothing half-way between two ticks.
+      const double tick = 10 * kPromisedMmPerUnit * kPixelsPerMm;
+      const int below = y0 + 6;
+      for (int k = -20; k <= 20; ++k) {
+        QVERIFY2(InkNear(page, qRound(x0 + k * tick), below, 1), qPrintable(QString::number(k)));
+        if (k < 20) QVERIFY(!InkNear(page, qRound(x0 + (k + 0.5) * tick), below, 1));
+      }
+    }
+  }
+
+  void keyPictureHasItsLinesWhereTheyBelong() {
+    constexpr double kPixelsPerMm = 100 / 25.4;
+    const WorksheetOptions options = Sample(WorksheetContents::KeyOnly);
+    const QString path = Write(options, QStringLiteral("key.pdf"));
+    const std::vector<Exercise> exercises = WorksheetExercises(options);
+    for (int index : {0, 5}) {
+      const QImage page = RenderPage(path, KeyPage(index) + 1, 100, dir.path());
+      QVERIFY(!page.isNull());
+      const Exercise& e = exercises[static_cast<std::size_t>(index)];
+      const QPointF origin = KeyOrigin(index);
+      const auto at = [&](double x, double y) {
+        return QPoint(qRound((origin.x() + x * kPromisedMmPerUnit) * kPixelsPerMm),
+                      qRound((origin.y() - y * kPromisedMmPerUnit) * kPixelsPerMm));
+      };
+      // The ground line, far from the line's own drawing, and both projections of A and B.
+      for (const QPoint p :
+           {at(-185, 0), at(185, 0), at(e.points.ax, -e.points.ad), at(e.points.ax, e.points.az),
+            at(e.points.bx, -e.points.bd), at(e.points.bx, e.points.bz)}) {
+        QVERIFY2(InkNear(page, p.x(), p.y(), 1),
+                 qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+      }
+      // The horizontal trace h, where the line meets H.
+      const ExactTraces traces = ExerciseTraces(e);
+      QVERIFY(traces.h.exists);
+      const QPoint h = at(double(traces.h.x.num) / double(traces.h.x.den),
+                          -double(traces.h.depth.num) / double(traces.h.depth.den));
+      QVERIFY(InkNear(page, h.x(), h.y(), 2));
+      // High above the ground line, in the frame's corner, the paper stays blank.
+      const QPoint corner = at(-195, 195);
+      QVERIFY(!InkNear(page, corner.x(), corner.y(), 2));
+    }
+  }
+
+  void failedWriteLeavesNoFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("under a file") << "/etc/passwd/fichas.pdf";
+    QTest::newRow("missing folder") << "/nonexistent/dir/fichas.pdf";
+  }
+  void failedWriteLeavesNoFile() {
+    QFETCH(QString, path);
+    QString error;
+    QVERIFY(!WriteWorksheet(Sample(), path, &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path));
+  }
+
+  void rewriteReplacesTheFileWhole() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fichas.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+    QString error;
+    QVERIFY(WriteWorksheet(Sample(), path, &error));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"fichas.pdf"});
+  }
+};
+
+QTEST_MAIN(TestWorksheet)
+#include "test_worksheet.moc"

@@ -1,0 +1,164 @@
+// The practice panel: exercises made by the core from a kind and a seed, answers read and checked
+// item by item, input that cannot be read never counted, the solution drawn in the main picture,
+// and an exercise read from its own picture without touching the main one.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { LaunchBrowser, OpenPage, PageState, ServeSite } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await ServeSite();
+  browser = await LaunchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Two exercises of seed 1234 as the desktop's core makes them.
+const kOblicua = {
+  kind: '5',
+  statement: 'A (-40, -10, 80)   B (20, 10, 40)',
+  solution: 'Nombre: OBLICUA.\nTraza horizontal: (80, 30).\nTraza vertical: (-10, 60).\n' +
+            'Cuadrantes: II, I y IV.',
+};
+const kHorizontal = {
+  kind: '0',
+  solution: 'Nombre: HORIZONTAL.\nTraza horizontal: no tiene.\nTraza vertical: (-45, -20).\n' +
+            'Cuadrantes: IV y III.',
+};
+
+async function OpenPractice(page, { kind, seed = '1234' }) {
+  await page.click('#BotonPracticar');
+  await page.selectOption('#tipoPractica', kind);
+  await page.fill('#semilla', seed);
+  await page.press('#semilla', 'Tab');
+}
+
+async function Answer(page, { name, h, v, quadrants }) {
+  await page.selectOption('#respuestaNombre', { label: name });
+  await page.fill('#respuestaTrazaH', h);
+  await page.fill('#respuestaTrazaV', v);
+  await page.fill('#respuestaCuadrantes', quadrants);
+  await page.click('#comprobar');
+}
+
+const Score = (page) => page.textContent('#puntuacion');
+const Verdict = (page) => page.locator('#veredicto li').allTextContents();
+const Notices = (page) => page.locator('.aviso').allTextContents();
+
+test('answers are checked item by item and scored; what cannot be read is not counted', async () => {
+  const { context, page, watch } = await OpenPage(browser, server.origin, {
+    contextOptions: { viewport: { width: 1280, height: 800 } },
+  });
+  assert.ok(await page.locator('#Practicar').isHidden());
+  await OpenPractice(page, kOblicua);
+  assert.equal(await page.inputValue('#tipoPractica'), '5');
+  assert.ok((await page.textContent('#enunciado')).startsWith(kOblicua.statement));
+  assert.equal(await Score(page), 'Aciertos: 0 · Fallos: 0 · Racha: 0');
+
+  // Unreadable input: the core's messages, no verdict, the score as it was.
+  const unreadable = [
+    [{ name: '— elija —', h: '80, 30', v: '-10, 60', quadrants: 'II, I y IV' },
+     ['Elija el nombre de la recta.', '', '', '']],
+    [{ name: 'OBLICUA', h: 'abc', v: '-10, 60', quadrants: 'V' },
+     ['', 'En la traza horizontal «abc» no es un número entero.', '',
+      '«v» no es un cuadrante: escriba I, II, III o IV.']],
+  ];
+  for (const [answer, notices] of unreadable) {
+    await Answer(page, answer);
+    assert.deepEqual(await Notices(page), notices);
+    assert.deepEqual(await Verdict(page), []);
+    assert.equal(await Score(page), 'Aciertos: 0 · Fallos: 0 · Racha: 0');
+  }
+
+  await Answer(page, { name: 'OBLICUA', h: '80, 30', v: '-10 60', quadrants: '2 1 4' });
+  assert.deepEqual(await Notices(page), ['', '', '', '']);
+  const verdict = await Verdict(page);
+  assert.equal(verdict.length, 4);
+  assert.ok(verdict.every((item) => item.startsWith('✔')), verdict.join(' | '));
+  assert.equal(await Score(page), 'Aciertos: 1 · Fallos: 0 · Racha: 1');
+  // Checked again, the same exercise counts no more.
+  await page.click('#comprobar');
+  assert.equal(await Score(page), 'Aciertos: 1 · Fallos: 0 · Racha: 1');
+  assert.match((await Verdict(page)).at(-1), /ya cuenta en la puntuación/);
+
+  // One wrong item makes a wrong answer and ends the streak.
+  await page.selectOption('#tipoPractica', kHorizontal.kind);
+  assert.equal(await page.inputValue('#respuestaTrazaH'), '', 'a new exercise clears the answer');
+  await Answer(page, { name: 'FRONTAL', h: 'no tiene', v: '-45, -20', quadrants: 'IV y III' });
+  assert.deepEqual((await Verdict(page)).map((item) => item[0]), ['✘', '✔', '✔', '✔']);
+  assert.equal(await Score(page), 'Aciertos: 1 · Fallos: 1 · Racha: 0');
+
+  // The solution: its lines, and the line in the main picture.
+  await page.click('#verSolucion');
+  assert.equal(await page.textContent('#solucion'), kHorizontal.solution);
+  assert.equal(await page.textContent('#nombre'), 'HORIZONTAL');
+  assert.equal(await page.inputValue('#TrackBar1'), '-45');
+
+  // "Nuevo" picks another seed within the desktop's range and a clean answer.
+  await page.click('#nuevo');
+  const seed = Number(await page.inputValue('#semilla'));
+  assert.ok(Number.isInteger(seed) && seed >= 0 && seed <= 999999, `seed ${seed}`);
+  assert.ok(await page.locator('#solucion').isHidden());
+  assert.deepEqual(await Verdict(page), []);
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
+
+test('in Dibujo mode the exercise shows its own picture and the main one stays', async () => {
+  const { context, page, watch } = await OpenPage(browser, server.origin, {
+    contextOptions: { viewport: { width: 1280, height: 800 } },
+  });
+  await page.click('#Oblicua');
+  const main = await PageState(page);
+  await OpenPractice(page, kOblicua);
+  await page.check('#modoDibujo');
+  assert.ok(await page.locator('#dibujoPractica').isVisible());
+  assert.doesNotMatch(await page.textContent('#enunciado'), /\(-40/, 'no coordinates given');
+  const lit = await page.evaluate(() => {
+    const canvas = document.getElementById('dibujoPractica');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < bytes.length; i += 4) if (bytes[i] | bytes[i + 1] | bytes[i + 2]) ++count;
+    return count;
+  });
+  assert.ok(lit > 1000, `the exercise is drawn: ${lit} lit pixels`);
+  assert.deepEqual(await PageState(page), main, 'the main picture and captions are untouched');
+
+  // Traces read from a picture may be a few units off.
+  await Answer(page, { name: 'OBLICUA', h: '82, 28', v: '-10, 63', quadrants: 'II, I y IV' });
+  assert.equal(await Score(page), 'Aciertos: 1 · Fallos: 0 · Racha: 1');
+  await page.check('#modoCoordenadas');
+  assert.ok(await page.locator('#dibujoPractica').isHidden());
+  assert.deepEqual(await PageState(page), main);
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
+
+test('on a 360 x 740 phone the open practice panel fits the width', async () => {
+  const { context, page, watch } = await OpenPage(browser, server.origin, {
+    contextOptions: {
+      viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    },
+  });
+  await page.tap('#BotonPracticar');
+  await page.check('#modoDibujo');
+  assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth) <= 360);
+  const boxes = await page.evaluate(() => [...document.querySelectorAll(
+      '#Practicar button, #Practicar select, #Practicar input, #dibujoPractica')].map((e) => {
+    const r = e.getBoundingClientRect();
+    return { id: e.id, left: r.left, right: r.right, height: r.height };
+  }));
+  for (const box of boxes) {
+    assert.ok(box.left >= 0 && box.right <= 360, `${box.id} inside the width: ${JSON.stringify(box)}`);
+  }
+  for (const box of boxes.filter((b) => !b.id.startsWith('modo') && b.id !== 'dibujoPractica')) {
+    assert.ok(box.height >= 44, `${box.id} tall enough to touch: ${JSON.stringify(box)}`);
+  }
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});

@@ -1,0 +1,157 @@
+// The 3D view panel: the line in space drawn by the core on its own canvas, kept in step with
+// every change of A or B, turned by drag and arrow keys, folded by the slider and its animation,
+// and explained in Spanish sentences.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { LaunchBrowser, OpenPage, ServeSite } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await ServeSite();
+  browser = await LaunchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+/** The desktop core's explanation of the Oblicua example's line, A (-40, 20, 60), B (40, 40, 20). */
+const kOblicua =
+    'La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en v, su ' +
+    'traza vertical. Atraviesa los cuadrantes II, I y IV. Hasta v la recta está en el segundo ' +
+    'cuadrante: queda oculta por el plano vertical. Entre v y h está en el primer cuadrante: se ' +
+    've. Más allá de h pasa al cuarto cuadrante: queda oculta por el plano horizontal.';
+
+/** The 3D canvas as the user sees it: its size, how many pixels are not black, and a digest. */
+function View(page) {
+  return page.evaluate(async () => {
+    const canvas = document.getElementById('PaintBox3D');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = 0;
+    for (let i = 0; i < bytes.length; i += 4) {
+      if (bytes[i] | bytes[i + 1] | bytes[i + 2]) ++lit;
+    }
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return {
+      width: canvas.width,
+      height: canvas.height,
+      lit,
+      sha256: Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join(''),
+    };
+  });
+}
+
+/** The view's digest once it equals `expected`, or whatever it shows after two seconds. */
+async function Settled(page, expected) {
+  let shown = '';
+  for (const deadline = Date.now() + 2000; Date.now() < deadline;) {
+    shown = (await View(page)).sha256;
+    if (shown === expected) break;
+    await page.waitForTimeout(50);
+  }
+  return shown;
+}
+
+function Wide() {
+  return OpenPage(browser, server.origin, { contextOptions: { viewport: { width: 1280, height: 800 } } });
+}
+
+test('the 3D view draws the line and follows the sliders, the examples and links', async () => {
+  const { context, page, watch } = await Wide();
+  const start = await View(page);
+  const box = await page.locator('#PaintBox3D').boundingBox();
+  assert.deepEqual([start.width, start.height], [Math.round(box.width), Math.round(box.height)],
+                   'one canvas pixel per screen pixel');
+  assert.ok(start.lit > start.width * start.height / 4, `the view is drawn: ${start.lit} lit`);
+
+  await page.focus('#TrackBar1');
+  await page.keyboard.press('ArrowRight');
+  const stepped = await View(page);
+  assert.notEqual(stepped.sha256, start.sha256, 'a slider step draws the view again');
+
+  await page.click('#Oblicua');
+  const oblicua = await View(page);
+  assert.notEqual(oblicua.sha256, stepped.sha256, 'an example draws the view again');
+  assert.equal(await page.textContent('#explicacion'), kOblicua);
+
+  // A link places the same line: the same view and explanation as the example's.
+  await page.click('#horizontal');
+  assert.notEqual((await View(page)).sha256, oblicua.sha256);
+  await page.evaluate(() => { location.hash = '#A=-40,20,60&B=40,40,20'; });
+  await page.waitForFunction(() => document.getElementById('nombre').textContent === 'OBLICUA');
+  assert.equal((await View(page)).sha256, oblicua.sha256);
+  assert.equal(await page.textContent('#explicacion'), kOblicua);
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
+
+test('the fold, a drag, the arrow keys and Vista inicial turn and restore the view', async () => {
+  const { context, page, watch } = await Wide();
+  await page.click('#Oblicua');
+  const initial = await View(page);
+
+  await page.locator('#pliegue').fill('45');
+  const folded = await View(page);
+  assert.notEqual(folded.sha256, initial.sha256, 'the fold changes the view');
+  await page.locator('#pliegue').fill('0');
+  assert.equal((await View(page)).sha256, initial.sha256, 'unfolded again, the same view');
+
+  const box = await page.locator('#PaintBox3D').boundingBox();
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + 60, y + 20, { steps: 4 });
+  await page.mouse.up();
+  const dragged = await View(page);
+  assert.notEqual(dragged.sha256, initial.sha256, 'a drag turns the view');
+  await page.click('#vistaInicial');
+  assert.equal((await View(page)).sha256, initial.sha256, 'Vista inicial after a drag');
+
+  await page.focus('#PaintBox3D');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowUp');
+  const turned = await View(page);
+  assert.notEqual(turned.sha256, initial.sha256, 'the arrow keys turn the view');
+  await page.click('#vistaInicial');
+  assert.equal((await View(page)).sha256, initial.sha256, 'Vista inicial after the keys');
+
+  // The animation folds down to 90 and, pressed again, back up to where it started.
+  await page.click('#animarPliegue');
+  await page.waitForFunction(() => document.getElementById('pliegue').value === '90');
+  const flat = await View(page);
+  assert.notEqual(flat.sha256, initial.sha256);
+  await page.click('#animarPliegue');
+  await page.waitForFunction(() => document.getElementById('pliegue').value === '0');
+  assert.equal(await Settled(page, initial.sha256), initial.sha256, 'the animation ends unfolded');
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
+
+test('on a 360 x 740 phone the 3D view follows the controls, within the width', async () => {
+  const { context, page, watch } = await OpenPage(browser, server.origin, {
+    contextOptions: {
+      viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    },
+  });
+  await page.tap('#Oblicua');
+  assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth) <= 360);
+  const picture = await page.locator('#PaintBox1').boundingBox();
+  const controls = await page.locator('.controls').boundingBox();
+  for (const id of ['PaintBox3D', 'pliegue', 'animarPliegue', 'vistaInicial']) {
+    const box = await page.locator(`#${id}`).boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} inside the width: ${JSON.stringify(box)}`);
+    assert.ok(box.y >= picture.y + picture.height && box.y >= controls.y + controls.height,
+              `${id} below the picture and the controls`);
+    if (id !== 'PaintBox3D') assert.ok(box.width >= 44 && box.height >= 44, `${id} big enough`);
+  }
+  const view = await View(page);
+  const canvas = await page.locator('#PaintBox3D').boundingBox();
+  assert.equal(view.width, Math.min(1200, Math.round(canvas.width * 2)), 'sharp on a dense screen');
+  assert.equal(await page.textContent('#explicacion'), kOblicua);
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});

@@ -1,0 +1,279 @@
+#include "view3d/render.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "geometry/rounding.h"
+#include "graphics/delgraph.h"
+#include "view3d/polygon_fill.h"
+
+namespace {
+
+namespace colors = view3d_colors;
+
+constexpr int kSolidPen = 0;
+constexpr int kDashPen = 1;
+constexpr int kDotPen = 2;
+constexpr int kDashDotDotPen = 4;
+constexpr int kSolidBrush = 0;
+constexpr int kClearBrush = 1;
+constexpr int kFallingHatch = 4;
+constexpr int kRisingHatch = 5;
+constexpr int kLabelPoints = 12;  // the picture's label size
+constexpr int kOffCanvas = 100;   // pixels; farther than any mark and its label reach
+
+struct Pixel {
+  int x;
+  int y;
+};
+
+Pixel Round(const ScreenPoint& p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
+
+void SetPen(Canvas& canvas, std::uint8_t color, int style, int width) {
+  canvas.SetPenColor(PaletteColor(color));
+  canvas.SetPenStyle(style);
+  canvas.SetPenMode(4);  // copy
+  canvas.SetPenWidth(width);
+}
+
+void Line(Canvas& canvas, const ViewProjection& projection, const WorldPoint& from,
+          const WorldPoint& to) {
+  const Pixel p = Round(Project(projection, from));
+  const Pixel q = Round(Project(projection, to));
+  canvas.MoveTo(p.x, p.y);
+  canvas.LineTo(q.x, q.y);
+}
+
+/// A filled disc of radius r pixels centred on the pixel.
+void Dot(Canvas& canvas, Pixel at, int r, std::uint8_t color) {
+  SetPen(canvas, color, kSolidPen, 1);
+  canvas.SetBrushStyle(kSolidBrush);
+  canvas.SetBrushColor(PaletteColor(color));
+  canvas.Ellipse(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
+}
+
+/// A circle of radius r pixels centred on the pixel.
+void Ring(Canvas& canvas, Pixel at, int r, std::uint8_t color) {
+  SetPen(canvas, color, kSolidPen, 1);
+  canvas.SetBrushStyle(kClearBrush);
+  canvas.Ellipse(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
+}
+
+void Label(Canvas& canvas, int x, int y, const std::string& text, std::uint8_t color) {
+  canvas.SetBrushStyle(kClearBrush);
+  canvas.SetFontName("Default");
+  canvas.SetFontSize(kLabelPoints);
+  canvas.SetFontColor(PaletteColor(color));
+  canvas.TextOut(x, y, text);
+}
+
+void FillFace(Canvas& canvas, const ViewProjection& projection,
+              const std::array<WorldPoint, 4>& corners, int brushStyle, std::uint8_t color) {
+  std::array<ScreenPoint, 4> screen;
+  for (std::size_t i = 0; i < corners.size(); ++i) screen[i] = Project(projection, corners[i]);
+  // The colour first: setting it turns a clear brush solid.
+  canvas.SetBrushColor(PaletteColor(color));
+  canvas.SetBrushStyle(brushStyle);
+  FillConvexPolygon(canvas, screen.data(), screen.size());
+}
+
+/// The four half-planes: flat colours, nearest last, so each shows where nothing hides it;
+/// then each one's hatch over all of them, so that where another face covers it, it still
+/// shows through as lines of its own colour.
+void DrawPlanes(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  std::array<const PlaneFace*, 4> order;
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = &model.planes[i];
+  // Half-planes share the ground line: the one turned more towards the camera covers the other
+  // wherever both are seen.
+  std::stable_sort(order.begin(), order.end(),
+                   [&projection](const PlaneFace* p, const PlaneFace* q) {
+                     return Nearness(projection, p->inward) < Nearness(projection, q->inward);
+                   });
+  for (const PlaneFace* face : order) {
+    FillFace(canvas, projection, face->corners, kSolidBrush, FaceColorsOf(face->half).fill);
+  }
+  for (const PlaneFace* face : order) {
+    const bool horizontal =
+        face->half == Region::HorizontalFront || face->half == Region::HorizontalBack;
+    FillFace(canvas, projection, face->corners, horizontal ? kRisingHatch : kFallingHatch,
+             FaceColorsOf(face->half).fill);
+  }
+  for (const PlaneFace* face : order) {
+    SetPen(canvas, FaceColorsOf(face->half).edge, kSolidPen, 1);
+    const auto& c = face->corners;
+    Line(canvas, projection, c[1], c[2]);
+    Line(canvas, projection, c[2], c[3]);
+    Line(canvas, projection, c[3], c[0]);
+  }
+}
+
+void DrawProfilePlane(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  if (!model.profile) return;
+  FillFace(canvas, projection, model.profilePlane, kFallingHatch, colors::kProfilePlane);
+  SetPen(canvas, colors::kProfilePlane, kSolidPen, 1);
+  const auto& c = model.profilePlane;
+  for (std::size_t i = 0; i < c.size(); ++i) Line(canvas, projection, c[i], c[(i + 1) % c.size()]);
+}
+
+void DrawSegments(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  for (const WorldSegment& segment : model.segments) {
+    switch (segment.kind) {
+      case SegmentKind::SeenStretch:
+        SetPen(canvas, colors::kSeenStretch, kSolidPen, 3);
+        break;
+      case SegmentKind::HiddenStretch:
+        SetPen(canvas, colors::kHiddenStretch, kDashPen, 1);
+        break;
+      case SegmentKind::HorizontalProjection:
+      case SegmentKind::VerticalProjection:
+        SetPen(canvas, colors::kProjection, kSolidPen, 1);
+        break;
+      case SegmentKind::SeenProjection:
+        SetPen(canvas, colors::kSeenProjection, kSolidPen, 3);
+        break;
+      case SegmentKind::Projecting:
+        SetPen(canvas, colors::kProjecting, kDotPen, 1);
+        break;
+      case SegmentKind::Reference:
+        SetPen(canvas, colors::kReference, kSolidPen, 1);
+        break;
+      case SegmentKind::TraceReference:
+        SetPen(canvas, colors::kTraceReference, kDashDotDotPen, 1);
+        break;
+    }
+    Line(canvas, projection, segment.from, segment.to);
+  }
+}
+
+/// Where the labels went so far, so that a label never covers another: marks that fall
+/// together (a trace on the ground line, a point on a plane) get their labels stacked.
+class LabelPlaces {
+ public:
+  /// The top-left corner for a label wanted at (x, y): moved down a line at a time while it
+  /// would overlap a label placed before.
+  Pixel Place(int x, int y, const std::string& text) {
+    const int width = kCharWidth * static_cast<int>(text.size());
+    for (int tries = 0; tries < kMaxShifts && Overlaps(x, y, width); ++tries) y += kLineHeight;
+    boxes_.push_back({x, y, width});
+    return {x, y};
+  }
+
+ private:
+  static constexpr int kCharWidth = 7;  // roughly, at the labels' 12 points
+  static constexpr int kLineHeight = 14;
+  static constexpr int kMaxShifts = 4;
+  struct Box {
+    int x;
+    int y;
+    int width;
+  };
+  bool Overlaps(int x, int y, int width) const {
+    for (const Box& b : boxes_) {
+      if (x < b.x + b.width && b.x < x + width && y < b.y + kLineHeight && b.y < y + kLineHeight) {
+        return true;
+      }
+    }
+    return false;
+  }
+  std::vector<Box> boxes_;
+};
+
+void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  LabelPlaces places;
+  const auto label = [&canvas, &places](int x, int y, const std::string& text) {
+    const Pixel at = places.Place(x, y, text);
+    Label(canvas, at.x, at.y, text, colors::kLabel);
+  };
+  for (const ViewMark& mark : model.marks) {
+    const Pixel at = Round(Project(projection, mark.at));
+    // A mark this far off the canvas shows nothing of itself or of its label.
+    if (at.x < -kOffCanvas || at.y < -kOffCanvas || at.x > canvas.Width() + kOffCanvas ||
+        at.y > canvas.Height() + kOffCanvas) {
+      continue;
+    }
+    switch (mark.kind) {
+      case MarkKind::Quadrant:
+        continue;  // part of the background
+      case MarkKind::SpacePoint:
+        Dot(canvas, at, 3, colors::kPointMark);
+        label(at.x + 6, at.y - 20, mark.label);
+        continue;
+      case MarkKind::Projection:
+        Ring(canvas, at, 4, colors::kRing);
+        Dot(canvas, at, 2, colors::kProjectionMark);
+        break;
+      case MarkKind::Trace:
+        Dot(canvas, at, 3, colors::kTraceMark);
+        break;
+      case MarkKind::GroundLineTrace:
+        Dot(canvas, at, 2, colors::kGroundTraceMark);
+        break;
+    }
+    label(at.x + 6, at.y, mark.label);
+  }
+}
+
+}  // namespace
+
+FaceColors FaceColorsOf(Region half) {
+  switch (half) {
+    case Region::VerticalUpper:
+      return {1, 9};  // blue, light blue
+    case Region::VerticalLower:
+      return {4, 12};  // red, light red
+    case Region::HorizontalFront:
+      return {2, 10};  // green, light green
+    default:
+      break;
+  }
+  return {8, 7};  // the back of H: dark grey, light grey
+}
+
+void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  canvas.SetBrushStyle(kSolidBrush);
+  canvas.SetBrushColor(PaletteColor(colors::kBackground));
+  canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+  DrawPlanes(canvas, model, projection);
+  for (const ViewMark& mark : model.marks) {
+    if (mark.kind != MarkKind::Quadrant) continue;
+    const Pixel at = Round(Project(projection, mark.at));
+    Label(canvas, at.x - 4, at.y - 8, mark.label,
+          mark.label == "I" ? colors::kLabel : colors::kHiddenQuadrant);
+  }
+  SetPen(canvas, colors::kGroundLine, kSolidPen, 1);
+  Line(canvas, projection, {kGroundLeft, 0, 0}, {kGroundRight, 0, 0});
+  const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
+  Label(canvas, end.x + 4, end.y - 8, "LT", colors::kGroundLine);
+}
+
+void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  DrawProfilePlane(canvas, model, projection);
+  DrawSegments(canvas, model, projection);
+  DrawMarks(canvas, model, projection);
+}
+
+void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  RenderBackground(canvas, model, projection);
+  RenderForeground(canvas, model, projection);
+}
+
+void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
+  RenderViewModel(canvas, BuildViewModel(a, b, view.fold),
+                  ProjectionFor(view, canvas.Width(), canvas.Height()));
+}
+
+void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  if (!background_ || background_->Width() != canvas.Width() ||
+      background_->Height() != canvas.Height() || !(backgroundView_ == view)) {
+    background_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
+    RenderBackground(*background_, model, projection);
+    backgroundView_ = view;
+  }
+  canvas = *background_;
+  RenderForeground(canvas, model, projection);
+}

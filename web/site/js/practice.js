@@ -1,0 +1,159 @@
+// The practice panel: an exercise of a chosen kind and seed, shown by its coordinates or by its
+// own picture, the student's answer checked by the core item by item, the solution and the score
+// of the visit. What cannot be read is never counted: the core's message shows instead.
+
+/** The seeds "Nuevo" picks from, as on the desktop. */
+const kMaxSeed = 999999;
+/** The kind a new panel starts with: "cualquiera", last of the core's kinds. */
+const kAnyKind = 8;
+
+export class Practice {
+  /**
+   * @param {Document} doc
+   * @param core the loaded core
+   * @param {() => void} changed called after the solution placed its line in the main picture
+   */
+  constructor(doc, core, changed) {
+    this.m = core.m;
+    this.core = core;
+    this.changed = changed;
+    const get = (id) => doc.getElementById(id);
+    this.open = get('BotonPracticar');
+    this.panel = get('Practicar');
+    this.kind = get('tipoPractica');
+    this.seed = get('semilla');
+    this.picture = get('dibujoPractica');
+    this.statement = get('enunciado');
+    this.drawing = get('modoDibujo');
+    this.name = get('respuestaNombre');
+    this.fields = [get('respuestaTrazaH'), get('respuestaTrazaV'), get('respuestaCuadrantes')];
+    this.notices = ['avisoNombre', 'avisoTrazaH', 'avisoTrazaV', 'avisoCuadrantes'].map(get);
+    this.verdict = get('veredicto');
+    this.solution = get('solucion');
+    this.score = get('puntuacion');
+    this.doc = doc;
+
+    for (let kind = 0; kind < this.m._BreloxPracticeKindCount(); ++kind) {
+      this.kind.append(new Option(this.text(this.m._BreloxPracticeKindLabel(kind)), String(kind)));
+    }
+    this.kind.value = String(kAnyKind);
+    for (let i = 0; i < this.m._BreloxPracticeNameCount(); ++i) {
+      const name = this.text(this.m._BreloxPracticeName(i));
+      this.name.append(new Option(name, String(i)));
+    }
+    this.seed.max = String(kMaxSeed);
+    this.seed.value = String(this.randomSeed());
+
+    this.open.addEventListener('click', () => {
+      const show = this.panel.hidden;
+      this.panel.hidden = !show;
+      this.open.setAttribute('aria-expanded', String(show));
+      if (show) {
+        this.newExercise();
+        this.kind.focus();
+      }
+    });
+    get('nuevo').addEventListener('click', () => {
+      this.seed.value = String(this.randomSeed());
+      this.newExercise();
+    });
+    this.kind.addEventListener('change', () => this.newExercise());
+    this.seed.addEventListener('change', () => this.newExercise());
+    for (const radio of doc.querySelectorAll('input[name="modoPractica"]')) {
+      radio.addEventListener('change', () => this.showExercise());
+    }
+    get('comprobar').addEventListener('click', () => this.check());
+    get('verSolucion').addEventListener('click', () => this.showSolution());
+  }
+
+  text(pointer) { return this.m.UTF8ToString(pointer); }
+
+  randomSeed() {
+    const word = new Uint32Array(1);
+    crypto.getRandomValues(word);
+    return word[0] % (kMaxSeed + 1);
+  }
+
+  /** The exercise for the chosen kind and seed, with a clean answer. */
+  newExercise() {
+    const seed = Math.min(kMaxSeed, Math.max(0, Math.trunc(this.seed.valueAsNumber) || 0));
+    if (String(seed) !== this.seed.value) this.seed.value = String(seed);
+    this.m._BreloxPracticeNew(Number(this.kind.value), seed);
+    this.name.value = '-1';
+    for (const field of this.fields) field.value = '';
+    for (const notice of this.notices) notice.textContent = '';
+    this.verdict.replaceChildren();
+    this.solution.replaceChildren();
+    this.solution.hidden = true;
+    this.showExercise();
+    this.showScore();
+  }
+
+  /** The statement: the coordinates, or the exercise's picture to be read. */
+  showExercise() {
+    if (this.drawing.checked) {
+      this.statement.textContent = 'Lea la recta en el dibujo: nómbrela y dé sus trazas y los ' +
+          'cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.';
+      const { width, height } = this.picture;
+      const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._BreloxPracticePicture(),
+                                          width * height * 4);
+      this.picture.getContext('2d', { alpha: false }).putImageData(
+          new ImageData(bytes, width, height), 0, 0);
+      this.picture.hidden = false;
+    } else {
+      const p = [];
+      for (let i = 0; i < 6; ++i) p.push(this.m._BreloxPracticePoint(i));
+      this.statement.textContent = `A (${p[0]}, ${p[1]}, ${p[2]})   B (${p[3]}, ${p[4]}, ${p[5]})\n` +
+          'Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los ' +
+          'cuadrantes que atraviesa.';
+      this.picture.hidden = true;
+    }
+  }
+
+  showScore() {
+    const [right, wrong, streak] = [0, 1, 2].map((i) => this.m._BreloxPracticeScore(i));
+    this.score.textContent = `Aciertos: ${right} · Fallos: ${wrong} · Racha: ${streak}`;
+  }
+
+  /** Hands the typed answer to the core; shows its messages or its verdict, item by item. */
+  check() {
+    const size = this.m._BreloxPracticeInputBytes();
+    this.fields.forEach((field, i) => {
+      this.m.stringToUTF8(field.value, this.m._BreloxPracticeInput(i), size);
+    });
+    const result = this.m._BreloxPracticeCheck(Number(this.name.value), this.drawing.checked ? 1 : 0);
+    this.notices.forEach((notice, i) => {
+      notice.textContent = this.text(this.m._BreloxPracticeMessage(i));
+    });
+    const items = [];
+    if (result !== 0) {
+      for (let i = 0; i < 4; ++i) {
+        const right = this.m._BreloxPracticeVerdictRight(i) !== 0;
+        const item = this.doc.createElement('li');
+        item.className = right ? 'right' : 'wrong';
+        item.textContent = `${right ? '✔' : '✘'} ${this.text(this.m._BreloxPracticeVerdict(i))}`;
+        items.push(item);
+      }
+      if (result === 2) {
+        const item = this.doc.createElement('li');
+        item.textContent = 'Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.';
+        items.push(item);
+      }
+    }
+    this.verdict.replaceChildren(...items);
+    this.showScore();
+  }
+
+  /** Shows the solution and draws the exercise's line in the main picture. */
+  showSolution() {
+    const lines = [];
+    const count = this.m._BreloxPracticeSolutionCount();
+    for (let i = 0; i < count; ++i) lines.push(this.text(this.m._BreloxPracticeSolutionLine(i)));
+    this.solution.textContent = lines.join('\n');
+    this.solution.hidden = false;
+    const points = [];
+    for (let i = 0; i < 6; ++i) points.push(this.m._BreloxPracticePoint(i));
+    this.core.loadLine(points);
+    this.changed();
+  }
+}

@@ -1,0 +1,123 @@
+// The 3D view panel: the line in space on the canvas PaintBox3D, turned by dragging it or by the
+// arrow keys, the horizontal plane folded by the Pliegue slider or its animation, and the
+// explanation of the seen and hidden stretches. Every picture and text comes from the core.
+
+/** Arrow keys as the core numbers them. */
+const kKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+/** How long the fold animation takes, in milliseconds. */
+const kFoldMilliseconds = 1500;
+const kMaxFold = 90;
+
+export class View3D {
+  /** @param {Document} doc  @param core the loaded core */
+  constructor(doc, core) {
+    this.core = core;
+    this.m = core.m;
+    this.canvas = doc.getElementById('PaintBox3D');
+    this.context = this.canvas.getContext('2d', { alpha: false });
+    this.fold = doc.getElementById('pliegue');
+    this.animate = doc.getElementById('animarPliegue');
+    this.reset = doc.getElementById('vistaInicial');
+    this.explanation = doc.getElementById('explicacion');
+    this.animation = 0;
+    this.target = 0;
+    this.drag = null;
+    this.scheduled = false;
+
+    this.canvas.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      this.canvas.setPointerCapture(event.pointerId);
+      this.drag = { id: event.pointerId, x: event.clientX, y: event.clientY };
+      event.preventDefault();
+    });
+    this.canvas.addEventListener('pointermove', (event) => {
+      if (!this.drag || this.drag.id !== event.pointerId) return;
+      const dx = event.clientX - this.drag.x;
+      const dy = event.clientY - this.drag.y;
+      this.drag.x = event.clientX;
+      this.drag.y = event.clientY;
+      if (dx === 0 && dy === 0) return;
+      this.m._BreloxView3DDrag(dx, dy);
+      this.draw();
+    });
+    const endDrag = (event) => {
+      if (this.drag?.id === event.pointerId) this.drag = null;
+    };
+    this.canvas.addEventListener('pointerup', endDrag);
+    this.canvas.addEventListener('pointercancel', endDrag);
+    this.canvas.addEventListener('keydown', (event) => {
+      const key = kKeys[event.key];
+      if (key === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      this.m._BreloxView3DKey(key);
+      this.draw();
+    });
+    this.fold.addEventListener('input', () => {
+      this.stopAnimation();
+      this.setFold(this.fold.valueAsNumber);
+    });
+    this.animate.addEventListener('click', () => this.animateFold());
+    this.reset.addEventListener('click', () => {
+      this.m._BreloxView3DReset();
+      this.draw();
+    });
+    // The canvas keeps as many pixels as the screen shows: a new size draws the view again.
+    new ResizeObserver(() => this.draw()).observe(this.canvas);
+  }
+
+  /** Draws the view of the current line and writes its explanation. */
+  update() {
+    this.draw();
+    const text = this.m.UTF8ToString(this.m._BreloxView3DExplanation());
+    if (this.explanation.textContent !== text) this.explanation.textContent = text;
+  }
+
+  /** Draws the view at the canvas's CSS size times the screen's pixel ratio. */
+  draw() {
+    const box = this.canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.min(Math.round(box.width * ratio), this.m._BreloxView3DMaxWidth());
+    const height = Math.min(Math.round(box.height * ratio), this.m._BreloxView3DMaxHeight());
+    const bytes = this.m._BreloxView3DRender(width, height);
+    const w = this.m._BreloxView3DWidth();
+    const h = this.m._BreloxView3DHeight();
+    if (this.canvas.width !== w) this.canvas.width = w;
+    if (this.canvas.height !== h) this.canvas.height = h;
+    const pixels = new Uint8ClampedArray(this.m.HEAPU8.buffer, bytes, w * h * 4);
+    this.context.putImageData(new ImageData(pixels, w, h), 0, 0);
+  }
+
+  setFold(degrees) {
+    this.m._BreloxView3DSetFold(degrees);
+    const fold = this.m._BreloxView3DFold();
+    if (this.fold.valueAsNumber !== Math.round(fold)) this.fold.value = String(Math.round(fold));
+    this.draw();
+  }
+
+  stopAnimation() {
+    if (this.animation) cancelAnimationFrame(this.animation);
+    this.animation = 0;
+  }
+
+  /**
+   * Folds the horizontal plane down to 90 degrees, or back up to 0 once it lies folded; pressed
+   * while the plane moves, it turns back.
+   */
+  animateFold() {
+    const from = this.m._BreloxView3DFold();
+    const to = this.animation ? kMaxFold - this.target : (from < kMaxFold ? kMaxFold : 0);
+    this.stopAnimation();
+    this.target = to;
+    const duration = kFoldMilliseconds * Math.abs(to - from) / kMaxFold;
+    let start = null;
+    const step = (now) => {
+      start ??= now;
+      const t = duration > 0 ? Math.min(1, (now - start) / duration) : 1;
+      const eased = t * t * (3 - 2 * t);
+      this.setFold(from + (to - from) * eased);
+      this.animation = t < 1 ? requestAnimationFrame(step) : 0;
+    };
+    this.animation = requestAnimationFrame(step);
+  }
+}
