@@ -20,10 +20,20 @@ std::string_view Trimmed(std::string_view text) {
 /// caption the drawing has not written yet.
 std::string TracePhrase(std::string_view caption, std::string_view plane) {
   const TraceCaption read = ReadTraceCaption(caption);
-  if (read.kind == TraceCaption::None) return "Sin traza " + std::string(plane);
-  if (read.kind == TraceCaption::NotDrawn) return {};
-  return "Traza " + std::string(plane) + " en (" + std::string(read.x) + ", " +
-         std::string(read.y) + ")";
+  std::string phrase;
+  if (read.kind == TraceCaption::None) {
+    phrase = "Sin traza ";
+    phrase += plane;
+  } else if (read.kind == TraceCaption::Point) {
+    phrase = "Traza ";
+    phrase += plane;
+    phrase += " en (";
+    phrase += read.x;
+    phrase += ", ";
+    phrase += read.y;
+    phrase += ")";
+  }
+  return phrase;
 }
 
 std::string LowerFirst(std::string text) {
@@ -48,15 +58,22 @@ std::string LineReadout(std::string_view name, std::string_view traceH, std::str
 
   const std::string horizontal = TracePhrase(traceH, "horizontal");
   const std::string vertical = TracePhrase(traceV, "vertical");
-  if (!horizontal.empty() && !vertical.empty()) {
-    text += " " + horizontal + "; " + LowerFirst(vertical) + ".";
-  } else if (!horizontal.empty() || !vertical.empty()) {
-    text += " " + horizontal + vertical + ".";
+  if (!horizontal.empty() || !vertical.empty()) {
+    text += ' ';
+    text += horizontal;
+    if (!horizontal.empty() && !vertical.empty()) {
+      text += "; ";
+      text += LowerFirst(vertical);
+    } else {
+      text += vertical;
+    }
+    text += '.';
   }
 
   // The quadrants work on stored coordinates, where depths are negated.
   const QuadrantReport report = DescribeQuadrants(points.ax, Negated(points.ad), points.az,
                                                   points.bx, Negated(points.bd), points.bz);
-  text += " " + QuadrantSentence(report);
+  text += ' ';
+  text += QuadrantSentence(report);
   return text;
 }

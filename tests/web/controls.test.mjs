@@ -2,20 +2,11 @@
 // and the introduction over the picture.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { DesktopAnswers, LaunchBrowser, OpenPage, PageState, ServeSite } from './support.mjs';
+import { DesktopAnswers, OpenPage, PageState, SiteAndBrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = SiteAndBrowser();
 
 const kStart = [-40, 40, 20, 40, 20, 40];  // the line the sliders start at
 
@@ -29,7 +20,7 @@ test('keys on a slider move it one unit, two by the page, or to its ends', async
   const lines = steps.map(([, position]) => ({ line: [position, ...kStart.slice(1)] }));
   const desktop = DesktopAnswers(lines);
 
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   await page.focus('#TrackBar1');
   for (const [i, [key, position]] of steps.entries()) {
     await page.keyboard.press(key);
@@ -55,7 +46,7 @@ test('each example button names its line', async () => {
     ['DePunta', 'DE PUNTA'], ['Perfil', 'DE PERFIL'], ['Oblicua', 'OBLICUA'],
     ['paralela', 'PARALELA A L.T.'], ['Corta_L_T', 'QUE CORTA A L.T.'],
   ];
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   for (const [button, name] of examples) {
     await page.click(`#${button}`);
     assert.equal((await page.textContent('#nombre')).trim(), name, button);
@@ -65,7 +56,7 @@ test('each example button names its line', async () => {
 });
 
 test('the introduction shows until the first change; help shows until the next one', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   const panels = () => page.evaluate(() => [document.getElementById('Memo1').hidden,
                                             document.getElementById('Memo2').hidden]);
   assert.deepEqual(await panels(), [false, true]);

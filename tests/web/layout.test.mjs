@@ -3,25 +3,16 @@
 // stands beside the controls, as in the window.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchBrowser, OpenPage, ServeSite } from './support.mjs';
+import { OpenPage, SiteAndBrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = SiteAndBrowser();
 
 const kControls = 'button, input[type="range"]';
 
 test('on a 360 x 740 phone nothing scrolls sideways and every control is in reach', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin, {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: {
       viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     },
@@ -60,7 +51,7 @@ test('on a 360 x 740 phone nothing scrolls sideways and every control is in reac
 });
 
 test('on a wide screen the picture stands beside the controls', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin, {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: { viewport: { width: 1280, height: 800 } },
   });
   const canvas = await page.locator('#PaintBox1').boundingBox();

@@ -3,23 +3,14 @@
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { DecodePng } from './png.mjs';
 import {
-  CanvasBytes, DesktopAnswers, LaunchBrowser, OpenPage, PageState, ServeSite, WaitReady,
+  CanvasBytes, DesktopAnswers, OpenPage, PageState, SiteAndBrowser, WaitReady,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = SiteAndBrowser();
 
 /** What the page shows besides the picture: sliders, panels, notice and address. */
 function Shown(page) {
@@ -41,7 +32,7 @@ test('a link opens its line, clamped to the sliders, and follows later changes',
   ];
   const desktop = DesktopAnswers(links.map(([, , line]) => ({ line })));
   for (const [i, [hash, sliders, line]] of links.entries()) {
-    const { context, page, watch } = await OpenPage(browser, server.origin, { hash });
+    const { context, page, watch } = await OpenPage(env.browser, env.server.origin, { hash });
     const canonical = `#A=${line.slice(0, 3).join(',')}&B=${line.slice(3).join(',')}`;
     assert.deepEqual(await Shown(page), { sliders, intro: false, notice: '', hash: canonical }, hash);
     assert.deepEqual(await PageState(page), desktop[i], hash);
@@ -50,7 +41,7 @@ test('a link opens its line, clamped to the sliders, and follows later changes',
   }
 
   // A new fragment in the same page places its line; a slider move rewrites the fragment.
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   assert.equal(await page.evaluate(() => location.hash), '');
   await page.evaluate(() => { location.hash = '#A=-30,20,50&B=30,50,50'; });
   await page.waitForFunction(() => document.getElementById('nombre').textContent.trim() === 'HORIZONTAL');
@@ -65,7 +56,7 @@ test('a link opens its line, clamped to the sliders, and follows later changes',
 
 test('a malformed link leaves the start state and says so', async () => {
   const start = await (async () => {
-    const { context, page } = await OpenPage(browser, server.origin);
+    const { context, page } = await OpenPage(env.browser, env.server.origin);
     const state = { ...(await Shown(page)), captions: await PageState(page) };
     await context.close();
     return state;
@@ -78,11 +69,11 @@ test('a malformed link leaves the start state and says so', async () => {
     `#A=${'0'.repeat(80)},2,3&B=3,4,5`, '#A=<img src=x onerror=alert(1)>&B=3,4,5',
     '#A=%3Cb%3E,1,1&B=1,1,1', '#A=1,2,3&B=3,4,5%20', '#A=1,2,3&B=3,4,5#',
   ];
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   for (const hash of malformed) {
     // A new document each time: a fragment alone would not reload the page.
     await page.goto('about:blank');
-    await page.goto(`${server.origin}/${hash}`);
+    await page.goto(`${env.server.origin}/${hash}`);
     await WaitReady(page);
     const shown = { ...(await Shown(page)), captions: await PageState(page) };
     assert.match(shown.notice, /enlace no es válido/, hash);
@@ -94,7 +85,7 @@ test('a malformed link leaves the start state and says so', async () => {
 });
 
 test('the saved picture is the canvas, pixel for pixel', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   await page.click('#Perfil');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#saveImage')]);
   assert.equal(download.suggestedFilename(), 'recta.png');
@@ -109,8 +100,8 @@ test('the saved picture is the canvas, pixel for pixel', async () => {
 });
 
 test('copying puts the picture on the clipboard, or says the browser refused', async () => {
-  const origin = server.origin;
-  const allowed = await OpenPage(browser, origin, {
+  const origin = env.server.origin;
+  const allowed = await OpenPage(env.browser, origin, {
     contextOptions: { permissions: ['clipboard-read', 'clipboard-write'] },
   });
   await allowed.page.click('#Oblicua');
@@ -122,7 +113,7 @@ test('copying puts the picture on the clipboard, or says the browser refused', a
   assert.deepEqual(allowed.watch.problems(), []);
   await allowed.context.close();
 
-  const refused = await OpenPage(browser, origin);
+  const refused = await OpenPage(env.browser, origin);
   await refused.page.evaluate(() => {
     navigator.clipboard.write = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
   });

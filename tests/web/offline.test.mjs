@@ -2,23 +2,14 @@
 // server gone still opens the page, the core and the examples.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchBrowser, OpenPage, ServeSite, WaitReady } from './support.mjs';
+import { OpenPage, SiteAndBrowser, WaitReady } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = SiteAndBrowser();
 
 test('a reload with the network gone still works', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   // The worker has cached the site and is in charge of the page.
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -31,8 +22,8 @@ test('a reload with the network gone still works', async () => {
   const cacheName = await page.evaluate(async () => (await caches.keys()).join());
   assert.match(cacheName, /^brelox-[0-9a-f]{16}$/);
 
-  await server.close();
-  server = null;
+  await env.server.close();
+  env.server = null;
   await page.reload();
   await WaitReady(page);
   await page.click('#Oblicua');

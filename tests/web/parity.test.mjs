@@ -8,8 +8,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  CanvasBytes, DesktopAnswers, DesktopBytes, FirstDifference, LaunchBrowser, OpenPage, PageState,
-  ServeSite,
+  CanvasBytes, DesktopAnswers, DesktopBytes, FirstDifference, OpenPage, PageState,
+  SiteAndBrowser,
 } from './support.mjs';
 
 const kExamples = [
@@ -63,23 +63,18 @@ async function OpenLine(page, values) {
   }), hash);
 }
 
-let server;
-let browser;
+const env = SiteAndBrowser();
 let scratch;
 before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
   scratch = await mkdtemp(path.join(os.tmpdir(), 'brelox-parity-'));
 });
 after(async () => {
-  await browser?.close();
-  await server?.close();
   if (scratch) await rm(scratch, { recursive: true, force: true });
 });
 
 test('the sliders take their limits and start positions from the core', async () => {
   const [{ limits }] = DesktopAnswers([{ limits: true }]);
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   const shown = await page.evaluate(() => [1, 2, 3, 4, 5, 6].map((track) => {
     const slider = document.getElementById(`TrackBar${track}`);
     return [Number(slider.min), Number(slider.max), Number(slider.value)];
@@ -97,7 +92,7 @@ test('examples and random lines look as on the desktop', async () => {
   const desktop = DesktopAnswers(cases);
   assert.equal(desktop.length, cases.length);
 
-  const { context, page, watch } = await OpenPage(browser, server.origin);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
   const mismatches = [];
   for (const [i, item] of cases.entries()) {
     if ('example' in item) await page.click(`#${kExamples[item.example]}`);

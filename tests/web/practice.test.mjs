@@ -3,20 +3,11 @@
 // and an exercise read from its own picture without touching the main one.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchBrowser, OpenPage, PageState, ServeSite } from './support.mjs';
+import { OpenPage, PageState, SiteAndBrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = SiteAndBrowser();
 
 // Two exercises of seed 1234 as the desktop's core makes them.
 const kOblicua = {
@@ -51,7 +42,7 @@ const Verdict = (page) => page.locator('#veredicto li').allTextContents();
 const Notices = (page) => page.locator('.aviso').allTextContents();
 
 test('answers are checked item by item and scored; what cannot be read is not counted', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin, {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: { viewport: { width: 1280, height: 800 } },
   });
   assert.ok(await page.locator('#Practicar').isHidden());
@@ -110,7 +101,7 @@ test('answers are checked item by item and scored; what cannot be read is not co
 });
 
 test('in Dibujo mode the exercise shows its own picture and the main one stays', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin, {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: { viewport: { width: 1280, height: 800 } },
   });
   await page.click('#Oblicua');
@@ -140,7 +131,7 @@ test('in Dibujo mode the exercise shows its own picture and the main one stays',
 });
 
 test('on a 360 x 740 phone the open practice panel fits the width', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin, {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: {
       viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     },

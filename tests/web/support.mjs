@@ -6,6 +6,7 @@ import { execFile, spawnSync } from 'node:child_process';
 import { createReadStream } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import http from 'node:http';
+import { after, before } from 'node:test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -177,4 +178,22 @@ export function FirstDifference(page, desktop, width = 457) {
     }
   }
   return '';
+}
+
+/**
+ * Serves the site and launches the browser before a file's tests and closes both after them.
+ * The object returned holds them as `server` and `browser`; a test may close the server early
+ * and set it to null.
+ */
+export function SiteAndBrowser() {
+  const env = { server: null, browser: null };
+  before(async () => {
+    env.server = await ServeSite();
+    env.browser = await LaunchBrowser();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.close();
+  });
+  return env;
 }

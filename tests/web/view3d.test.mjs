@@ -3,20 +3,11 @@
 // and explained in Spanish sentences.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchBrowser, OpenPage, ServeSite } from './support.mjs';
+import { OpenPage, SiteAndBrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeSite();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = SiteAndBrowser();
 
 /** The desktop core's explanation of the Oblicua example's line, A (-40, 20, 60), B (40, 40, 20). */
 const kOblicua =
@@ -56,7 +47,7 @@ async function Settled(page, expected) {
 }
 
 function Wide() {
-  return OpenPage(browser, server.origin, { contextOptions: { viewport: { width: 1280, height: 800 } } });
+  return OpenPage(env.browser, env.server.origin, { contextOptions: { viewport: { width: 1280, height: 800 } } });
 }
 
 test('the 3D view draws the line and follows the sliders, the examples and links', async () => {
@@ -132,7 +123,7 @@ test('the fold, a drag, the arrow keys and Vista inicial turn and restore the vi
 });
 
 test('on a 360 x 740 phone the 3D view follows the controls, within the width', async () => {
-  const { context, page, watch } = await OpenPage(browser, server.origin, {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: {
       viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     },
