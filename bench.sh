@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a Release build and runs them headless against the real window.
 # Every figure is also given as a multiple of the floor: filling the drawing surface and
 # blitting it once. Extra arguments go to Google Benchmark, for example

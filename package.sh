@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of brelox with Debian's hardening flags, into build/package/ or the
 # folder given as the first argument.
 set -euo pipefail

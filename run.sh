@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds brelox (Release) and starts it; with --web, builds the
 # browser edition instead and serves it on http://127.0.0.1:8080/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test headless: once in a plain
 # build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

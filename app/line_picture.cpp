@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/line_picture.h"
 
 #include "app/canvas_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the 3D view of the eight example lines through the core and saves them as PNG files:
 //   brelox_vista3d_shots <folder> [width height]
 // One oblique picture per example (vista3d-<example>.png) and the oblique example folded flat

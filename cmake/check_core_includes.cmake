@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source tree> -DFOLDERS=<folder;...> -P check_core_includes.cmake
 # Fails when a source file of the core folders includes a Qt header (<QImage>, <QtGui/...>).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core (geometry/, graphics/, scene/ and the state both faces share) is also compiled for
 # the browser, where there is no Qt. brelox_check_core_qt_free(folder...) fails the configuration when a
 # core library links Qt, directly or through another library, and adds the target

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Captures glyphs from the installed fonts as Qt's raster engine draws them without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the glyph table holds: which characters, in which families, at which pixel sizes.

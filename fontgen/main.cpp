@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captures the canvas's glyph table from the installed fonts.
 //
 //   brelox_fontgen OUTPUT              writes the table's source to OUTPUT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontgen/table_source.h"
 
 #include <cstdint>
@@ -106,6 +107,7 @@ void WriteFace(std::string& out, const std::string& id, const CapturedFace& face
 std::string TableSource(const std::vector<char32_t>& codes,
                         const std::vector<CapturedFamily>& families) {
   std::string out =
+      "// SPDX-License-Identifier: GPL-3.0-or-later\n"
       "// The canvas's glyphs, captured from the installed fonts by fontgen/. Do not edit: run\n"
       "// scripts/make_glyphs.sh to capture them again.\n"
       "// clang-format off\n\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pixel format and pen/brush codes shared by the canvas's drawing and text files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's glyphs, captured from the installed fonts by fontgen/. Do not edit: run
 // scripts/make_glyphs.sh to capture them again.
 // clang-format off

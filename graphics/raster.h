@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The canvas's raster building blocks: the sixteen raster modes, the pen and brush patterns,

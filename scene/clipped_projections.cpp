@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/clipped_projections.h"
 
 #include "geometry/rounding.h"

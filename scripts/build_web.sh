@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition into build/web/site: the core compiled to WebAssembly with
 # emscripten (build/web-wasm), the page from web/site, the icons drawn from data/brelox.svg and
 # the service worker stamped with a version taken from everything it keeps.

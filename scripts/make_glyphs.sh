@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Captures the canvas's glyph table again from the installed fonts (fonts-liberation and
 # fonts-dejavu-core, which scripts/setup.sh installs): builds the generator in a Release tree
 # of its own and writes graphics/glyph_table.cpp. Commit the result together with whatever

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds brelox (Release), starts it on a virtual display, loads the oblique example and saves
 # a picture of the window as docs/screenshot.png.
 set -euo pipefail

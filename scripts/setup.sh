@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt, whatever the build and the tests need and the machine lacks; with the
 # argument "package", only what building the Debian package needs.
 # Idempotent and quiet when everything is already there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the 3D view's picture tool and renders the view of the eight examples headless through
 # the core, as palette PNG files in docs/: vista3d-<example>.png, the oblique example with the
 # horizontal plane half folded (vista3d-oblicua-pliegue-45.png) and folded flat, seen square-on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// How the 3D view looks at the dihedral system: the camera's azimuth and elevation in degrees

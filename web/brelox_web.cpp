@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's entry points into the core: one picture, one session, and plain C functions that
 // the page's script calls. Strings go out as UTF-8 pointers that stay valid until the next call
 // of the same function; the picture goes out as an RGBA copy the page hands to its canvas as is.

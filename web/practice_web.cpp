@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice in the browser: an exercise of a chosen kind and seed, its picture on a canvas of its
 // own, the student's typed answer read and checked item by item, the solution and the score of
 // the visit. The page writes typed text into fixed input buffers and reads texts back as UTF-8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D view of the page's line: a canvas of its own at the size the page asks for, the camera
 // and fold the user sets, and the Spanish explanation of which stretches are seen. The line is
 // always the session's (read through BreloxPoint), so the view follows every change of A or B.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition measured in headless Chromium on this machine: the site's size as a
 // server sends it gzipped, the time from navigation to the first picture on the canvas, and the
 // time from a slider's input event to the new picture on the canvas; and the 3D view at 600 x 500:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition and measures it in headless Chromium (see bench_web.mjs).
 # Extra arguments go to bench_web.mjs, for example the number of slider steps.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside a private D-Bus session (dbus-run-session), on the X display in DISPLAY: starts
 # brelox with its accessibility bridge on, activates its window and reads it through AT-SPI
 # with a11y_tree.py. Usage: a11y_session.sh path/to/brelox

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running brelox through the accessibility tree (AT-SPI), as a screen reader does.
 
 Checks that the main window is a frame, that the picture "Dibujo diédrico" is a focusable image

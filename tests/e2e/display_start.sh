@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up without a usable display: the program must say that it needs one and exit 1, never
 # abort inside Qt; with QT_QPA_PLATFORM=offscreen, or on a fresh X server, it must start and
 # keep running.

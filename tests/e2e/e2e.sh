@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end in a real X server: start brelox under Xvfb, click the "Oblicua" example with real
 # X input, check the picture in a screenshot, cover the window with another one and check that
 # the picture comes back; without any display the program must say so and exit 1. Last, read

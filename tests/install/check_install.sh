@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks the desktop integration there: the
 # program starts, the launcher has its keys and names the installed icon, and the AppStream
 # metainfo validates and points at the installed launcher.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package the way package.sh does and holds it to lintian: no error and no
 # warning. Usage: check_package.sh <source-dir> <scratch-build-dir>
 set -euo pipefail

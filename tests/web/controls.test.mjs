@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls as a user works them: the keys on a slider, the example buttons, the help panel
 // and the introduction over the picture.
 

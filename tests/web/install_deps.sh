@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the browser tests' Node.js dependencies from the committed lock file when
 # node_modules is missing or older than the lock file. Shared by the tests and the benchmarks.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts: on a phone held upright the picture spans the width above the controls, nothing
 // scrolls sideways and every control is big enough to touch; on a wide screen the picture
 // stands beside the controls, as in the window.

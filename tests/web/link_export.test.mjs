@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shareable line in the address and the picture's export: a link opens its line, a bad one
 // is refused with a notice, the saved PNG holds exactly the canvas's pixels.
 

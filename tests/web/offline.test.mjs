@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installed once, the page works without a network: after a first visit, a reload with the
 // server gone still opens the page, the core and the examples.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page shows what the desktop shows: for every example and for a few hundred seeded random
 // lines, the same four captions, the same readout and the same picture, byte for byte.
 

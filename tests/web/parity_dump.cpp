@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side of the browser parity test: for each case read from standard input, a
 // fresh session driven as the window drives it (its activation, then the example or the line),
 // and one JSON line out with the four visible captions, the readout and the SHA-256 of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an 8-bit, non-interlaced RGB or RGBA PNG into RGBA bytes: enough for the pictures the
 // page saves, and independent of the browser that wrote them.
 

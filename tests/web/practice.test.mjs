@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice panel: exercises made by the core from a kind and a seed, answers read and checked
 // item by item, input that cannot be read never counted, the solution drawn in the main picture,
 // and an exercise read from its own picture without touching the main one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition and drives it in headless Chromium: parity with the desktop (through
 # the parity_dump tool), keyboard, links, export, offline use and the layouts.
 # Usage: run_web_tests.sh path/to/parity_dump [test files...]. Exits 77 (skipped) when Chromium

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every browser test shares: a static server for the built site on a free loopback port,
 // headless Chromium, a watch on each page (console errors, page errors, requests to another
 // origin) and the desktop's answers from the parity_dump tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D view panel: the line in space drawn by the core on its own canvas, kept in step with
 // every change of A or B, turned by drag and arrow keys, folded by the slider and its animation,
 // and explained in Spanish sentences.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the whole site in one versioned cache, so that after the first visit the page opens
 // and works without a network. The build writes the version and the file list below.
 

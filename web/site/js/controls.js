@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls on the page: six sliders, eight example buttons, the help button, the
 // captions and the two text panels. Input goes to the core as it comes; what the page shows
 // afterwards is read back from the core.

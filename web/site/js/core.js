@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core compiled to WebAssembly, seen from the page: the window's state, its captions and
 // its picture. Every rule of the line lives behind these calls.
 

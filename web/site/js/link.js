@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shareable line: the address's fragment holds A and B as the user gives them, abscissa,
 // depth and height of each, for example #A=-40,20,60&B=40,40,20. The fragment is read strictly
 // and only ever turned into six integers; the core clamps them as the sliders clamp.

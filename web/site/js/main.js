@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the page: loads the core, binds the controls, the canvas, the 3D view and the link, and
 // after every change shows what the core computed.
 

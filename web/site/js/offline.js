@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the service worker that keeps the whole site for use without a network.
 
 /** Registers sw.js once the page has loaded; a browser without service workers goes without. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: shows the core's pixels on the canvas PaintBox1 unchanged, and saves or
 // copies them as PNG.
 

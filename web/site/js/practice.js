@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice panel: an exercise of a chosen kind and seed, shown by its coordinates or by its
 // own picture, the student's answer checked by the core item by item, the solution and the score
 // of the visit. What cannot be read is never counted: the core's message shows instead.

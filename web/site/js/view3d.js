@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D view panel: the line in space on the canvas PaintBox3D, turned by dragging it or by the
 // arrow keys, the horizontal plane folded by the Pliegue slider or its animation, and the
 // explanation of the seen and hidden stretches. Every picture and text comes from the core.
