@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 /// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
 /// caption the drawing has not written yet.
 std::string TracePhrase(std::string_view caption, std::string_view plane) {
@@ -44,7 +37,7 @@ std::string LowerFirst(std::string text) {
 
 /// The sentence that names the line; names such as "PARALELA A L.T." carry their own stop.
 std::string NameSentence(std::string_view caption) {
-  const std::string_view name = Trimmed(caption);
+  const std::string_view name = TrimBlanks(caption);
   if (name == "ES UN PUNTO") return "A y B coinciden.";
   std::string sentence = "Recta " + std::string(name);
   if (sentence.back() != '.') sentence += '.';

@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 /// An optional minus and at least one digit, the whole of the text.
 bool IsInteger(std::string_view text) {
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
@@ -26,11 +19,18 @@ bool IsInteger(std::string_view text) {
 
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 TraceCaption ReadTraceCaption(std::string_view caption) {
-  const std::string_view text = Trimmed(caption);
+  const std::string_view text = TrimBlanks(caption);
   if (text == "NO") return {TraceCaption::None, {}, {}};
   if (text.substr(0, 3) != "SI ") return {};
-  const std::string_view pair = Trimmed(text.substr(3));
+  const std::string_view pair = TrimBlanks(text.substr(3));
   const std::size_t comma = pair.find(',');
   if (comma == std::string_view::npos) return {};
   const std::string_view x = pair.substr(0, comma);

@@ -7,6 +7,9 @@
 /// The two traces of the line: where it pierces the horizontal and the vertical plane.
 enum class TracePlane { horizontal, vertical };
 
+/// The text without the blanks and tabs around it, as captions are written with them.
+std::string_view TrimBlanks(std::string_view text);
+
 /// A trace caption read: "SI x,y" gives the point's two numbers as written, "NO" no trace.
 struct TraceCaption {
   enum Kind { NotDrawn, None, Point } kind = NotDrawn;

@@ -61,7 +61,9 @@ display=""
 for n in $(seq 90 160); do
   [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
   xauth -q -f "$XAUTHORITY" add ":$n" . "$(mcookie)"
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
+  # -noreset: the server outlives its last client, so the accessibility run that starts a new
+  # program after the first one has gone finds it ready instead of resetting.
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for ((i = 0; i < 100; i++)); do
     if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
