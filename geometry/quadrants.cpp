@@ -13,11 +13,6 @@ int Quadrant(int depthSign, int heightSign) {
   return depthSign < 0 ? 3 : 4;
 }
 
-const char* Roman(int quadrant) {
-  static const char* const kNames[] = {"", "I", "II", "III", "IV"};
-  return kNames[quadrant];
-}
-
 // The parameter t = num / den (den > 0) at which base + t * step reaches zero; step != 0.
 struct Root {
   std::int64_t num;
@@ -92,12 +87,27 @@ QuadrantReport DescribeQuadrants(std::int32_t ax, std::int32_t ay, std::int32_t 
   return report;
 }
 
+const char* QuadrantNumeral(int quadrant) {
+  static const char* const kNames[] = {"", "I", "II", "III", "IV"};
+  return kNames[quadrant];
+}
+
+std::string QuadrantList(const std::vector<int>& quadrants) {
+  std::string text;
+  for (std::size_t i = 0; i < quadrants.size(); ++i) {
+    if (i > 0) text += i + 1 == quadrants.size() ? " y " : ", ";
+    text += QuadrantNumeral(quadrants[i]);
+  }
+  return text;
+}
+
 std::string QuadrantSentence(const QuadrantReport& report) {
   if (report.isPoint) {
     if (report.inV && report.inH) return "Es un punto de la línea de tierra.";
     if (report.inH) return "Es un punto del plano horizontal.";
     if (report.inV) return "Es un punto del plano vertical.";
-    return std::string("Es un punto del cuadrante ") + Roman(report.quadrants.front()) + ".";
+    return std::string("Es un punto del cuadrante ") + QuadrantNumeral(report.quadrants.front()) +
+           ".";
   }
   if (report.inV && report.inH) return "Está contenida en la línea de tierra.";
   std::string text;
@@ -106,15 +116,9 @@ std::string QuadrantSentence(const QuadrantReport& report) {
   } else if (report.inV) {
     text = "Está contenida en el plano vertical.";
   } else if (report.quadrants.size() == 1) {
-    text = std::string("Atraviesa el cuadrante ") + Roman(report.quadrants.front()) + ".";
+    text = std::string("Atraviesa el cuadrante ") + QuadrantNumeral(report.quadrants.front()) + ".";
   } else {
-    text = "Atraviesa los cuadrantes ";
-    const std::size_t last = report.quadrants.size() - 1;
-    for (std::size_t i = 0; i < last; ++i) {
-      if (i > 0) text += ", ";
-      text += Roman(report.quadrants[i]);
-    }
-    text += std::string(" y ") + Roman(report.quadrants[last]) + ".";
+    text = "Atraviesa los cuadrantes " + QuadrantList(report.quadrants) + ".";
   }
   if (report.crossesGroundLine) text += " Corta la línea de tierra.";
   return text;

@@ -65,18 +65,9 @@ std::string Pair(int x, int other) {
   return "(" + std::to_string(x) + ", " + std::to_string(other) + ")";
 }
 
-const char* Roman(int quadrant) {
-  static const char* const kNames[] = {"", "I", "II", "III", "IV"};
-  return kNames[quadrant];
-}
-
-std::string QuadrantList(const std::vector<int>& quadrants) {
-  std::string text;
-  for (std::size_t i = 0; i < quadrants.size(); ++i) {
-    if (i > 0) text += i + 1 == quadrants.size() ? " y " : ", ";
-    text += Roman(quadrants[i]);
-  }
-  return text.empty() ? "ninguno" : text;
+/// The quadrants as the checker names them; "ninguno" for a line in no quadrant.
+std::string QuadrantWords(const std::vector<int>& quadrants) {
+  return quadrants.empty() ? "ninguno" : QuadrantList(quadrants);
 }
 
 /// The exact trace as a student writes it, or nothing for a trace that is not a point.
@@ -202,7 +193,7 @@ Verdict CheckAnswer(const Exercise& exercise, const Answer& answer, PracticeMode
   const std::vector<int> truth = ExerciseQuadrants(exercise);
   const std::vector<int> reversed(truth.rbegin(), truth.rend());
   if (answer.quadrants == truth || answer.quadrants == reversed) {
-    verdict.quadrants = {true, "Cuadrantes: correcto, " + QuadrantList(truth) + "."};
+    verdict.quadrants = {true, "Cuadrantes: correcto, " + QuadrantWords(truth) + "."};
   } else {
     verdict.quadrants = {false,
                          "Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en "
@@ -217,7 +208,7 @@ std::vector<std::string> Solution(const Exercise& exercise) {
       "Nombre: " + ExerciseName(exercise) + ".",
       "Traza horizontal: " + TraceText(*Truth(traces.h, 'H')) + ".",
       "Traza vertical: " + TraceText(*Truth(traces.v, 'V')) + ".",
-      "Cuadrantes: " + QuadrantList(ExerciseQuadrants(exercise)) + ".",
+      "Cuadrantes: " + QuadrantWords(ExerciseQuadrants(exercise)) + ".",
   };
 }
 
