@@ -23,6 +23,7 @@
 #include "app/worksheet.h"
 #include "practice/exercise.h"
 #include "session/session.h"
+#include "translation/translate.h"
 
 namespace {
 
@@ -32,22 +33,32 @@ constexpr int kBadUsage = 2;
 
 struct OptionSpec {
   std::string_view name;
-  std::string_view value;  // what the value is; empty for an option without one
-  std::string_view text;   // what the option does
+  const char* value;  // what the value is, to be translated; empty for an option without one
+  const char* text;   // what the option does, to be translated
 };
 
+// The options' names are the same in every language; what they take and do is translated.
 constexpr std::array<OptionSpec, 11> kOptions = {{
-    {"--export", "ARCHIVO.png", "guarda el dibujo de la recta AB en PNG, igual que en pantalla"},
-    {"--A", "x,a,c", "punto A: abscisa, alejamiento y cota"},
-    {"--B", "x,a,c", "punto B: abscisa, alejamiento y cota"},
-    {"--worksheet", "ARCHIVO.pdf", "escribe una ficha A4 en PDF: enunciados y soluciones"},
-    {"--count", "N", "número de ejercicios de la ficha, de 1 a 12 (6 si no se da)"},
-    {"--kinds", "T1,T2,...", "tipos de recta, por turnos (cualquiera si no se da)"},
-    {"--seed", "N", "semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)"},
-    {"--title", "TEXTO", "encabezado de la ficha: el profesor, el curso..."},
-    {"--solo-enunciados", "", "solo la hoja de enunciados"},
-    {"--solo-soluciones", "", "solo las hojas de soluciones"},
-    {"--help", "", "muestra esta ayuda"},
+    {"--export", TrNoop("LineaDeOrdenes", "ARCHIVO.png"),
+     TrNoop("LineaDeOrdenes", "guarda el dibujo de la recta AB en PNG, igual que en pantalla")},
+    {"--A", TrNoop("LineaDeOrdenes", "x,a,c"),
+     TrNoop("LineaDeOrdenes", "punto A: abscisa, alejamiento y cota")},
+    {"--B", TrNoop("LineaDeOrdenes", "x,a,c"),
+     TrNoop("LineaDeOrdenes", "punto B: abscisa, alejamiento y cota")},
+    {"--worksheet", TrNoop("LineaDeOrdenes", "ARCHIVO.pdf"),
+     TrNoop("LineaDeOrdenes", "escribe una ficha A4 en PDF: enunciados y soluciones")},
+    {"--count", TrNoop("LineaDeOrdenes", "N"),
+     TrNoop("LineaDeOrdenes", "número de ejercicios de la ficha, de 1 a 12 (6 si no se da)")},
+    {"--kinds", TrNoop("LineaDeOrdenes", "T1,T2,..."),
+     TrNoop("LineaDeOrdenes", "tipos de recta, por turnos (cualquiera si no se da)")},
+    {"--seed", TrNoop("LineaDeOrdenes", "N"),
+     TrNoop("LineaDeOrdenes",
+            "semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)")},
+    {"--title", TrNoop("LineaDeOrdenes", "TEXTO"),
+     TrNoop("LineaDeOrdenes", "encabezado de la ficha: el profesor, el curso...")},
+    {"--solo-enunciados", "", TrNoop("LineaDeOrdenes", "solo la hoja de enunciados")},
+    {"--solo-soluciones", "", TrNoop("LineaDeOrdenes", "solo las hojas de soluciones")},
+    {"--help", "", TrNoop("LineaDeOrdenes", "muestra esta ayuda")},
 }};
 
 constexpr int kDefaultCount = 6;
@@ -97,42 +108,61 @@ NumberRead ReadWhole(std::string_view text, bool allowSign, long long* value) {
 
 void Say(const std::string& message) { std::fputs(("brelox: " + message + "\n").c_str(), stderr); }
 
+/// The words of the kinds, the way the command line takes them: "a, b, c o d".
 std::string KindWords() {
   std::string words;
-  for (int k = 0; k < kLineKindCount; ++k) {
-    if (k > 0) words += k + 1 == kLineKindCount ? " o " : ", ";
+  for (int k = 0; k + 1 < kLineKindCount; ++k) {
+    if (k > 0) words += ", ";
     words += KindWord(static_cast<LineKind>(k));
   }
-  return words;
+  return Arg(Tr("LineaDeOrdenes", "%1 o %2"),
+             {words, KindWord(static_cast<LineKind>(kLineKindCount - 1))});
 }
 
 std::string Range(const TrackBarRange& range) {
-  return "de " + std::to_string(range.minimum) + " a " + std::to_string(range.maximum);
+  return Arg(Tr("LineaDeOrdenes", "de %1 a %2"),
+             {std::to_string(range.minimum), std::to_string(range.maximum)});
+}
+
+/// Characters of a UTF-8 text, as a terminal lays them out.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string PointLimits(const char* point, int abscissa, int depth, int height) {
+  return Arg(Tr("LineaDeOrdenes", "  %1: abscisa %2, alejamiento %3, cota %4"),
+             {point, Range(Session::TrackBarLimits(abscissa)),
+              Range(Session::TrackBarLimits(depth)), Range(Session::TrackBarLimits(height))});
 }
 
 void PrintHelp() {
-  std::string text =
-      "Uso: brelox [opciones]\n"
-      "Sin opciones abre la ventana. Con estas opciones trabaja sin ventana:\n\n";
+  std::string text = Tr("LineaDeOrdenes", "Uso: brelox [opciones]") + "\n" +
+                     Tr("LineaDeOrdenes",
+                        "Sin opciones abre la ventana. Con estas opciones trabaja sin ventana:") +
+                     "\n\n";
   constexpr std::size_t kColumn = 28;
   for (const OptionSpec& spec : kOptions) {
     std::string left = "  " + std::string(spec.name);
-    if (!spec.value.empty()) left += " " + std::string(spec.value);
-    left.resize(std::max(kColumn, left.size() + 1), ' ');
-    text += left + std::string(spec.text) + "\n";
+    if (spec.value[0] != '\0') left += " " + Tr("LineaDeOrdenes", spec.value);
+    left += std::string(kColumn > Columns(left) ? kColumn - Columns(left) : 1, ' ');
+    text += left + Tr("LineaDeOrdenes", spec.text) + "\n";
   }
-  text += "\nLímites de los puntos, los de los deslizadores:\n";
-  text += "  A: abscisa " + Range(Session::TrackBarLimits(1)) + ", alejamiento " +
-          Range(Session::TrackBarLimits(3)) + ", cota " + Range(Session::TrackBarLimits(5)) + "\n";
-  text += "  B: abscisa " + Range(Session::TrackBarLimits(2)) + ", alejamiento " +
-          Range(Session::TrackBarLimits(4)) + ", cota " + Range(Session::TrackBarLimits(6)) + "\n";
-  text += "Tipos de recta: " + KindWords() + ".\n";
+  text += "\n" + Tr("LineaDeOrdenes", "Límites de los puntos, los de los deslizadores:") + "\n";
+  text += PointLimits("A", 1, 3, 5) + "\n";
+  text += PointLimits("B", 2, 4, 6) + "\n";
+  text += Arg(Tr("LineaDeOrdenes", "Tipos de recta: %1."), {KindWords()}) + "\n";
+  text += "\n" + Tr("LineaDeOrdenes", "Ejemplos:") + "\n";
   text +=
-      "\nEjemplos:\n"
-      "  brelox --export recta.png --A -40,20,60 --B 40,40,20\n"
-      "  brelox --worksheet fichas.pdf --count 8 --kinds oblicua,perfil --seed 7 "
-      "--title \"1.º B\"\n"
-      "\nEstado de salida: 0 hecho, 1 no se pudo escribir el archivo, 2 opciones incorrectas.\n";
+      "  brelox --export " + Tr("LineaDeOrdenes", "recta.png") + " --A -40,20,60 --B 40,40,20\n";
+  text += "  brelox --worksheet " + Tr("LineaDeOrdenes", "fichas.pdf") +
+          " --count 8 --kinds oblicua,perfil --seed 7 --title \"" + Tr("LineaDeOrdenes", "1.º B") +
+          "\"\n";
+  text +=
+      "\n" +
+      Tr("LineaDeOrdenes",
+         "Estado de salida: 0 hecho, 1 no se pudo escribir el archivo, 2 opciones incorrectas.") +
+      "\n";
   std::fputs(text.c_str(), stdout);
 }
 
@@ -143,23 +173,30 @@ using Given = std::map<std::string, std::string, std::less<>>;
 std::optional<std::string> ReadArguments(int argc, char* argv[], Given& given) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!StartsWithDashes(arg)) return "argumento de más: " + Quoted(arg);
+    if (!StartsWithDashes(arg)) {
+      return Arg(Tr("LineaDeOrdenes", "argumento de más: %1"), {Quoted(arg)});
+    }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     const OptionSpec* spec = FindOption(name);
     if (spec == nullptr) {
-      return "opción desconocida: " + Quoted(name) + " (vea brelox --help)";
+      return Arg(Tr("LineaDeOrdenes", "opción desconocida: %1 (vea brelox --help)"),
+                 {Quoted(name)});
     }
-    if (given.contains(name)) return std::string(name) + " aparece más de una vez";
+    if (given.contains(name)) {
+      return Arg(Tr("LineaDeOrdenes", "%1 aparece más de una vez"), {name});
+    }
     std::string value;
-    if (spec->value.empty()) {
-      if (equals != std::string_view::npos) return std::string(name) + " no lleva valor";
+    if (spec->value[0] == '\0') {
+      if (equals != std::string_view::npos) {
+        return Arg(Tr("LineaDeOrdenes", "%1 no lleva valor"), {name});
+      }
     } else if (equals != std::string_view::npos) {
       value = std::string(arg.substr(equals + 1));
     } else if (i + 1 < argc && !StartsWithDashes(argv[i + 1])) {
       value = argv[++i];
     } else {
-      return std::string(name) + " necesita un valor";
+      return Arg(Tr("LineaDeOrdenes", "%1 necesita un valor"), {name});
     }
     given.emplace(std::string(name), std::move(value));
   }
@@ -171,20 +208,26 @@ std::optional<std::string> ReadPoint(const std::string& option, std::string_view
                                      std::array<std::int32_t, 3>& point) {
   const std::vector<std::string_view> parts = Split(text, ',');
   if (parts.size() != 3) {
-    return option + ": " + Quoted(text) + " necesita tres números: abscisa, alejamiento y cota";
+    return Arg(Tr("LineaDeOrdenes", "%1: %2 necesita tres números: abscisa, alejamiento y cota"),
+               {option, Quoted(text)});
   }
-  static constexpr std::array<const char*, 3> kNames = {"la abscisa", "el alejamiento", "la cota"};
+  static constexpr std::array<const char*, 3> kOutside = {
+      TrNoop("LineaDeOrdenes", "%1: la abscisa %2 está fuera de los límites (%3)"),
+      TrNoop("LineaDeOrdenes", "%1: el alejamiento %2 está fuera de los límites (%3)"),
+      TrNoop("LineaDeOrdenes", "%1: la cota %2 está fuera de los límites (%3)"),
+  };
   for (int i = 0; i < 3; ++i) {
     const TrackBarRange range = Session::TrackBarLimits(2 * i + (pointA ? 1 : 2));
     long long value = 0;
     const NumberRead read = ReadWhole(parts[static_cast<std::size_t>(i)], true, &value);
     const std::string part(parts[static_cast<std::size_t>(i)]);
     if (read == NumberRead::NotNumber) {
-      return option + ": " + Quoted(text) + ": " + Quoted(part) + " no es un número entero";
+      return Arg(Tr("LineaDeOrdenes", "%1: %2: %3 no es un número entero"),
+                 {option, Quoted(text), Quoted(part)});
     }
     if (read == NumberRead::TooLarge || value < range.minimum || value > range.maximum) {
-      return option + ": " + kNames[static_cast<std::size_t>(i)] + " " + part +
-             " está fuera de los límites (" + Range(range) + ")";
+      return Arg(Tr("LineaDeOrdenes", kOutside[static_cast<std::size_t>(i)]),
+                 {option, part, Range(range)});
     }
     point[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(value);
   }
@@ -195,7 +238,8 @@ std::optional<std::string> ReadKinds(std::string_view text, std::vector<LineKind
   for (std::string_view word : Split(text, ',')) {
     const std::optional<LineKind> kind = ParseKind(word);
     if (!kind) {
-      return "--kinds: " + Quoted(word) + " no es un tipo de recta; los tipos son " + KindWords();
+      return Arg(Tr("LineaDeOrdenes", "--kinds: %1 no es un tipo de recta; los tipos son %2"),
+                 {Quoted(word), KindWords()});
     }
     kinds.push_back(*kind);
   }
@@ -210,8 +254,8 @@ int Export(const Given& given) {
   for (const char* option : {"--A", "--B"}) {
     const auto found = given.find(option);
     if (found == given.end()) {
-      Say(std::string("--export necesita ") + option + ": abscisa, alejamiento y cota, " +
-          "p. ej. " + option + (option[2] == 'A' ? " -40,20,60" : " 40,40,20"));
+      Say(Arg(Tr("LineaDeOrdenes", "--export necesita %1: abscisa, alejamiento y cota, p. ej. %2"),
+              {option, std::string(option) + (option[2] == 'A' ? " -40,20,60" : " 40,40,20")}));
       return kBadUsage;
     }
     const bool pointA = option[2] == 'A';
@@ -224,7 +268,7 @@ int Export(const Given& given) {
   const QString path = PathOf(given.at("--export"));
   QString error;
   if (!SavePicture(DrawLinePicture(points), path, &error)) {
-    Say("no se pudo guardar la imagen: " + error.toStdString());
+    Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la imagen: %1"), {error.toStdString()}));
     return kNotWritten;
   }
   return kDone;
@@ -237,8 +281,8 @@ int Worksheet(const Given& given, const char* program) {
     long long count = 0;
     if (ReadWhole(found->second, false, &count) != NumberRead::Ok || count < 1 ||
         count > kMaxWorksheetExercises) {
-      Say("--count: " + Quoted(found->second) + " debe ser un número entero de 1 a " +
-          std::to_string(kMaxWorksheetExercises));
+      Say(Arg(Tr("LineaDeOrdenes", "--count: %1 debe ser un número entero de 1 a %2"),
+              {Quoted(found->second), std::to_string(kMaxWorksheetExercises)}));
       return kBadUsage;
     }
     options.count = static_cast<int>(count);
@@ -254,15 +298,15 @@ int Worksheet(const Given& given, const char* program) {
   if (const auto found = given.find("--seed"); found != given.end()) {
     long long seed = 0;
     if (ReadWhole(found->second, false, &seed) != NumberRead::Ok || seed > UINT32_MAX) {
-      Say("--seed: " + Quoted(found->second) + " debe ser un número entero de 0 a " +
-          std::to_string(UINT32_MAX));
+      Say(Arg(Tr("LineaDeOrdenes", "--seed: %1 debe ser un número entero de 0 a %2"),
+              {Quoted(found->second), std::to_string(UINT32_MAX)}));
       return kBadUsage;
     }
     options.seed = static_cast<std::uint32_t>(seed);
     randomSeed = false;
   }
   if (given.contains("--solo-enunciados") && given.contains("--solo-soluciones")) {
-    Say("--solo-enunciados y --solo-soluciones no pueden ir juntas");
+    Say(Tr("LineaDeOrdenes", "--solo-enunciados y --solo-soluciones no pueden ir juntas"));
     return kBadUsage;
   }
   if (given.contains("--solo-enunciados")) options.contents = WorksheetContents::StatementsOnly;
@@ -283,10 +327,14 @@ int Worksheet(const Given& given, const char* program) {
 
   QString error;
   if (!WriteWorksheet(options, PathOf(given.at("--worksheet")), &error)) {
-    Say("no se pudo guardar la ficha: " + error.toStdString());
+    Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la ficha: %1"), {error.toStdString()}));
     return kNotWritten;
   }
-  if (randomSeed) std::printf("Semilla: %u\n", options.seed);
+  if (randomSeed) {
+    const std::string line =
+        Arg(Tr("LineaDeOrdenes", "Semilla: %1"), {std::to_string(options.seed)}) + "\n";
+    std::fputs(line.c_str(), stdout);
+  }
   return kDone;
 }
 
@@ -322,11 +370,11 @@ int RunCommandLine(int argc, char* argv[]) {
   const bool exporting = given.contains("--export");
   const bool worksheet = given.contains("--worksheet");
   if (exporting && worksheet) {
-    Say("--export y --worksheet no pueden ir juntas: una tarea cada vez");
+    Say(Tr("LineaDeOrdenes", "--export y --worksheet no pueden ir juntas: una tarea cada vez"));
     return kBadUsage;
   }
   if (!exporting && !worksheet) {
-    Say("falta --export o --worksheet (vea brelox --help)");
+    Say(Tr("LineaDeOrdenes", "falta --export o --worksheet (vea brelox --help)"));
     return kBadUsage;
   }
   const char* task = exporting ? "--export" : "--worksheet";
@@ -337,12 +385,12 @@ int RunCommandLine(int argc, char* argv[]) {
                                                 "--solo-soluciones"};
   for (const auto& [name, value] : given) {
     if (std::find(belongs.begin(), belongs.end(), name) == belongs.end()) {
-      Say(name + " no sirve con " + task);
+      Say(Arg(Tr("LineaDeOrdenes", "%1 no sirve con %2"), {name, task}));
       return kBadUsage;
     }
   }
   if (given.at(task).empty()) {
-    Say(std::string(task) + " necesita el nombre del archivo");
+    Say(Arg(Tr("LineaDeOrdenes", "%1 necesita el nombre del archivo"), {task}));
     return kBadUsage;
   }
   return exporting ? Export(given) : Worksheet(given, argv[0]);

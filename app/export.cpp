@@ -16,11 +16,10 @@
 
 #include "app/canvas_image.h"
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/paint_box.h"
 
 namespace {
-
-const QString kDefaultName = QStringLiteral("recta.png");
 
 /// The reason of the system, when it gives one, after our own words.
 QString WithReason(const QString& what, const QString& reason) {
@@ -40,23 +39,23 @@ bool SavePicture(const QImage& image, const QString& path, QString* error) {
     if (error != nullptr) *error = reason;
     return false;
   };
-  if (image.isNull()) return fail(QStringLiteral("no hay ninguna imagen"));
+  if (image.isNull()) return fail(QTr("TForm1", "no hay ninguna imagen"));
 
   // Until commit() the bytes go to a temporary file beside the target; a failed or abandoned
   // save removes it and leaves any earlier file of that name untouched.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return fail(WithReason(QStringLiteral("no se puede crear el archivo %1").arg(path),
-                           file.errorString()));
+    return fail(
+        WithReason(QTr("TForm1", "no se puede crear el archivo %1").arg(path), file.errorString()));
   }
   QImageWriter writer(&file, "png");
   if (!writer.write(image)) {
     file.cancelWriting();
     return fail(
-        WithReason(QStringLiteral("no se pueden escribir los datos PNG"), writer.errorString()));
+        WithReason(QTr("TForm1", "no se pueden escribir los datos PNG"), writer.errorString()));
   }
   if (!file.commit()) {
-    return fail(WithReason(QStringLiteral("no se puede completar el archivo %1").arg(path),
+    return fail(WithReason(QTr("TForm1", "no se puede completar el archivo %1").arg(path),
                            file.errorString()));
   }
   return true;
@@ -71,8 +70,8 @@ void CopyPicture(const QImage& image) {
 PictureExport::PictureExport(TForm1& form)
     : QObject(&form),
       form_(form),
-      saveAction_(new QAction(QStringLiteral("Guardar imagen…"), form.PaintBox1)),
-      copyAction_(new QAction(QStringLiteral("Copiar imagen"), form.PaintBox1)) {
+      saveAction_(new QAction(form.PaintBox1)),
+      copyAction_(new QAction(form.PaintBox1)) {
   setObjectName(QStringLiteral("PictureExport"));
   saveAction_->setObjectName(QStringLiteral("saveImageAction"));
   copyAction_->setObjectName(QStringLiteral("copyImageAction"));
@@ -88,17 +87,18 @@ PictureExport::PictureExport(TForm1& form)
 
   connect(saveAction_, &QAction::triggered, this, &PictureExport::SaveWithDialog);
   connect(copyAction_, &QAction::triggered, this, &PictureExport::Copy);
+  Retranslate();
 }
 
 bool PictureExport::SaveWithDialog() {
   const TForm1::OwnDialog dialogOpen(form_);
   if (lastDirectory_.isEmpty()) lastDirectory_ = StartDirectory();
-  QFileDialog dialog(&form_, QStringLiteral("Guardar imagen"), lastDirectory_,
-                     QStringLiteral("Imagen PNG (*.png)"));
+  QFileDialog dialog(&form_, QTr("TForm1", "Guardar imagen"), lastDirectory_,
+                     QTr("TForm1", "Imagen PNG (*.png)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The dialog adds the suffix itself, so it also asks before replacing "name.png".
   dialog.setDefaultSuffix(QStringLiteral("png"));
-  dialog.selectFile(kDefaultName);
+  dialog.selectFile(QTr("TForm1", "recta.png"));
   if (dialog.exec() != QDialog::Accepted) return false;  // cancelled
   const QString path = dialog.selectedFiles().value(0);
   if (path.isEmpty()) return false;
@@ -110,9 +110,14 @@ bool PictureExport::SaveTo(const QString& path) {
   QString error;
   if (SavePicture(CanvasImage(form_.PaintBox1->canvas()), path, &error)) return true;
   const TForm1::OwnDialog dialogOpen(form_);
-  QMessageBox::warning(&form_, QStringLiteral("Guardar imagen"),
-                       QStringLiteral("No se pudo guardar la imagen: ") + error);
+  QMessageBox::warning(&form_, QTr("TForm1", "Guardar imagen"),
+                       QTr("TForm1", "No se pudo guardar la imagen: %1").arg(error));
   return false;
+}
+
+void PictureExport::Retranslate() {
+  saveAction_->setText(QTr("TForm1", "Guardar imagen…"));
+  copyAction_->setText(QTr("TForm1", "Copiar imagen"));
 }
 
 void PictureExport::Copy() { CopyPicture(CanvasImage(form_.PaintBox1->canvas())); }

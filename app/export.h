@@ -9,7 +9,7 @@ class QImage;
 class TForm1;
 
 /// Writes the image as a PNG file through a temporary file, so that the file appears whole or
-/// not at all; on failure puts the reason, in Spanish, in *error.
+/// not at all; on failure puts the reason, in the current language, in *error.
 bool SavePicture(const QImage& image, const QString& path, QString* error);
 
 /// Puts the image on the system clipboard.
@@ -29,6 +29,8 @@ class PictureExport : public QObject {
   bool SaveTo(const QString& path);
   /// Puts the picture on the clipboard.
   void Copy();
+  /// Names the actions in the current language.
+  void Retranslate();
 
   QAction* saveAction() const { return saveAction_; }
   QAction* copyAction() const { return copyAction_; }

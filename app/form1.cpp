@@ -40,7 +40,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   InstallAccessibleRoles();
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Brelox de la recta"));
   setFixedSize(kClientWidth, kClientHeight);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setWindowIcon(ProgramIcon());
@@ -57,11 +56,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   BuildControls();
   session_ = std::make_unique<Session>(PaintBox1->canvas(), this);
+  PaintBox1->setSession(session_.get());
   ConnectHandlers();
   InstallReadout(*this);
   InstallVista3D(*this);
   new PictureExport(*this);  // a child of the window, which deletes it
   InstallPractice(*this);
+  BuildLanguageMenu();
+  // Every text, in the language the program speaks now; a switch later sets them again.
+  Retranslate();
 
   // Only a focus change to another window of this program re-arms the activation routine; a
   // switch to another application reports no focus window here at all.
@@ -91,6 +94,11 @@ bool TForm1::event(QEvent* event) {
     FormActivate(this);
   }
   return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 void TForm1::FormActivate(QObject* /*sender*/) { session_->FormActivate(); }

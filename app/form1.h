@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "session/session.h"
+#include "translation/notation.h"
 
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
@@ -105,6 +107,21 @@ class TForm1 : public QWidget, public SessionView {
   // The 3D view (app/vista3d.h): its button and, once first opened, its window.
   QPushButton* BotonVista3D = nullptr;
   Vista3D* vista3D = nullptr;
+  // The practice window's button (app/practicar.h).
+  QPushButton* BotonPracticar = nullptr;
+  // The language and lettering: a small button with the language's code, and its menu.
+  QPushButton* BotonIdioma = nullptr;
+  QMenu* menuIdioma = nullptr;
+
+  /// Sets every text of the window in the current language: the captions, the panels, the
+  /// accessible names and descriptions, the tooltips and the menus. The picture, the sliders and
+  /// what is shown or hidden stay as they are.
+  void Retranslate();
+  /// Speaks `code` (one of the six) from now on, and at the next start.
+  void ChooseLanguage(const QString& code);
+  /// Letters the projections in `notation` from now on, and at the next start: the picture, if
+  /// one is drawn, the 3D view and the practice window show it at once.
+  void ChooseNotation(Notation notation);
 
  signals:
   /// Emitted at the end of every recomputation.
@@ -149,9 +166,14 @@ class TForm1 : public QWidget, public SessionView {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
+  /// Adds BotonIdioma and its menu.
+  void BuildLanguageMenu();
+  /// The language button's caption and the menu's texts and checks.
+  void RetranslateLanguageMenu();
   void ConnectHandlers();
   /// The label that shows a caption.
   QLabel* CaptionLabel(Caption which) const;

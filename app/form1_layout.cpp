@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QColor>
 #include <QEvent>
 #include <QFont>
@@ -16,10 +17,15 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/export.h"
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/paint_box.h"
+#include "app/program_icon.h"
+#include "app/readout.h"
 #include "app/shape.h"
 #include "graphics/font_faces.h"
 
@@ -63,6 +69,16 @@ void Place(QWidget* widget, const char* name, int left, int top, int width, int 
 
 enum class Background { Black, Transparent };
 
+// The size a label has in the layout, before any caption made it grow.
+constexpr char kDesignedSize[] = "designedSize";
+
+/// The label at its designed size, or larger where its caption needs more room.
+void FitCaption(QLabel* label) {
+  const QSize designed = label->property(kDesignedSize).toSize();
+  const QSize size = designed.expandedTo(label->sizeHint());
+  if (label->size() != size) label->resize(size);
+}
+
 /// A label with its own font and colour; opaque labels paint the window's black behind the text.
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const QString& caption, const FontSpec* font, const QColor* color,
@@ -79,10 +95,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
   label->setPalette(pal);
   label->setAutoFillBackground(background == Background::Black);
   // The sizes of the layout fit the captions in the original face; where the substitute face
-  // is wider or taller the label grows so that no caption is cut.
-  const QSize hint = label->sizeHint();
-  if (hint.width() > width || hint.height() > height)
-    label->resize(std::max(width, hint.width()), std::max(height, hint.height()));
+  // is wider or taller the label grows so that no caption is cut. Each language's caption is
+  // measured against the designed size again.
+  label->setProperty(kDesignedSize, QSize(width, height));
+  FitCaption(label);
   label->setVisible(visible);
   return label;
 }
@@ -149,7 +165,7 @@ QFont HelpPanelFont() {
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, int width,
                          int height, const QColor& background, const QFont& font,
-                         const QColor& color, const QStringList& lines, bool visible) {
+                         const QColor& color, bool visible) {
   auto* memo = new QPlainTextEdit(parent);
   Place(memo, name, left, top, width, height);
   memo->setFont(font);
@@ -161,7 +177,6 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, i
   memo->setWordWrapMode(QTextOption::WordWrap);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->setPlainText(lines.join(QLatin1Char('\n')));
   // A text to read, select and copy, never to type into; the keyboard moves and selects too.
   memo->setReadOnly(true);
   memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -170,36 +185,6 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, i
   memo->setTabChangesFocus(true);
   memo->setVisible(visible);
   return memo;
-}
-
-/// An 18 x 18 question mark on a transparent ground: a dark shadow under a light face.
-QPixmap QuestionGlyph(const QColor& face, const QColor& shadow) {
-  QPixmap pixmap(18, 18);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QFont font(QString::fromStdString(ResolveFontFace("Arial")));
-  font.setPixelSize(17);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(shadow);
-  painter.drawText(QRect(1, 1, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
-  painter.setPen(face);
-  painter.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
-  return pixmap;
-}
-
-QIcon HelpIcon() {
-  QIcon icon;
-  icon.addPixmap(QuestionGlyph(QColor(0, 255, 255), QColor(0, 0, 255)), QIcon::Normal);
-  icon.addPixmap(QuestionGlyph(QColor(192, 192, 192), QColor(128, 128, 128)), QIcon::Disabled);
-  return icon;
-}
-
-/// Lines of a text panel as the session keeps them.
-QStringList PanelLines(const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
 }
 
 }  // namespace
@@ -241,24 +226,17 @@ void TForm1::BuildControls() {
   TrackBar5 = MakeTrackBar(form, "TrackBar5", 272, 17, -100, 100, 20);
   TrackBar6 = MakeTrackBar(form, "TrackBar6", 360, 17, -100, 100, 40);
 
-  StaticText1 = MakeLabel(form, "StaticText1", 512, 221, 57, 20, QStringLiteral("Punto A"),
-                          &kSans13Bold, &kRed);
-  StaticText2 = MakeLabel(form, "StaticText2", 512, 310, 57, 20, QStringLiteral("Punto B"),
-                          &kSans13Bold, &kRed);
+  StaticText1 = MakeLabel(form, "StaticText1", 512, 221, 57, 20, QString(), &kSans13Bold, &kRed);
+  StaticText2 = MakeLabel(form, "StaticText2", 512, 310, 57, 20, QString(), &kSans13Bold, &kRed);
 
   Label1 = MakeLabel(form, "Label1", 496, 392, 32, 13, QStringLiteral("Label1"), nullptr, nullptr);
-  Label2 =
-      MakeLabel(form, "Label2", 680, 240, 49, 16, QStringLiteral("Abcisa"), &kSans13Italic, &kAqua);
-  Label3 = MakeLabel(form, "Label3", 680, 256, 78, 16, QStringLiteral("Alejamiento"),
-                     &kSans13Italic, &kAqua);
-  Label4 =
-      MakeLabel(form, "Label4", 680, 272, 35, 16, QStringLiteral("Cota"), &kSans13Italic, &kAqua);
-  Label5 =
-      MakeLabel(form, "Label5", 680, 328, 49, 16, QStringLiteral("Abcisa"), &kSans13Italic, &kAqua);
-  Label6 = MakeLabel(form, "Label6", 683, 344, 78, 16, QStringLiteral("Alejamiento"),
-                     &kSans13Italic, &kAqua);
-  Label7 =
-      MakeLabel(form, "Label7", 680, 360, 35, 16, QStringLiteral("Cota"), &kSans13Italic, &kAqua);
+  // The captions of the texts that are translated are set by Retranslate.
+  Label2 = MakeLabel(form, "Label2", 680, 240, 49, 16, QString(), &kSans13Italic, &kAqua);
+  Label3 = MakeLabel(form, "Label3", 680, 256, 78, 16, QString(), &kSans13Italic, &kAqua);
+  Label4 = MakeLabel(form, "Label4", 680, 272, 35, 16, QString(), &kSans13Italic, &kAqua);
+  Label5 = MakeLabel(form, "Label5", 680, 328, 49, 16, QString(), &kSans13Italic, &kAqua);
+  Label6 = MakeLabel(form, "Label6", 683, 344, 78, 16, QString(), &kSans13Italic, &kAqua);
+  Label7 = MakeLabel(form, "Label7", 680, 360, 35, 16, QString(), &kSans13Italic, &kAqua);
 
   // Asks for the platform's current widget style; Qt uses the native style by default.
   XPManifest1 = new QObject(form);
@@ -269,35 +247,30 @@ void TForm1::BuildControls() {
   def = MakeLabel(form, "def", 592, 200, 75, 16, QStringLiteral("definición"), &kSans13BoldItalic,
                   &kYellow);
   const FontSpec heading{"MS Sans Serif", 32, false, false};
-  Label8 = MakeLabel(form, "Label8", 496, 16, 257, 37, QStringLiteral("Brelox de la recta"),
-                     &heading, &kAqua, true, Background::Transparent);
+  Label8 = MakeLabel(form, "Label8", 496, 16, 257, 37, QString(), &heading, &kAqua, true,
+                     Background::Transparent);
   const FontSpec credits{"Arial", 9, false, true};
-  Label9 = MakeLabel(form, "Label9", 504, 56, 131, 12,
-                     QStringLiteral("Sistema diédrico: trazas de la recta"), &credits, &kWhite);
+  Label9 = MakeLabel(form, "Label9", 504, 56, 131, 12, QString(), &credits, &kWhite);
   Shape1 = new TShape(kYellow, form);
   Place(Shape1, "Shape1", 488, 168, 273, 225);
-  Label10 = MakeLabel(form, "Label10", 512, 176, 49, 16, QStringLiteral("nombre:"), &kSans13,
-                      &kMoneyGreen);
-  Label11 = MakeLabel(form, "Label11", 512, 200, 60, 16, QStringLiteral("definición:"), &kSans13,
-                      &kMoneyGreen);
+  Label10 = MakeLabel(form, "Label10", 512, 176, 49, 16, QString(), &kSans13, &kMoneyGreen);
+  Label11 = MakeLabel(form, "Label11", 512, 200, 60, 16, QString(), &kSans13, &kMoneyGreen);
   coory_ =
       MakeLabel(form, "coory_", 712, 96, 38, 13, QStringLiteral("COORY"), &kSans11, &kLime, false);
 
   Memo1 = MakeMemo(form, "Memo1", 24, 72, 441, 281, Qt::black,
-                   MakeFont({"MS Sans Serif", 32, false, false}), kAqua,
-                   PanelLines(IntroductionLines()), true);
-  Memo2 = MakeMemo(form, "Memo2", 8, 48, 473, 361, kMoneyGreen, HelpPanelFont(), kNavy,
-                   PanelLines(HelpLines()), false);
+                   MakeFont({"MS Sans Serif", 32, false, false}), kAqua, true);
+  Memo2 = MakeMemo(form, "Memo2", 8, 48, 473, 361, kMoneyGreen, HelpPanelFont(), kNavy, false);
 
   BitBtn1 = MakeButton(form, "BitBtn1", 704, 408, 49, 41, QString());
-  BitBtn1->setIcon(HelpIcon());
+  BitBtn1->setIcon(HelpButtonIcon());
   BitBtn1->setIconSize(QSize(18, 18));
-  horizontal = MakeButton(form, "horizontal", 504, 88, 55, 33, QStringLiteral("horizontal"));
-  frontal = MakeButton(form, "frontal", 560, 88, 55, 33, QStringLiteral("frontal"));
-  vertical = MakeButton(form, "vertical", 504, 120, 55, 33, QStringLiteral("Vertical"));
-  DePunta = MakeButton(form, "DePunta", 560, 120, 55, 33, QStringLiteral("De Punta"));
-  Perfil = MakeButton(form, "Perfil", 616, 88, 55, 33, QStringLiteral("De Perfil"));
-  Oblicua = MakeButton(form, "Oblicua", 616, 120, 55, 33, QStringLiteral("Oblicua"));
+  horizontal = MakeButton(form, "horizontal", 504, 88, 55, 33, QString());
+  frontal = MakeButton(form, "frontal", 560, 88, 55, 33, QString());
+  vertical = MakeButton(form, "vertical", 504, 120, 55, 33, QString());
+  DePunta = MakeButton(form, "DePunta", 560, 120, 55, 33, QString());
+  Perfil = MakeButton(form, "Perfil", 616, 88, 55, 33, QString());
+  Oblicua = MakeButton(form, "Oblicua", 616, 120, 55, 33, QString());
   Shape2 = new TShape(kOrange, form);
   Place(Shape2, "Shape2", 494, 80, 267, 81);
 
@@ -306,21 +279,17 @@ void TForm1::BuildControls() {
   const FontSpec sans16{"MS Sans Serif", 16, false, false};
   Label13 = MakeLabel(form, "Label13", 336, 440, 57, 20, QStringLiteral("Label13"), &sans16,
                       &kYellow, false);
-  Label14 = MakeLabel(form, "Label14", 24, 432, 253, 13,
-                      QStringLiteral("Brelox de la recta · prácticas de Dibujo Técnico"), &kSans11,
-                      &kAqua);
-  Label15 = MakeLabel(form, "Label15", 504, 408, 48, 16, QStringLiteral(" traza H:"), &kSans13,
-                      &kMoneyGreen);
-  Label16 = MakeLabel(form, "Label16", 504, 432, 47, 16, QStringLiteral(" traza V:"), &kSans13,
-                      &kMoneyGreen);
+  Label14 = MakeLabel(form, "Label14", 24, 432, 253, 13, QString(), &kSans11, &kAqua);
+  Label15 = MakeLabel(form, "Label15", 504, 408, 48, 16, QString(), &kSans13, &kMoneyGreen);
+  Label16 = MakeLabel(form, "Label16", 504, 432, 47, 16, QString(), &kSans13, &kMoneyGreen);
   trazaH = MakeLabel(form, "trazaH", 560, 408, 46, 16, QStringLiteral("trazaH"), &kSans13Bold,
                      &kWhite, true, Background::Transparent);
   trazaV = MakeLabel(form, "trazaV", 560, 432, 46, 16, QStringLiteral("trazaH"), &kSans13Bold,
                      &kWhite, true, Background::Transparent);
   Shape3 = new TShape(kYellow, form);
   Place(Shape3, "Shape3", 488, 400, 169, 57);
-  paralela = MakeButton(form, "paralela", 672, 88, 57, 33, QStringLiteral("Paralela"));
-  Corta_L_T = MakeButton(form, "Corta_L_T", 672, 120, 57, 33, QStringLiteral("Corta_L_T"));
+  paralela = MakeButton(form, "paralela", 672, 88, 57, 33, QString());
+  Corta_L_T = MakeButton(form, "Corta_L_T", 672, 120, 57, 33, QString());
 
   // Controls with a window of their own lie above the drawn ones (paint box, labels, shapes);
   // among themselves a later one lies above an earlier one.
@@ -344,4 +313,73 @@ void TForm1::BuildControls() {
       vertical,  DePunta,     Perfil,      Oblicua,   paralela,  Corta_L_T,
   };
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::Retranslate() {
+  setWindowTitle(QTr("TForm1", "Brelox de la recta"));
+
+  const std::pair<QLabel*, const char*> captions[] = {
+      {StaticText1, TrNoop("TForm1", "Punto A")},
+      {StaticText2, TrNoop("TForm1", "Punto B")},
+      {Label2, TrNoop("TForm1", "Abcisa")},
+      {Label3, TrNoop("TForm1", "Alejamiento")},
+      {Label4, TrNoop("TForm1", "Cota")},
+      {Label5, TrNoop("TForm1", "Abcisa")},
+      {Label6, TrNoop("TForm1", "Alejamiento")},
+      {Label7, TrNoop("TForm1", "Cota")},
+      {Label8, TrNoop("TForm1", "Brelox de la recta")},
+      {Label9, TrNoop("TForm1", "Sistema diédrico: trazas de la recta")},
+      {Label10, TrNoop("TForm1", "nombre:")},
+      {Label11, TrNoop("TForm1", "definición:")},
+      {Label14, TrNoop("TForm1", "Brelox de la recta · prácticas de Dibujo Técnico")},
+      {Label15, TrNoop("TForm1", " traza H:")},
+      {Label16, TrNoop("TForm1", " traza V:")},
+  };
+  for (const auto& [label, caption] : captions) {
+    const QString text = QTr("TForm1", caption);
+    if (label->text() == text) continue;
+    label->setText(text);
+    FitCaption(label);
+  }
+
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {horizontal, TrNoop("TForm1", "horizontal")}, {frontal, TrNoop("TForm1", "frontal")},
+      {vertical, TrNoop("TForm1", "Vertical")},     {DePunta, TrNoop("TForm1", "De Punta")},
+      {Perfil, TrNoop("TForm1", "De Perfil")},      {Oblicua, TrNoop("TForm1", "Oblicua")},
+      {paralela, TrNoop("TForm1", "Paralela")},     {Corta_L_T, TrNoop("TForm1", "Corta_L_T")},
+  };
+  for (const auto& [button, caption] : buttons) button->setText(QTr("TForm1", caption));
+
+  // The panels: a text is laid out anew only when it changed, which keeps a selection.
+  const auto panel = [](QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    const QString text = list.join(QLatin1Char('\n'));
+    if (memo->toPlainText() != text) memo->setPlainText(text);
+  };
+  panel(Memo1, IntroductionLines());
+  panel(Memo2, HelpLines());
+
+  // The windows and the language menu the window opens.
+  BotonVista3D->setText(QTr("TForm1", "Vista\n3D"));
+  BotonVista3D->setAccessibleName(QTr("TForm1", "Vista 3D"));
+  BotonVista3D->setToolTip(QTr("TForm1", "Vista 3D de la recta (F3)"));
+  BotonPracticar->setText(QTr("TForm1", "Practicar"));
+  BotonPracticar->setAccessibleName(QTr("TForm1", "Practicar"));
+  BotonPracticar->setToolTip(QTr("TForm1", "Ejercicios con corrección (Ctrl+P)"));
+  const std::pair<const char*, const char*> actions[] = {
+      {"vista3DAction", TrNoop("TForm1", "Vista 3D")},
+      {"practicarAction", TrNoop("TForm1", "Practicar")},
+      {"fichasAction", TrNoop("TForm1", "Fichas…")},
+  };
+  for (const auto& [name, text] : actions) {
+    if (auto* action = findChild<QAction*>(QLatin1String(name)))
+      action->setText(QTr("TForm1", text));
+  }
+  if (auto* pictureExport = findChild<PictureExport*>()) pictureExport->Retranslate();
+  RetranslateLanguageMenu();
+
+  // The captions the session fills, then what assistive technology reads of them.
+  session_->Retranslate();
+  RetranslateReadout(*this);
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/program_icon.h"
 
 namespace {
@@ -22,6 +21,14 @@ bool IsSet(const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Every message speaks the user's language, the command line's and the display check's too,
+  // before any application object exists; the settings remember a chosen language, and the
+  // lettering that the worksheets of the command line use as well.
+  QCoreApplication::setOrganizationName(QStringLiteral("brelox"));
+  QCoreApplication::setApplicationName(QStringLiteral("brelox"));
+  SwitchLanguage(StartLanguage());
+  SetNotation(StartNotation());
+
   // Options such as --export and --worksheet do their work without a window or a display.
   if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
 
@@ -33,23 +40,19 @@ int main(int argc, char* argv[]) {
     xServer.emplace();
   }
   if (xServer && !xServer->Answers()) {
-    std::fputs(
-        "brelox needs a display: run it from a desktop session, or set QT_QPA_PLATFORM=offscreen "
-        "for a headless check.\n",
-        stderr);
+    const std::string message =
+        Tr("LineaDeOrdenes",
+           "brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga "
+           "QT_QPA_PLATFORM=offscreen para una prueba sin ventana.");
+    std::fputs((message + "\n").c_str(), stderr);
     return 1;
   }
 
   QApplication app(argc, argv);
   xServer.reset();  // Qt holds its own connection now
   QApplication::setWindowIcon(ProgramIcon());
-  // The window speaks Spanish; so should Qt's own dialogs and buttons, where the translation is
-  // installed.
-  QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  // Now the catalogues can be installed, so that Qt's own dialogs speak the language too.
+  SwitchLanguage(CurrentLanguage());
   auto* form = new TForm1;
   form->show();
   const int result = QApplication::exec();

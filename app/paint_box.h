@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "graphics/canvas.h"
 
+class Session;
+
 /// The drawing surface: owns the off-screen canvas the graphics layer draws on and shows it.
+/// On a screen of one device pixel per pixel it shows the canvas's own pixels; on any other it
+/// shows the canvas's finer twin, resampled once to the screen's pixels.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
@@ -13,6 +18,9 @@ class TPaintBox : public QWidget {
   explicit TPaintBox(QWidget* parent = nullptr);
 
   Canvas& canvas() { return canvas_; }
+  /// The session drawing on the canvas, which draws the line anew when the screen asks for a
+  /// finer twin; without one the twin starts from the present picture.
+  void setSession(Session* session) { session_ = session; }
   /// Schedules a repaint of whatever the drawing changed since the last call.
   void flush();
 
@@ -20,5 +28,12 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  /// Brings `shown_` up to date for the screen's ratio and paints it.
+  void paintFine(QPainter& painter, qreal ratio);
+  void setFineScale(int scale);
+
   Canvas canvas_;
+  Session* session_ = nullptr;
+  QImage shown_;       // the picture in the screen's pixels, off a screen of ratio 1
+  PixelRect changed_;  // canvas pixels changed since `shown_` was last brought up to date
 };

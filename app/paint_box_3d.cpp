@@ -45,6 +45,13 @@ void TPaintBox3D::setView(const ViewState& view) {
   update();
 }
 
+void TPaintBox3D::RedrawTexts() {
+  // The renderer keeps the background, ground line label included, until the view changes.
+  renderer_ = View3DRenderer();
+  stale_ = true;
+  update();
+}
+
 void TPaintBox3D::ChangeView(const ViewState& view) {
   if (view == view_) return;
   setView(view);

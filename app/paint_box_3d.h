@@ -25,6 +25,8 @@ class TPaintBox3D : public QWidget {
   void setLine(SpacePoint a, SpacePoint b);
   void setView(const ViewState& view);
   const ViewState& view() const { return view_; }
+  /// Draws the view again with its texts in the current language and lettering.
+  void RedrawTexts();
 
   /// The canvas as last drawn; drawn now if anything changed since.
   const Canvas& canvas();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/practicar.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -18,8 +20,10 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/line_picture.h"
 #include "app/worksheet_dialog.h"
+#include "geometry/classification.h"
 #include "geometry/line_state.h"
 
 namespace {
@@ -42,10 +46,9 @@ QString PointText(const char* name, std::int32_t x, std::int32_t d, std::int32_t
   return QStringLiteral("%1 (%2, %3, %4)").arg(QLatin1String(name)).arg(x).arg(d).arg(z);
 }
 
-QLabel* Notice(QWidget* parent, const char* name, const QString& accessible) {
+QLabel* Notice(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
-  label->setAccessibleName(accessible);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setMinimumWidth(220);
@@ -66,10 +69,9 @@ void ShowNotice(QLabel* label, const QString& message) {
 
 Practicar::Practicar(TForm1& form) : QDialog(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("Practicar"));
-  setWindowTitle(QStringLiteral("Practicar · Brelox de la recta"));
-  setAccessibleName(QStringLiteral("Practicar"));
   setModal(false);
   BuildControls();
+  Retranslate();
   semilla->setValue(static_cast<int>(QRandomGenerator::global()->bounded(kMaxSeed + 1)));
   NewExercise();
 }
@@ -77,119 +79,112 @@ Practicar::Practicar(TForm1& form) : QDialog(&form, Qt::Window), form_(form) {
 Practicar::~Practicar() = default;
 
 void Practicar::BuildControls() {
-  const auto named = [](QWidget* widget, const char* name, const QString& accessible) {
+  const auto named = [](QWidget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessible);
   };
 
+  // The texts are set by Retranslate; the lists are filled there too.
   tipoPractica = new QComboBox(this);
-  named(tipoPractica, "tipoPractica", QStringLiteral("Tipo de recta"));
-  for (int k = 0; k < kLineKindCount; ++k) {
-    tipoPractica->addItem(Q(KindLabel(static_cast<LineKind>(k))), k);
-  }
+  named(tipoPractica, "tipoPractica");
+  for (int k = 0; k < kLineKindCount; ++k) tipoPractica->addItem(QString(), k);
   tipoPractica->setCurrentIndex(static_cast<int>(LineKind::cualquiera));
   semilla = new QSpinBox(this);
-  named(semilla, "semilla", QStringLiteral("Semilla del ejercicio"));
+  named(semilla, "semilla");
   semilla->setRange(0, kMaxSeed);
-  semilla->setToolTip(QStringLiteral("La misma semilla y el mismo tipo dan el mismo ejercicio."));
-  nuevaSemilla = new QPushButton(QStringLiteral("N&uevo"), this);
-  named(nuevaSemilla, "nuevaSemilla", QStringLiteral("Nuevo ejercicio con otra semilla"));
+  nuevaSemilla = new QPushButton(this);
+  named(nuevaSemilla, "nuevaSemilla");
 
-  modoCoordenadas = new QRadioButton(QStringLiteral("C&oordenadas"), this);
-  named(modoCoordenadas, "modoCoordenadas", QStringLiteral("Modo: coordenadas de A y B"));
-  modoDibujo = new QRadioButton(QStringLiteral("&Dibujo"), this);
-  named(modoDibujo, "modoDibujo", QStringLiteral("Modo: solo el dibujo"));
+  modoCoordenadas = new QRadioButton(this);
+  named(modoCoordenadas, "modoCoordenadas");
+  modoDibujo = new QRadioButton(this);
+  named(modoDibujo, "modoDibujo");
   auto* modes = new QButtonGroup(this);
   modes->addButton(modoCoordenadas);
   modes->addButton(modoDibujo);
   modoCoordenadas->setChecked(true);
 
   enunciado = new QLabel(this);
-  named(enunciado, "enunciado", QStringLiteral("Enunciado"));
+  named(enunciado, "enunciado");
   enunciado->setTextFormat(Qt::PlainText);
   enunciado->setWordWrap(true);
   enunciado->setTextInteractionFlags(Qt::TextSelectableByMouse);
   dibujoPractica = new QLabel(this);
-  named(dibujoPractica, "dibujoPractica", QStringLiteral("Dibujo diédrico del ejercicio"));
+  named(dibujoPractica, "dibujoPractica");
   dibujoPractica->setFixedSize(Session::kPictureWidth, Session::kPictureHeight);
   dibujoPractica->hide();
 
   respuestaNombre = new QComboBox(this);
-  named(respuestaNombre, "respuestaNombre", QStringLiteral("Nombre de la recta"));
+  named(respuestaNombre, "respuestaNombre");
   respuestaNombre->addItem(QString());
-  for (const std::string& name : LineNames()) respuestaNombre->addItem(Q(name));
+  for (std::size_t i = 0; i < LineNames().size(); ++i) respuestaNombre->addItem(QString());
   respuestaTrazaH = new QLineEdit(this);
-  named(respuestaTrazaH, "respuestaTrazaH", QStringLiteral("Traza horizontal"));
-  respuestaTrazaH->setPlaceholderText(QStringLiteral("abscisa, alejamiento o «no tiene»"));
+  named(respuestaTrazaH, "respuestaTrazaH");
   respuestaTrazaV = new QLineEdit(this);
-  named(respuestaTrazaV, "respuestaTrazaV", QStringLiteral("Traza vertical"));
-  respuestaTrazaV->setPlaceholderText(QStringLiteral("abscisa, cota o «no tiene»"));
+  named(respuestaTrazaV, "respuestaTrazaV");
   respuestaCuadrantes = new QLineEdit(this);
-  named(respuestaCuadrantes, "respuestaCuadrantes", QStringLiteral("Cuadrantes que atraviesa"));
-  respuestaCuadrantes->setPlaceholderText(QStringLiteral("p. ej. II, I, IV"));
-  avisoNombre = Notice(this, "avisoNombre", QStringLiteral("Aviso del nombre"));
-  avisoTrazaH = Notice(this, "avisoTrazaH", QStringLiteral("Aviso de la traza horizontal"));
-  avisoTrazaV = Notice(this, "avisoTrazaV", QStringLiteral("Aviso de la traza vertical"));
-  avisoCuadrantes = Notice(this, "avisoCuadrantes", QStringLiteral("Aviso de los cuadrantes"));
+  named(respuestaCuadrantes, "respuestaCuadrantes");
+  avisoNombre = Notice(this, "avisoNombre");
+  avisoTrazaH = Notice(this, "avisoTrazaH");
+  avisoTrazaV = Notice(this, "avisoTrazaV");
+  avisoCuadrantes = Notice(this, "avisoCuadrantes");
 
-  comprobar = new QPushButton(QStringLiteral("Co&mprobar"), this);
-  named(comprobar, "comprobar", QStringLiteral("Comprobar la respuesta"));
+  comprobar = new QPushButton(this);
+  named(comprobar, "comprobar");
   comprobar->setDefault(true);
-  verSolucion = new QPushButton(QStringLiteral("&Ver solución"), this);
-  named(verSolucion, "verSolucion", QStringLiteral("Ver la solución"));
+  verSolucion = new QPushButton(this);
+  named(verSolucion, "verSolucion");
   verSolucion->setAutoDefault(false);
-  fichas = new QPushButton(QStringLiteral("&Fichas…"), this);
-  named(fichas, "fichas", QStringLiteral("Hacer fichas en PDF"));
+  fichas = new QPushButton(this);
+  named(fichas, "fichas");
   fichas->setAutoDefault(false);
-  fichas->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  fichas->setToolTip(QStringLiteral("Fichas para imprimir, con sus soluciones (Ctrl+Mayús+P)"));
   nuevaSemilla->setAutoDefault(false);
 
   veredicto = new QListWidget(this);
-  named(veredicto, "veredicto", QStringLiteral("Veredicto"));
+  named(veredicto, "veredicto");
   veredicto->setWordWrap(true);
   veredicto->setMinimumHeight(96);
   solucion = new QLabel(this);
-  named(solucion, "solucion", QStringLiteral("Solución"));
+  named(solucion, "solucion");
   solucion->setTextFormat(Qt::PlainText);
   solucion->hide();
   puntuacion = new QLabel(this);
-  named(puntuacion, "puntuacion", QStringLiteral("Puntuación"));
+  named(puntuacion, "puntuacion");
   puntuacion->setTextFormat(Qt::PlainText);
 
   // Layout: the exercise on top, the answer in a grid with each field's notice beside it, the
   // buttons, the verdict and the score.
   auto* chooser = new QHBoxLayout;
-  auto* kindLabel = new QLabel(QStringLiteral("&Tipo:"), this);
-  kindLabel->setBuddy(tipoPractica);
-  auto* seedLabel = new QLabel(QStringLiteral("&Semilla:"), this);
-  seedLabel->setBuddy(semilla);
-  chooser->addWidget(kindLabel);
+  rotuloTipo = new QLabel(this);
+  rotuloTipo->setBuddy(tipoPractica);
+  rotuloSemilla = new QLabel(this);
+  rotuloSemilla->setBuddy(semilla);
+  chooser->addWidget(rotuloTipo);
   chooser->addWidget(tipoPractica, 1);
-  chooser->addWidget(seedLabel);
+  chooser->addWidget(rotuloSemilla);
   chooser->addWidget(semilla);
   chooser->addWidget(nuevaSemilla);
   auto* modeRow = new QHBoxLayout;
-  modeRow->addWidget(new QLabel(QStringLiteral("Modo:"), this));
+  rotuloModo = new QLabel(this);
+  modeRow->addWidget(rotuloModo);
   modeRow->addWidget(modoCoordenadas);
   modeRow->addWidget(modoDibujo);
   modeRow->addStretch(1);
 
   auto* answer = new QGridLayout;
   const struct {
-    const char* caption;
     QWidget* field;
     QLabel* notice;
   } rows[] = {
-      {"&Nombre:", respuestaNombre, avisoNombre},
-      {"Traza &H:", respuestaTrazaH, avisoTrazaH},
-      {"Traza &V:", respuestaTrazaV, avisoTrazaV},
-      {"Cu&adrantes:", respuestaCuadrantes, avisoCuadrantes},
+      {respuestaNombre, avisoNombre},
+      {respuestaTrazaH, avisoTrazaH},
+      {respuestaTrazaV, avisoTrazaV},
+      {respuestaCuadrantes, avisoCuadrantes},
   };
   int row = 0;
   for (const auto& r : rows) {
-    auto* caption = new QLabel(QString::fromUtf8(r.caption), this);
+    auto* caption = new QLabel(this);
     caption->setBuddy(r.field);
+    rotulosRespuesta[row] = caption;
     answer->addWidget(caption, row, 0);
     answer->addWidget(r.field, row, 1);
     answer->addWidget(r.notice, row, 2);
@@ -233,6 +228,85 @@ void Practicar::BuildControls() {
   connect(fichas, &QPushButton::clicked, this, &Practicar::AbrirFichas);
 }
 
+void Practicar::Retranslate() {
+  setWindowTitle(QTr("Practicar", "Practicar · Brelox de la recta"));
+  setAccessibleName(QTr("TForm1", "Practicar"));
+  const std::pair<QWidget*, const char*> names[] = {
+      {tipoPractica, TrNoop("Practicar", "Tipo de recta")},
+      {semilla, TrNoop("Practicar", "Semilla del ejercicio")},
+      {nuevaSemilla, TrNoop("Practicar", "Nuevo ejercicio con otra semilla")},
+      {modoCoordenadas, TrNoop("Practicar", "Modo: coordenadas de A y B")},
+      {modoDibujo, TrNoop("Practicar", "Modo: solo el dibujo")},
+      {enunciado, TrNoop("Practicar", "Enunciado")},
+      {dibujoPractica, TrNoop("Practicar", "Dibujo diédrico del ejercicio")},
+      {respuestaNombre, TrNoop("Practicar", "Nombre de la recta")},
+      {respuestaTrazaH, TrNoop("Practicar", "Traza horizontal")},
+      {respuestaTrazaV, TrNoop("Practicar", "Traza vertical")},
+      {respuestaCuadrantes, TrNoop("Practicar", "Cuadrantes que atraviesa")},
+      {avisoNombre, TrNoop("Practicar", "Aviso del nombre")},
+      {avisoTrazaH, TrNoop("Practicar", "Aviso de la traza horizontal")},
+      {avisoTrazaV, TrNoop("Practicar", "Aviso de la traza vertical")},
+      {avisoCuadrantes, TrNoop("Practicar", "Aviso de los cuadrantes")},
+      {comprobar, TrNoop("Practicar", "Comprobar la respuesta")},
+      {verSolucion, TrNoop("Practicar", "Ver la solución")},
+      {fichas, TrNoop("Practicar", "Hacer fichas en PDF")},
+      {veredicto, TrNoop("Practicar", "Veredicto")},
+      {solucion, TrNoop("Practicar", "Solución")},
+      {puntuacion, TrNoop("Practicar", "Puntuación")},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QTr("Practicar", name));
+
+  const std::pair<QAbstractButton*, const char*> buttons[] = {
+      {nuevaSemilla, TrNoop("Practicar", "N&uevo")},
+      {modoCoordenadas, TrNoop("Practicar", "C&oordenadas")},
+      {modoDibujo, TrNoop("Practicar", "&Dibujo")},
+      {comprobar, TrNoop("Practicar", "Co&mprobar")},
+      {verSolucion, TrNoop("Practicar", "&Ver solución")},
+      {fichas, TrNoop("Practicar", "&Fichas…")},
+  };
+  for (const auto& [button, text] : buttons) button->setText(QTr("Practicar", text));
+  // A caption's mnemonic replaces a button's shortcut: the worksheets keep theirs.
+  fichas->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  fichas->setToolTip(QTr("Practicar", "Fichas para imprimir, con sus soluciones (Ctrl+Mayús+P)"));
+  semilla->setToolTip(QTr("Practicar", "La misma semilla y el mismo tipo dan el mismo ejercicio."));
+  respuestaTrazaH->setPlaceholderText(QTr("Practicar", "abscisa, alejamiento o «no tiene»"));
+  respuestaTrazaV->setPlaceholderText(QTr("Practicar", "abscisa, cota o «no tiene»"));
+  respuestaCuadrantes->setPlaceholderText(QTr("Practicar", "p. ej. II, I, IV"));
+
+  const std::pair<QLabel*, const char*> captions[] = {
+      {rotuloTipo, TrNoop("Practicar", "&Tipo:")},
+      {rotuloSemilla, TrNoop("Practicar", "&Semilla:")},
+      {rotuloModo, TrNoop("Practicar", "Modo:")},
+      {rotulosRespuesta[0], TrNoop("Practicar", "&Nombre:")},
+      {rotulosRespuesta[1], TrNoop("Practicar", "Traza &H:")},
+      {rotulosRespuesta[2], TrNoop("Practicar", "Traza &V:")},
+      {rotulosRespuesta[3], TrNoop("Practicar", "Cu&adrantes:")},
+  };
+  for (const auto& [label, text] : captions) label->setText(QTr("Practicar", text));
+
+  // The lists keep what is chosen in them; only their texts change.
+  for (int k = 0; k < kLineKindCount; ++k) {
+    tipoPractica->setItemText(k, Q(KindLabel(static_cast<LineKind>(k))));
+  }
+  const std::vector<std::string>& lineNames = LineNames();
+  for (std::size_t i = 0; i < lineNames.size(); ++i) {
+    respuestaNombre->setItemText(static_cast<int>(i) + 1, Q(ShownLineText(lineNames[i])));
+  }
+
+  // What the window shows of the exercise, the answer and the score, in the new words.
+  if (exerciseMade_) {
+    ShowExercise();
+    ShowChecked();
+    if (solucion->isVisibleTo(this)) ShowSolution();
+    ShowScore();
+  }
+}
+
+void Practicar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
+}
+
 PracticeMode Practicar::Mode() const {
   return modoDibujo->isChecked() ? PracticeMode::Picture : PracticeMode::Coordinates;
 }
@@ -240,7 +314,9 @@ PracticeMode Practicar::Mode() const {
 void Practicar::NewExercise() {
   const auto kind = static_cast<LineKind>(tipoPractica->currentData().toInt());
   exercise_ = MakeExercise(kind, static_cast<std::uint32_t>(semilla->value()));
+  exerciseMade_ = true;
   settled_ = false;
+  checked_.reset();
   respuestaNombre->setCurrentIndex(0);
   respuestaTrazaH->clear();
   respuestaTrazaV->clear();
@@ -259,15 +335,17 @@ void Practicar::ShowExercise() {
   const LinePoints& p = exercise_.points;
   if (Mode() == PracticeMode::Coordinates) {
     enunciado->setText(PointText("A", p.ax, p.ad, p.az) + QStringLiteral("   ") +
-                       PointText("B", p.bx, p.bd, p.bz) +
-                       QStringLiteral("\nCoordenadas: abscisa, alejamiento y cota. Nombre la "
-                                      "recta AB y dé sus trazas y los cuadrantes que atraviesa."));
+                       PointText("B", p.bx, p.bd, p.bz) + QLatin1Char('\n') +
+                       QTr("Practicar",
+                           "Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus "
+                           "trazas y los cuadrantes que atraviesa."));
     dibujoPractica->hide();
     dibujoPractica->clear();
   } else {
     enunciado->setText(
-        QStringLiteral("Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que "
-                       "atraviesa. En las trazas se admiten 5 unidades de diferencia."));
+        QTr("Practicar",
+            "Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que "
+            "atraviesa. En las trazas se admiten 5 unidades de diferencia."));
     dibujoPractica->setPixmap(QPixmap::fromImage(DrawLinePicture(p)));
     dibujoPractica->show();
   }
@@ -276,57 +354,79 @@ void Practicar::ShowExercise() {
 }
 
 void Practicar::ShowScore() {
-  puntuacion->setText(QStringLiteral("Aciertos: %1 · Fallos: %2 · Racha: %3")
+  puntuacion->setText(QTr("Practicar", "Aciertos: %1 · Fallos: %2 · Racha: %3")
                           .arg(score_.right)
                           .arg(score_.wrong)
                           .arg(score_.streak));
 }
 
 void Practicar::Comprobar() {
-  const int nameIndex = respuestaNombre->currentIndex();
-  const Parsed<TraceReading> h = ParseTrace(respuestaTrazaH->text().toStdString(), 'H');
-  const Parsed<TraceReading> v = ParseTrace(respuestaTrazaV->text().toStdString(), 'V');
-  const Parsed<std::vector<int>> quadrants =
-      ParseQuadrants(respuestaCuadrantes->text().toStdString());
-  ShowNotice(avisoNombre,
-             nameIndex <= 0 ? QStringLiteral("Elija el nombre de la recta.") : QString());
-  ShowNotice(avisoTrazaH, Q(h.error));
-  ShowNotice(avisoTrazaV, Q(v.error));
-  ShowNotice(avisoCuadrantes, Q(quadrants.error));
+  Checked checked;
+  checked.mode = Mode();
+  checked.nameIndex = respuestaNombre->currentIndex();
+  checked.h = ParseTrace(respuestaTrazaH->text().toStdString(), 'H');
+  checked.v = ParseTrace(respuestaTrazaV->text().toStdString(), 'V');
+  checked.quadrants = ParseQuadrants(respuestaCuadrantes->text().toStdString());
+  checked.typedH = respuestaTrazaH->text().toStdString();
+  checked.typedV = respuestaTrazaV->text().toStdString();
+  checked.typedQuadrants = respuestaCuadrantes->text().toStdString();
+  checked.late = settled_;
+  checked_ = checked;
+  const std::optional<Verdict> verdict = ShowChecked();
   // What cannot be read is no answer: nothing is checked and the score stays.
-  if (nameIndex <= 0 || !h.value || !v.value || !quadrants.value) {
-    veredicto->clear();
-    return;
+  if (!verdict || checked.late) return;
+  score_.Record(verdict->AllRight());
+  settled_ = true;
+  ShowScore();
+}
+
+std::optional<Verdict> Practicar::ShowChecked() {
+  veredicto->clear();
+  if (!checked_) return std::nullopt;
+  Checked& checked = *checked_;
+  // A message is said again in the current language; the reading itself stays as it was made.
+  const auto again = [](auto& parsed, const auto& reparsed) {
+    if (!parsed.value && !reparsed.error.empty()) parsed.error = reparsed.error;
+  };
+  again(checked.h, ParseTrace(checked.typedH, 'H'));
+  again(checked.v, ParseTrace(checked.typedV, 'V'));
+  again(checked.quadrants, ParseQuadrants(checked.typedQuadrants));
+  ShowNotice(avisoNombre,
+             checked.nameIndex <= 0 ? QTr("Practicar", "Elija el nombre de la recta.") : QString());
+  ShowNotice(avisoTrazaH, Q(checked.h.error));
+  ShowNotice(avisoTrazaV, Q(checked.v.error));
+  ShowNotice(avisoCuadrantes, Q(checked.quadrants.error));
+  if (checked.nameIndex <= 0 || !checked.h.value || !checked.v.value || !checked.quadrants.value) {
+    return std::nullopt;
   }
 
   Answer answer;
-  answer.name = respuestaNombre->currentText().toStdString();
-  answer.h = *h.value;
-  answer.v = *v.value;
-  answer.quadrants = *quadrants.value;
-  const Verdict verdict = CheckAnswer(exercise_, answer, Mode());
-
-  veredicto->clear();
+  answer.name = LineNames().at(static_cast<std::size_t>(checked.nameIndex) - 1);
+  answer.h = *checked.h.value;
+  answer.v = *checked.v.value;
+  answer.quadrants = *checked.quadrants.value;
+  const Verdict verdict = CheckAnswer(exercise_, answer, checked.mode);
   for (const ItemVerdict* item : {&verdict.name, &verdict.h, &verdict.v, &verdict.quadrants}) {
     auto* line = new QListWidgetItem(
         (item->right ? QStringLiteral("✔ ") : QStringLiteral("✘ ")) + Q(item->text), veredicto);
     line->setForeground(item->right ? kRight : kWrong);
   }
-  if (settled_) {
+  if (checked.late) {
     new QListWidgetItem(
-        QStringLiteral("Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro."),
+        QTr("Practicar", "Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro."),
         veredicto);
-  } else {
-    score_.Record(verdict.AllRight());
-    settled_ = true;
-    ShowScore();
   }
+  return verdict;
 }
 
-void Practicar::VerSolucion() {
+void Practicar::ShowSolution() {
   QStringList lines;
   for (const std::string& line : Solution(exercise_)) lines << Q(line);
   solucion->setText(lines.join(QLatin1Char('\n')));
+}
+
+void Practicar::VerSolucion() {
+  ShowSolution();
   solucion->show();
   settled_ = true;
   // The main window draws the line in full; it may never have been set up for drawing.
@@ -359,12 +459,12 @@ void Practicar::hideEvent(QHideEvent* event) {
 }
 
 void InstallPractice(TForm1& form) {
-  auto* button = new QPushButton(QStringLiteral("Practicar"), &form);
+  // The button's and the actions' texts are the main window's (TForm1::Retranslate).
+  auto* button = new QPushButton(&form);
   button->setObjectName(QStringLiteral("BotonPracticar"));
   button->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  button->setAccessibleName(QStringLiteral("Practicar"));
-  button->setToolTip(QStringLiteral("Ejercicios con corrección (Ctrl+P)"));
   button->setAutoDefault(false);
+  form.BotonPracticar = button;
   button->raise();
   // Last in the window's tab order, after the 3D view's button where there is one.
   QWidget* last =
@@ -379,12 +479,12 @@ void InstallPractice(TForm1& form) {
     window->raise();
     window->activateWindow();
   };
-  auto* practice = new QAction(QStringLiteral("Practicar"), &form);
+  auto* practice = new QAction(&form);
   practice->setObjectName(QStringLiteral("practicarAction"));
   practice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   practice->setShortcutContext(Qt::WindowShortcut);
   form.addAction(practice);
-  auto* sheets = new QAction(QStringLiteral("Fichas…"), &form);
+  auto* sheets = new QAction(&form);
   sheets->setObjectName(QStringLiteral("fichasAction"));
   sheets->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   sheets->setShortcutContext(Qt::WindowShortcut);

@@ -41,6 +41,9 @@ class Practicar : public QDialog {
   void NuevaSemilla();
   /// Opens the worksheet dialog with this window's kind and seed.
   void AbrirFichas();
+  /// Sets every text in the current language, the lettering of the picture included; the
+  /// exercise, the answer typed and the score stay.
+  void Retranslate();
 
   QComboBox* tipoPractica;
   QSpinBox* semilla;
@@ -63,12 +66,30 @@ class Practicar : public QDialog {
   QListWidget* veredicto;
   QLabel* solucion;
   QLabel* puntuacion;
+  QLabel* rotuloTipo;
+  QLabel* rotuloSemilla;
+  QLabel* rotuloModo;
+  QLabel* rotulosRespuesta[4];  // name, horizontal trace, vertical trace, quadrants
 
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  /// An answer as Comprobar read it, kept to be shown again in another language.
+  struct Checked {
+    PracticeMode mode = PracticeMode::Coordinates;
+    int nameIndex = 0;  // in respuestaNombre; 0 for none chosen
+    Parsed<TraceReading> h;
+    Parsed<TraceReading> v;
+    Parsed<std::vector<int>> quadrants;
+    std::string typedH;
+    std::string typedV;
+    std::string typedQuadrants;
+    bool late = false;  // the exercise already counted in the score
+  };
+
   void BuildControls();
   /// Makes the exercise of the chosen kind and seed and clears the answer.
   void NewExercise();
@@ -76,12 +97,17 @@ class Practicar : public QDialog {
   void ShowExercise();
   PracticeMode Mode() const;
   void ShowScore();
+  /// The notices and the verdict of the answer last checked; its verdict, when it was read.
+  std::optional<Verdict> ShowChecked();
+  void ShowSolution();
 
   TForm1& form_;
   Exercise exercise_;
   Score score_;
   // The exercise's first answer read, or its solution seen: later answers no longer count.
   bool settled_ = false;
+  bool exerciseMade_ = false;
+  std::optional<Checked> checked_;
   // While this window is open, going back to the main window is no return from "another
   // window" that would set up (and clear) the picture again.
   std::optional<TForm1::OwnDialog> ownWindow_;

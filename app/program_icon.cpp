@@ -12,3 +12,12 @@ QIcon ProgramIcon() {
   (void)registered;
   return QIcon(QStringLiteral(":/brelox/brelox.svg"));
 }
+
+QIcon HelpButtonIcon() {
+  static const bool registered = (RegisterIconResource(), true);
+  (void)registered;
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/brelox/help.svg"), QSize(), QIcon::Normal);
+  icon.addFile(QStringLiteral(":/brelox/help-disabled.svg"), QSize(), QIcon::Disabled);
+  return icon;
+}

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/paint_box.h"
 #include "app/shape.h"
 #include "session/trace_words.h"
@@ -24,79 +25,80 @@ void Describe(QWidget* widget, const QString& description) {
 
 void NameControls(TForm1& form) {
   const std::pair<QWidget*, const char*> names[] = {
-      {&form, "Brelox de la recta"},
-      {form.PaintBox1, "Dibujo diédrico"},
-      {form.TrackBar1, "Abcisa de A"},
-      {form.TrackBar3, "Alejamiento de A"},
-      {form.TrackBar5, "Cota de A"},
-      {form.TrackBar2, "Abcisa de B"},
-      {form.TrackBar4, "Alejamiento de B"},
-      {form.TrackBar6, "Cota de B"},
-      {form.sAA, "Abcisa de A"},
-      {form.sAL, "Alejamiento de A"},
-      {form.sAC, "Cota de A"},
-      {form.sBA, "Abcisa de B"},
-      {form.sBL, "Alejamiento de B"},
-      {form.sBC, "Cota de B"},
-      {form.horizontal, "Ejemplo: recta horizontal"},
-      {form.frontal, "Ejemplo: recta frontal"},
-      {form.vertical, "Ejemplo: recta vertical"},
-      {form.DePunta, "Ejemplo: recta de punta"},
-      {form.Perfil, "Ejemplo: recta de perfil"},
-      {form.Oblicua, "Ejemplo: recta oblicua"},
-      {form.paralela, "Ejemplo: recta paralela a la línea de tierra"},
-      {form.Corta_L_T, "Ejemplo: recta que corta a la línea de tierra"},
-      {form.BitBtn1, "Ayuda"},
-      {form.Memo1, "Presentación"},
-      {form.Memo2, "Ayuda del programa"},
-      {form.Label8, "Título"},
-      {form.Label9, "Subtítulo"},
-      {form.Label14, "Créditos"},
-      {form.Label1, "Rótulo sin texto"},
-      {form.StaticText1, "Punto A"},
-      {form.StaticText2, "Punto B"},
-      {form.Label2, "Rótulo de la abcisa de A"},
-      {form.Label3, "Rótulo del alejamiento de A"},
-      {form.Label4, "Rótulo de la cota de A"},
-      {form.Label5, "Rótulo de la abcisa de B"},
-      {form.Label6, "Rótulo del alejamiento de B"},
-      {form.Label7, "Rótulo de la cota de B"},
-      {form.AA_, "Valor de la abcisa de A"},
-      {form.AL_, "Valor del alejamiento de A"},
-      {form.AC_, "Valor de la cota de A"},
-      {form.BA_, "Valor de la abcisa de B"},
-      {form.BL_, "Valor del alejamiento de B"},
-      {form.BC_, "Valor de la cota de B"},
-      {form.Label10, "Rótulo del nombre"},
-      {form.Label11, "Rótulo de la definición"},
-      {form.nombre, "Nombre de la recta"},
-      {form.def, "Definición de la recta"},
-      {form.Label15, "Rótulo de la traza horizontal"},
-      {form.Label16, "Rótulo de la traza vertical"},
-      {form.Shape1, "Marco de la clasificación"},
-      {form.Shape2, "Marco de los ejemplos"},
-      {form.Shape3, "Marco de las trazas"},
+      {&form, TrNoop("TForm1", "Brelox de la recta")},
+      {form.PaintBox1, TrNoop("TForm1", "Dibujo diédrico")},
+      {form.TrackBar1, TrNoop("TForm1", "Abcisa de A")},
+      {form.TrackBar3, TrNoop("TForm1", "Alejamiento de A")},
+      {form.TrackBar5, TrNoop("TForm1", "Cota de A")},
+      {form.TrackBar2, TrNoop("TForm1", "Abcisa de B")},
+      {form.TrackBar4, TrNoop("TForm1", "Alejamiento de B")},
+      {form.TrackBar6, TrNoop("TForm1", "Cota de B")},
+      {form.sAA, TrNoop("TForm1", "Abcisa de A")},
+      {form.sAL, TrNoop("TForm1", "Alejamiento de A")},
+      {form.sAC, TrNoop("TForm1", "Cota de A")},
+      {form.sBA, TrNoop("TForm1", "Abcisa de B")},
+      {form.sBL, TrNoop("TForm1", "Alejamiento de B")},
+      {form.sBC, TrNoop("TForm1", "Cota de B")},
+      {form.horizontal, TrNoop("TForm1", "Ejemplo: recta horizontal")},
+      {form.frontal, TrNoop("TForm1", "Ejemplo: recta frontal")},
+      {form.vertical, TrNoop("TForm1", "Ejemplo: recta vertical")},
+      {form.DePunta, TrNoop("TForm1", "Ejemplo: recta de punta")},
+      {form.Perfil, TrNoop("TForm1", "Ejemplo: recta de perfil")},
+      {form.Oblicua, TrNoop("TForm1", "Ejemplo: recta oblicua")},
+      {form.paralela, TrNoop("TForm1", "Ejemplo: recta paralela a la línea de tierra")},
+      {form.Corta_L_T, TrNoop("TForm1", "Ejemplo: recta que corta a la línea de tierra")},
+      {form.BitBtn1, TrNoop("TForm1", "Ayuda")},
+      {form.Memo1, TrNoop("TForm1", "Presentación")},
+      {form.Memo2, TrNoop("TForm1", "Ayuda del programa")},
+      {form.Label8, TrNoop("TForm1", "Título")},
+      {form.Label9, TrNoop("TForm1", "Subtítulo")},
+      {form.Label14, TrNoop("TForm1", "Créditos")},
+      {form.Label1, TrNoop("TForm1", "Rótulo sin texto")},
+      {form.StaticText1, TrNoop("TForm1", "Punto A")},
+      {form.StaticText2, TrNoop("TForm1", "Punto B")},
+      {form.Label2, TrNoop("TForm1", "Rótulo de la abcisa de A")},
+      {form.Label3, TrNoop("TForm1", "Rótulo del alejamiento de A")},
+      {form.Label4, TrNoop("TForm1", "Rótulo de la cota de A")},
+      {form.Label5, TrNoop("TForm1", "Rótulo de la abcisa de B")},
+      {form.Label6, TrNoop("TForm1", "Rótulo del alejamiento de B")},
+      {form.Label7, TrNoop("TForm1", "Rótulo de la cota de B")},
+      {form.AA_, TrNoop("TForm1", "Valor de la abcisa de A")},
+      {form.AL_, TrNoop("TForm1", "Valor del alejamiento de A")},
+      {form.AC_, TrNoop("TForm1", "Valor de la cota de A")},
+      {form.BA_, TrNoop("TForm1", "Valor de la abcisa de B")},
+      {form.BL_, TrNoop("TForm1", "Valor del alejamiento de B")},
+      {form.BC_, TrNoop("TForm1", "Valor de la cota de B")},
+      {form.Label10, TrNoop("TForm1", "Rótulo del nombre")},
+      {form.Label11, TrNoop("TForm1", "Rótulo de la definición")},
+      {form.nombre, TrNoop("TForm1", "Nombre de la recta")},
+      {form.def, TrNoop("TForm1", "Definición de la recta")},
+      {form.Label15, TrNoop("TForm1", "Rótulo de la traza horizontal")},
+      {form.Label16, TrNoop("TForm1", "Rótulo de la traza vertical")},
+      {form.Shape1, TrNoop("TForm1", "Marco de la clasificación")},
+      {form.Shape2, TrNoop("TForm1", "Marco de los ejemplos")},
+      {form.Shape3, TrNoop("TForm1", "Marco de las trazas")},
   };
-  for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
-
-  // The captions beside the sliders label them for assistive technology; none holds a mnemonic,
-  // so no key reaches a slider through them.
-  const std::pair<QLabel*, QWidget*> buddies[] = {
-      {form.Label2, form.TrackBar1}, {form.Label3, form.TrackBar3}, {form.Label4, form.TrackBar5},
-      {form.Label5, form.TrackBar2}, {form.Label6, form.TrackBar4}, {form.Label7, form.TrackBar6},
-  };
-  for (const auto& [label, slider] : buddies) label->setBuddy(slider);
+  for (const auto& [widget, name] : names) {
+    const QString shown = QTr("TForm1", name);
+    if (widget->accessibleName() != shown) widget->setAccessibleName(shown);
+  }
 }
 
 /// The trace captions ("SI 80,50", "NO") said in words, as both their name and description:
-/// "Traza horizontal: abscisa 80, alejamiento 50".
+/// "Traza horizontal: abscisa 80, alejamiento 50". The words are read from the captions as the
+/// drawing wrote them, whatever the language shows.
 void SayTraces(TForm1& form) {
-  const std::pair<QLabel*, TracePlane> traces[] = {
-      {form.trazaH, TracePlane::horizontal},
-      {form.trazaV, TracePlane::vertical},
+  const struct {
+    QLabel* label;
+    Caption caption;
+    TracePlane plane;
+  } traces[] = {
+      {form.trazaH, Caption::trazaH, TracePlane::horizontal},
+      {form.trazaV, Caption::trazaV, TracePlane::vertical},
   };
-  for (const auto& [label, plane] : traces) {
-    const QString words = QString::fromStdString(TraceWords(plane, label->text().toStdString()));
+  for (const auto& [label, caption, plane] : traces) {
+    const QString words =
+        QString::fromStdString(TraceWords(plane, form.session().CaptionText(caption)));
     if (label->accessibleName() != words) label->setAccessibleName(words);
     Describe(label, words);
   }
@@ -136,8 +138,18 @@ void InstallAccessibleRoles() {
 }
 
 void InstallReadout(TForm1& form) {
-  NameControls(form);
-  SayTraces(form);
-  Describe(form.PaintBox1, QString::fromStdString(form.session().Readout()));
+  // The captions beside the sliders label them for assistive technology; none holds a mnemonic,
+  // so no key reaches a slider through them.
+  const std::pair<QLabel*, QWidget*> buddies[] = {
+      {form.Label2, form.TrackBar1}, {form.Label3, form.TrackBar3}, {form.Label4, form.TrackBar5},
+      {form.Label5, form.TrackBar2}, {form.Label6, form.TrackBar4}, {form.Label7, form.TrackBar6},
+  };
+  for (const auto& [label, slider] : buddies) label->setBuddy(slider);
+  RetranslateReadout(form);
   QObject::connect(&form, &TForm1::recomputed, &form, [&form] { Refresh(form); });
+}
+
+void RetranslateReadout(TForm1& form) {
+  NameControls(form);
+  Refresh(form);
 }

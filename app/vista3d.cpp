@@ -2,6 +2,7 @@
 #include "app/vista3d.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "app/language.h"
 #include "app/paint_box_3d.h"
 #include "view3d/view_state.h"
 
@@ -41,44 +43,34 @@ bool Same(const SpacePoint& p, const SpacePoint& q) {
 
 Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("Vista3D"));
-  setWindowTitle(QStringLiteral("Vista 3D · Brelox de la recta"));
-  setAccessibleName(QStringLiteral("Vista 3D"));
 
   PaintBox3D = new TPaintBox3D(this);
   PaintBox3D->setObjectName(QStringLiteral("PaintBox3D"));
-  PaintBox3D->setAccessibleName(QStringLiteral("Vista tridimensional de la recta"));
-  PaintBox3D->setToolTip(QStringLiteral(
-      "Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan."));
 
-  auto* foldLabel = new QLabel(QStringLiteral("&Pliegue del plano horizontal:"), this);
-  foldLabel->setObjectName(QStringLiteral("rotuloPliegue"));
-  foldLabel->setAccessibleName(QStringLiteral("Rótulo del pliegue"));
+  rotuloPliegue = new QLabel(this);
+  rotuloPliegue->setObjectName(QStringLiteral("rotuloPliegue"));
   pliegue = new QSlider(Qt::Horizontal, this);
   pliegue->setObjectName(QStringLiteral("pliegue"));
-  pliegue->setAccessibleName(QStringLiteral("Pliegue del plano horizontal, en grados"));
   pliegue->setRange(0, static_cast<int>(kMaxFold));
   pliegue->setSingleStep(1);
   pliegue->setPageStep(15);
-  foldLabel->setBuddy(pliegue);
+  rotuloPliegue->setBuddy(pliegue);
 
-  animarPliegue = new QPushButton(QStringLiteral("&Animar pliegue"), this);
+  animarPliegue = new QPushButton(this);
   animarPliegue->setObjectName(QStringLiteral("animarPliegue"));
-  animarPliegue->setAccessibleName(QStringLiteral("Animar el pliegue del plano horizontal"));
   animarPliegue->setAutoDefault(false);
-  vistaInicial = new QPushButton(QStringLiteral("&Vista inicial"), this);
+  vistaInicial = new QPushButton(this);
   vistaInicial->setObjectName(QStringLiteral("vistaInicial"));
-  vistaInicial->setAccessibleName(QStringLiteral("Volver a la vista inicial"));
   vistaInicial->setAutoDefault(false);
 
   explicacion = new QPlainTextEdit(this);
   explicacion->setObjectName(QStringLiteral("explicacion"));
-  explicacion->setAccessibleName(QStringLiteral("Explicación de los tramos de la recta"));
   explicacion->setReadOnly(true);
   explicacion->setTabChangesFocus(true);
   explicacion->setFixedHeight(112);
 
   auto* controls = new QHBoxLayout;
-  controls->addWidget(foldLabel);
+  controls->addWidget(rotuloPliegue);
   controls->addWidget(pliegue, 1);
   controls->addWidget(animarPliegue);
   controls->addWidget(vistaInicial);
@@ -106,10 +98,44 @@ Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
   connect(&form, &TForm1::recomputed, this, &Vista3D::Follow);
 
   resize(640, 720);
+  Retranslate();
   Follow();
 }
 
 Vista3D::~Vista3D() = default;
+
+void Vista3D::Retranslate() {
+  setWindowTitle(QTr("Vista3D", "Vista 3D · Brelox de la recta"));
+  setAccessibleName(QTr("TForm1", "Vista 3D"));
+  PaintBox3D->setAccessibleName(QTr("Vista3D", "Vista tridimensional de la recta"));
+  PaintBox3D->setToolTip(
+      QTr("Vista3D",
+          "Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan."));
+  rotuloPliegue->setText(QTr("Vista3D", "&Pliegue del plano horizontal:"));
+  rotuloPliegue->setAccessibleName(QTr("Vista3D", "Rótulo del pliegue"));
+  pliegue->setAccessibleName(QTr("Vista3D", "Pliegue del plano horizontal, en grados"));
+  animarPliegue->setText(QTr("Vista3D", "&Animar pliegue"));
+  animarPliegue->setAccessibleName(QTr("Vista3D", "Animar el pliegue del plano horizontal"));
+  vistaInicial->setText(QTr("Vista3D", "&Vista inicial"));
+  vistaInicial->setAccessibleName(QTr("Vista3D", "Volver a la vista inicial"));
+  explicacion->setAccessibleName(QTr("Vista3D", "Explicación de los tramos de la recta"));
+  // The view's own labels (the ground line, the lettering of the marks) are drawn anew.
+  PaintBox3D->RedrawTexts();
+  if (lineKnown_) ShowExplanation();
+}
+
+void Vista3D::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void Vista3D::ShowExplanation() {
+  // Laying a text out anew costs more than drawing the whole view: only a changed one is set.
+  const QString text = QString::fromStdString(ExplainStretches(DescribeStretches(a_, b_)));
+  if (text == explicacion->toPlainText()) return;
+  explicacion->setPlainText(text);
+  PaintBox3D->setAccessibleDescription(text);
+}
 
 void Vista3D::SetFold(double degrees) {
   const ViewState folded = Folded(PaintBox3D->view(), degrees);
@@ -145,12 +171,8 @@ void Vista3D::Follow() {
   a_ = a;
   b_ = b;
   PaintBox3D->setLine(a, b);
-  // The text names no coordinates: most moves of a slider leave it as it was, and laying a
-  // text out anew costs more than drawing the whole view.
-  const QString text = QString::fromStdString(ExplainStretches(DescribeStretches(a, b)));
-  if (text == explicacion->toPlainText()) return;
-  explicacion->setPlainText(text);
-  PaintBox3D->setAccessibleDescription(text);
+  // The text names no coordinates: most moves of a slider leave it as it was.
+  ShowExplanation();
 }
 
 void Vista3D::showEvent(QShowEvent* event) {
@@ -165,17 +187,16 @@ void Vista3D::hideEvent(QHideEvent* event) {
 }
 
 void InstallVista3D(TForm1& form) {
-  auto* button = new QPushButton(QStringLiteral("Vista\n3D"), &form);
+  // The button's and the action's texts are the main window's (TForm1::Retranslate).
+  auto* button = new QPushButton(&form);
   button->setObjectName(QStringLiteral("BotonVista3D"));
   button->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  button->setAccessibleName(QStringLiteral("Vista 3D"));
-  button->setToolTip(QStringLiteral("Vista 3D de la recta (F3)"));
   button->setAutoDefault(false);
   button->raise();
   QWidget::setTabOrder(form.Corta_L_T, button);
   form.BotonVista3D = button;
 
-  auto* open = new QAction(QStringLiteral("Vista 3D"), &form);
+  auto* open = new QAction(&form);
   open->setObjectName(QStringLiteral("vista3DAction"));
   open->setShortcut(QKeySequence(Qt::Key_F3));
   open->setShortcutContext(Qt::WindowShortcut);

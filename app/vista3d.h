@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "geometry/stretches.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
@@ -29,8 +30,12 @@ class Vista3D : public QWidget {
   void Follow();
   /// Plays the fold to flat, or back up when it is flat already; stops it when it plays.
   void AnimateFold();
+  /// Sets every text in the current language and draws the view's labels in the current
+  /// lettering; the camera, the fold and the line stay.
+  void Retranslate();
 
   TPaintBox3D* PaintBox3D;
+  QLabel* rotuloPliegue;
   QSlider* pliegue;
   QPushButton* animarPliegue;
   QPushButton* vistaInicial;
@@ -39,9 +44,12 @@ class Vista3D : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetFold(double degrees);
+  /// The explanation of the line's stretches, in the current language.
+  void ShowExplanation();
 
   TForm1& form_;
   QVariantAnimation* foldAnimation_;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/language.h"
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
 
@@ -82,18 +83,18 @@ QString Statement(int number, const Exercise& exercise) {
 /// The line under the heading: the seed that makes the worksheet again and the scale; the
 /// key pages also name the kinds, which the statements must not give away.
 QString SeedLine(const WorksheetOptions& options, bool withKinds) {
-  QString line = QStringLiteral("Semilla %1 · escala: 1 unidad = 0,2 mm").arg(options.seed);
+  QString line = QTr("Fichas", "Semilla %1 · escala: 1 unidad = 0,2 mm").arg(options.seed);
   if (!withKinds) return line;
   QStringList kinds;
   for (LineKind kind : options.kinds) {
-    const QString label = Q(std::string(KindLabel(kind)));
+    const QString label = Q(KindLabel(kind));
     if (!kinds.contains(label)) kinds << label;
   }
-  return QStringLiteral("Rectas: %1 · ").arg(kinds.join(QStringLiteral(", "))) + line;
+  return QTr("Fichas", "Rectas: %1 · %2").arg(kinds.join(QStringLiteral(", ")), line);
 }
 
 QString Heading(const WorksheetOptions& options) {
-  return options.title.trimmed().isEmpty() ? QStringLiteral("Ficha de rectas") : options.title;
+  return options.title.trimmed().isEmpty() ? QTr("Fichas", "Ficha de rectas") : options.title;
 }
 
 /// Cell index of the statement page's grid, in millimetres: one column up to four exercises,
@@ -126,10 +127,11 @@ void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& op
   TextLine(painter, mm, kMargin, kMargin, kUsableWidth, Heading(options));
   painter.setFont(TextFont(9));
   TextLine(painter, mm, kMargin, kMargin + 9, kUsableWidth,
-           QStringLiteral("Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su "
-                          "nombre y los cuadrantes que atraviesa."));
+           QTr("Fichas",
+               "Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su "
+               "nombre y los cuadrantes que atraviesa."));
   TextLine(painter, mm, kMargin, kMargin + 14, kUsableWidth,
-           QStringLiteral("Coordenadas de cada punto: abscisa, alejamiento y cota."));
+           QTr("Fichas", "Coordenadas de cada punto: abscisa, alejamiento y cota."));
   painter.setFont(TextFont(7.5));
   TextLine(painter, mm, kMargin, kMargin + 19, kUsableWidth, SeedLine(options, false));
 
@@ -148,7 +150,7 @@ void PaintKeyPage(QPainter& painter, double mm, const WorksheetOptions& options,
   painter.setPen(Qt::black);
   painter.setFont(TextFont(12, true));
   TextLine(painter, mm, kMargin, kMargin, kUsableWidth,
-           QStringLiteral("Soluciones · ") + Heading(options));
+           QTr("Fichas", "Soluciones · %1").arg(Heading(options)));
   painter.setFont(TextFont(7.5));
   TextLine(painter, mm, kMargin, kMargin + 6, kUsableWidth, SeedLine(options, true));
 
@@ -228,17 +230,18 @@ bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QStrin
     return false;
   };
   if (options.count < 1 || options.count > kMaxWorksheetExercises) {
-    return fail(QStringLiteral("el número de ejercicios va de 1 a %1").arg(kMaxWorksheetExercises));
+    return fail(QTr("Fichas", "el número de ejercicios va de 1 a %1").arg(kMaxWorksheetExercises));
   }
-  if (options.kinds.empty()) return fail(QStringLiteral("no se ha elegido ningún tipo de recta"));
+  if (options.kinds.empty()) return fail(QTr("Fichas", "no se ha elegido ningún tipo de recta"));
   const std::vector<Exercise> exercises = WorksheetExercises(options);
 
   // Until commit() the bytes go to a temporary file beside the target; a failed write removes it
   // and leaves any earlier file of that name untouched.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return fail(WithReason(QStringLiteral("no se puede crear el archivo %1").arg(path),
-                           file.errorString()));
+    // The same words as for a picture that cannot be saved.
+    return fail(
+        WithReason(QTr("TForm1", "no se puede crear el archivo %1").arg(path), file.errorString()));
   }
   {
     QPdfWriter writer(&file);
@@ -246,11 +249,11 @@ bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QStrin
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(Heading(options));
-    writer.setCreator(QStringLiteral("Brelox de la recta"));
+    writer.setCreator(QTr("TForm1", "Brelox de la recta"));
     QPainter painter;
     if (!painter.begin(&writer)) {
       file.cancelWriting();
-      return fail(QStringLiteral("no se puede dibujar el PDF"));
+      return fail(QTr("Fichas", "no se puede dibujar el PDF"));
     }
     const double mm = kDotsPerInch / kMmPerInch;
     bool firstPage = true;
@@ -271,7 +274,7 @@ bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QStrin
     painter.end();
   }
   if (!file.commit()) {
-    return fail(WithReason(QStringLiteral("no se puede completar el archivo %1").arg(path),
+    return fail(WithReason(QTr("TForm1", "no se puede completar el archivo %1").arg(path),
                            file.errorString()));
   }
   return true;

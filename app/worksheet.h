@@ -34,7 +34,7 @@ struct WorksheetOptions {
 std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options);
 
 /// Writes the worksheet as a PDF: the bytes go to a temporary file beside path, which takes its
-/// name only once complete. On failure puts the reason, in Spanish, in *error.
+/// name only once complete. On failure puts the reason, in the current language, in *error.
 bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QString* error);
 
 /// Pages of the worksheet: the statement page, then the answer-key pages.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,6 +16,9 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <utility>
+
+#include "app/language.h"
 
 namespace {
 
@@ -24,35 +28,29 @@ constexpr int kStartCount = 6;
 QString DefaultPath() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringLiteral("fichas.pdf"));
+  return QDir(folder).filePath(QTr("Fichas", "fichas.pdf"));
 }
 
 }  // namespace
 
 WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("Fichas"));
-  setWindowTitle(QStringLiteral("Fichas · Brelox de la recta"));
-  setAccessibleName(QStringLiteral("Fichas para imprimir"));
   setModal(false);
 
-  const auto named = [](QWidget* widget, const char* name, const QString& accessible) {
+  // The texts are set by Retranslate.
+  const auto named = [](QWidget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessible);
   };
   tituloFicha = new QLineEdit(this);
-  named(tituloFicha, "tituloFicha", QStringLiteral("Encabezado de la ficha"));
-  tituloFicha->setPlaceholderText(QStringLiteral("p. ej. Prof.ª García · 1.º de Bachillerato"));
+  named(tituloFicha, "tituloFicha");
   numeroEjercicios = new QSpinBox(this);
-  named(numeroEjercicios, "numeroEjercicios", QStringLiteral("Número de ejercicios"));
+  named(numeroEjercicios, "numeroEjercicios");
   numeroEjercicios->setRange(1, kMaxWorksheetExercises);
   numeroEjercicios->setValue(kStartCount);
   tiposFicha = new QListWidget(this);
-  named(tiposFicha, "tiposFicha", QStringLiteral("Tipos de recta, por turnos"));
+  named(tiposFicha, "tiposFicha");
   for (int k = 0; k < kLineKindCount; ++k) {
-    auto* item = new QListWidgetItem(
-        QString::fromUtf8(KindLabel(static_cast<LineKind>(k)).data(),
-                          static_cast<int>(KindLabel(static_cast<LineKind>(k)).size())),
-        tiposFicha);
+    auto* item = new QListWidgetItem(tiposFicha);
     item->setData(Qt::UserRole, k);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(static_cast<LineKind>(k) == LineKind::cualquiera ? Qt::Checked
@@ -60,27 +58,24 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   }
   tiposFicha->setMaximumHeight(170);
   semillaFicha = new QSpinBox(this);
-  named(semillaFicha, "semillaFicha", QStringLiteral("Semilla de la ficha"));
+  named(semillaFicha, "semillaFicha");
   semillaFicha->setRange(0, kMaxSeed);
-  semillaFicha->setToolTip(QStringLiteral("El ejercicio 1 usa esta semilla, el 2 la siguiente..."));
   contenidoFicha = new QComboBox(this);
-  named(contenidoFicha, "contenidoFicha", QStringLiteral("Qué hojas se imprimen"));
-  contenidoFicha->addItem(QStringLiteral("Enunciados y soluciones"),
-                          static_cast<int>(WorksheetContents::Both));
-  contenidoFicha->addItem(QStringLiteral("Solo enunciados"),
-                          static_cast<int>(WorksheetContents::StatementsOnly));
-  contenidoFicha->addItem(QStringLiteral("Solo soluciones"),
-                          static_cast<int>(WorksheetContents::KeyOnly));
+  named(contenidoFicha, "contenidoFicha");
+  for (WorksheetContents contents :
+       {WorksheetContents::Both, WorksheetContents::StatementsOnly, WorksheetContents::KeyOnly}) {
+    contenidoFicha->addItem(QString(), static_cast<int>(contents));
+  }
   archivoFicha = new QLineEdit(DefaultPath(), this);
-  named(archivoFicha, "archivoFicha", QStringLiteral("Archivo PDF"));
-  elegirArchivo = new QPushButton(QStringLiteral("&Elegir…"), this);
-  named(elegirArchivo, "elegirArchivo", QStringLiteral("Elegir el archivo PDF"));
+  named(archivoFicha, "archivoFicha");
+  elegirArchivo = new QPushButton(this);
+  named(elegirArchivo, "elegirArchivo");
   elegirArchivo->setAutoDefault(false);
-  guardarFicha = new QPushButton(QStringLiteral("&Guardar PDF"), this);
-  named(guardarFicha, "guardarFicha", QStringLiteral("Guardar la ficha en PDF"));
+  guardarFicha = new QPushButton(this);
+  named(guardarFicha, "guardarFicha");
   guardarFicha->setDefault(true);
   estadoFicha = new QLabel(this);
-  named(estadoFicha, "estadoFicha", QStringLiteral("Estado de la ficha"));
+  named(estadoFicha, "estadoFicha");
   estadoFicha->setTextFormat(Qt::PlainText);
   estadoFicha->setWordWrap(true);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -90,12 +85,21 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   fileRow->addWidget(archivoFicha, 1);
   fileRow->addWidget(elegirArchivo);
   auto* form_layout = new QFormLayout;
-  form_layout->addRow(QStringLiteral("E&ncabezado:"), tituloFicha);
-  form_layout->addRow(QStringLiteral("&Ejercicios:"), numeroEjercicios);
-  form_layout->addRow(QStringLiteral("&Tipos:"), tiposFicha);
-  form_layout->addRow(QStringLiteral("&Semilla:"), semillaFicha);
-  form_layout->addRow(QStringLiteral("&Hojas:"), contenidoFicha);
-  form_layout->addRow(QStringLiteral("&Archivo:"), fileRow);
+  const std::pair<QWidget*, QLayout*> rows[] = {
+      {tituloFicha, nullptr},  {numeroEjercicios, nullptr}, {tiposFicha, nullptr},
+      {semillaFicha, nullptr}, {contenidoFicha, nullptr},   {archivoFicha, fileRow},
+  };
+  int row = 0;
+  for (const auto& [field, layout] : rows) {
+    auto* caption = new QLabel(this);
+    caption->setBuddy(field);
+    rotulos_[row++] = caption;
+    if (layout != nullptr) {
+      form_layout->addRow(caption, layout);
+    } else {
+      form_layout->addRow(caption, field);
+    }
+  }
   auto* actions = new QHBoxLayout;
   actions->addWidget(guardarFicha);
   actions->addStretch(1);
@@ -113,9 +117,61 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   connect(elegirArchivo, &QPushButton::clicked, this, &WorksheetDialog::ChooseFile);
   connect(guardarFicha, &QPushButton::clicked, this, &WorksheetDialog::Save);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Retranslate();
 }
 
 WorksheetDialog::~WorksheetDialog() = default;
+
+void WorksheetDialog::Retranslate() {
+  setWindowTitle(QTr("Fichas", "Fichas · Brelox de la recta"));
+  setAccessibleName(QTr("Fichas", "Fichas para imprimir"));
+  const std::pair<QWidget*, const char*> names[] = {
+      {tituloFicha, TrNoop("Fichas", "Encabezado de la ficha")},
+      {numeroEjercicios, TrNoop("Fichas", "Número de ejercicios")},
+      {tiposFicha, TrNoop("Fichas", "Tipos de recta, por turnos")},
+      {semillaFicha, TrNoop("Fichas", "Semilla de la ficha")},
+      {contenidoFicha, TrNoop("Fichas", "Qué hojas se imprimen")},
+      {archivoFicha, TrNoop("Fichas", "Archivo PDF")},
+      {elegirArchivo, TrNoop("Fichas", "Elegir el archivo PDF")},
+      {guardarFicha, TrNoop("Fichas", "Guardar la ficha en PDF")},
+      {estadoFicha, TrNoop("Fichas", "Estado de la ficha")},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(QTr("Fichas", name));
+  tituloFicha->setPlaceholderText(QTr("Fichas", "p. ej. Prof.ª García · 1.º de Bachillerato"));
+  semillaFicha->setToolTip(QTr("Fichas", "El ejercicio 1 usa esta semilla, el 2 la siguiente..."));
+  elegirArchivo->setText(QTr("Fichas", "&Elegir…"));
+  guardarFicha->setText(QTr("Fichas", "&Guardar PDF"));
+  const char* const captions[] = {
+      TrNoop("Fichas", "E&ncabezado:"), TrNoop("Fichas", "&Ejercicios:"),
+      TrNoop("Fichas", "&Tipos:"),      TrNoop("Fichas", "&Semilla:"),
+      TrNoop("Fichas", "&Hojas:"),      TrNoop("Fichas", "&Archivo:"),
+  };
+  for (int row = 0; row < kRows; ++row) rotulos_[row]->setText(QTr("Fichas", captions[row]));
+  for (int row = 0; row < tiposFicha->count(); ++row) {
+    QListWidgetItem* item = tiposFicha->item(row);
+    item->setText(
+        QString::fromStdString(KindLabel(static_cast<LineKind>(item->data(Qt::UserRole).toInt()))));
+  }
+  const char* const contents[] = {
+      TrNoop("Fichas", "Enunciados y soluciones"),
+      TrNoop("Fichas", "Solo enunciados"),
+      TrNoop("Fichas", "Solo soluciones"),
+  };
+  for (int i = 0; i < contenidoFicha->count(); ++i) {
+    contenidoFicha->setItemText(i, QTr("Fichas", contents[i]));
+  }
+  if (status_) estadoFicha->setText(status_());
+}
+
+void WorksheetDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
+}
+
+void WorksheetDialog::ShowStatus(std::function<QString()> status) {
+  status_ = std::move(status);
+  estadoFicha->setText(status_());
+}
 
 void WorksheetDialog::Suggest(LineKind kind, int seed) {
   for (int row = 0; row < tiposFicha->count(); ++row) {
@@ -146,26 +202,28 @@ bool WorksheetDialog::Save() {
   const WorksheetOptions options = Options();
   const QString path = archivoFicha->text().trimmed();
   if (options.kinds.empty()) {
-    estadoFicha->setText(QStringLiteral("Elija al menos un tipo de recta."));
+    ShowStatus([] { return QTr("Fichas", "Elija al menos un tipo de recta."); });
     return false;
   }
   if (path.isEmpty()) {
-    estadoFicha->setText(QStringLiteral("Escriba el nombre del archivo PDF."));
+    ShowStatus([] { return QTr("Fichas", "Escriba el nombre del archivo PDF."); });
     return false;
   }
   QString error;
   if (!WriteWorksheet(options, path, &error)) {
-    estadoFicha->setText(QStringLiteral("No se pudo guardar la ficha: ") + error);
+    // The reason as the system gave it then: the words around it follow the language.
+    ShowStatus([error] { return QTr("Fichas", "No se pudo guardar la ficha: %1").arg(error); });
     return false;
   }
-  estadoFicha->setText(QStringLiteral("Ficha guardada en %1.").arg(QDir::toNativeSeparators(path)));
+  const QString shownPath = QDir::toNativeSeparators(path);
+  ShowStatus([shownPath] { return QTr("Fichas", "Ficha guardada en %1.").arg(shownPath); });
   return true;
 }
 
 void WorksheetDialog::ChooseFile() {
-  QFileDialog dialog(this, QStringLiteral("Guardar la ficha"));
+  QFileDialog dialog(this, QTr("Fichas", "Guardar la ficha"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
+  dialog.setNameFilter(QTr("Fichas", "Documentos PDF (*.pdf)"));
   // The dialog adds the suffix itself, so that it asks before replacing the file really written.
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(archivoFicha->text());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "app/form1.h"
@@ -32,6 +33,8 @@ class WorksheetDialog : public QDialog {
   bool Save();
   /// Asks for the file name with the system's dialog.
   void ChooseFile();
+  /// Sets every text in the current language; what is chosen and typed stays.
+  void Retranslate();
 
   QLineEdit* tituloFicha;
   QSpinBox* numeroEjercicios;
@@ -46,8 +49,15 @@ class WorksheetDialog : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  /// Shows the outcome of the last save; it is said again after a change of language.
+  void ShowStatus(std::function<QString()> status);
+
+  static constexpr int kRows = 6;
+  QLabel* rotulos_[kRows];  // the captions of the rows, heading to file
+  std::function<QString()> status_;
   TForm1& form_;
   std::optional<TForm1::OwnDialog> ownWindow_;
 };

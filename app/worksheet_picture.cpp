@@ -10,8 +10,10 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "app/language.h"
 #include "app/worksheet.h"
 #include "practice/exercise.h"
 
@@ -54,6 +56,9 @@ QFont LabelFont(double points, bool italic) {
 }
 
 enum class Side { Left, Right };
+
+/// A projection's designed label in the current lettering.
+QString Lettering(std::string_view designed) { return QString::fromStdString(Lettered(designed)); }
 
 /// Writes a short label beside a device point: to its left or right, its middle level with the
 /// point raised by `rise` mm.
@@ -184,9 +189,9 @@ void DrawProfileView(QPainter& painter, const PaperFrame& frame, const SpaceLine
   painter.setFont(LabelFont(7, true));
   painter.setPen(kInk);
   Dot(painter, frame, frame.At(x + line.ad, line.az), kPointRadius, false);
-  Label(painter, frame, frame.At(x + line.ad, line.az), QStringLiteral("a``"), Side::Right);
+  Label(painter, frame, frame.At(x + line.ad, line.az), Lettering("a``"), Side::Right);
   Dot(painter, frame, frame.At(x + line.bd, line.bz), kPointRadius, false);
-  Label(painter, frame, frame.At(x + line.bd, line.bz), QStringLiteral("b``"), Side::Right);
+  Label(painter, frame, frame.At(x + line.bd, line.bz), Lettering("b``"), Side::Right);
 }
 
 /// Marks one trace's two projections, joins them with a dash-dot reference line and labels them:
@@ -237,9 +242,10 @@ void DrawGroundLine(QPainter& painter, const PaperFrame& frame) {
   painter.setFont(LabelFont(7, false));
   const QPointF end = frame.At(half, 0);
   const QFontMetricsF big(painter.font(), painter.device());
-  painter.drawText(
-      QPointF(end.x() - big.horizontalAdvance(QStringLiteral("LT")), end.y() - frame.Mm(1.0)),
-      QStringLiteral("LT"));
+  // The ground line's letters, as the 3D view writes them.
+  const QString groundLine = QTr("Vista3D", "LT");
+  painter.drawText(QPointF(end.x() - big.horizontalAdvance(groundLine), end.y() - frame.Mm(1.0)),
+                   groundLine);
   painter.restore();
 }
 
@@ -280,12 +286,12 @@ void DrawKeyPicture(QPainter& painter, const PaperFrame& frame, const Exercise& 
   const bool hRightOfV =
       traces.h.exists && traces.v.exists && Value(traces.h.x) >= Value(traces.v.x);
   if (traces.h.exists) {
-    DrawTrace(painter, frame, Value(traces.h.x), -Value(traces.h.depth), 0, QStringLiteral("h"),
-              QStringLiteral("h`"), hRightOfV || !traces.v.exists ? Side::Right : Side::Left);
+    DrawTrace(painter, frame, Value(traces.h.x), -Value(traces.h.depth), 0, Lettering("h"),
+              Lettering("h`"), hRightOfV || !traces.v.exists ? Side::Right : Side::Left);
   }
   if (traces.v.exists) {
-    DrawTrace(painter, frame, Value(traces.v.x), 0, Value(traces.v.height), QStringLiteral("v"),
-              QStringLiteral("v`"), hRightOfV ? Side::Left : Side::Right);
+    DrawTrace(painter, frame, Value(traces.v.x), 0, Value(traces.v.height), Lettering("v"),
+              Lettering("v`"), hRightOfV ? Side::Left : Side::Right);
   }
 
   // The points last, over the lines: A's labels on the left, B's on the right.
@@ -303,7 +309,7 @@ void DrawKeyPicture(QPainter& painter, const PaperFrame& frame, const Exercise& 
   for (const auto& mark : marks) {
     Dot(painter, frame, frame.At(mark.x, mark.y), kPointRadius, false);
     painter.setPen(kInk);
-    Label(painter, frame, frame.At(mark.x, mark.y), QString::fromLatin1(mark.label), mark.side);
+    Label(painter, frame, frame.At(mark.x, mark.y), Lettering(mark.label), mark.side);
   }
   painter.restore();
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,7 +26,10 @@
 #include "geometry/line_state.h"
 #include "geometry/traces.h"
 #include "graphics/delgraph.h"
+#include "graphics/picture_scale.h"
 #include "scene/scene.h"
+#include "session/fine_picture.h"
+#include "session/session.h"
 #include "view3d/render.h"
 
 namespace {
@@ -163,6 +167,7 @@ void BM_SliderStep(benchmark::State& state) {
   const double steps = static_cast<double>(state.iterations());
   state.counters["recomputations"] = recomputations / steps;
   state.counters["paints"] = counter.paints / steps;
+  state.counters["ratio"] = gForm->PaintBox1->devicePixelRatioF();
 }
 
 /// The same slider steps with the 3D view open beside the window, its view 600 x 500 pixels:
@@ -206,6 +211,66 @@ void BM_ExampleButton(benchmark::State& state, std::size_t index) {
 }
 
 // --- The layers below the window.
+
+/// The device size of the picture at a screen ratio, rounded as a window's device size is.
+int DeviceSide(int side, double ratio) { return static_cast<int>(std::lround(side * ratio)); }
+
+/// A slider step on a screen of `ratio` device pixels per picture pixel, as both faces make it
+/// below their toolkit: the session's two recomputations drawn into the picture and its twin,
+/// then the changed part resampled to the device's pixels. The picture is a session of its own;
+/// the window's session gets the drawing back afterwards.
+void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
+  Canvas picture(457, 417);
+  Session session(picture);
+  session.FormActivate();
+  session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
+  SetPictureScale(session, FineScaleForRatio(ratio));
+  Canvas& source = picture.Fine() != nullptr ? *picture.Fine() : picture;
+  const int width = DeviceSide(picture.Width(), ratio);
+  const int height = DeviceSide(picture.Height(), ratio);
+  std::vector<std::uint32_t> device(static_cast<std::size_t>(width) * height);
+  const long long before = session.Recomputations();
+  std::size_t step = 0;
+  for (auto _ : state) {
+    const int track = static_cast<int>((step / 2) % 6) + 1;
+    const int position = session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1);
+    session.SetTrackBar(track, position);
+    picture.TakeDirty();
+    const PixelRect area = ResampledArea(source.TakeDirty(), source.Width(), source.Height(),
+                                         width, height);
+    ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), device.data(),
+                   width, height, width, area, PixelOrder::kRgb32);
+    ++step;
+    benchmark::DoNotOptimize(device.data());
+  }
+  state.counters["recomputations"] =
+      static_cast<double>(session.Recomputations() - before) / static_cast<double>(step);
+  gForm->FormActivate(nullptr);
+  Recompute();
+  QCoreApplication::processEvents();
+}
+
+/// The twin's whole picture (or the picture's, at a ratio below 1.001) resampled to the
+/// device's pixels at a screen ratio.
+void BM_ResamplePixels(benchmark::State& state, double ratio) {
+  const int scale = FineScaleForRatio(ratio);
+  const int sourceWidth = 457 * scale;
+  const int sourceHeight = 417 * scale;
+  std::vector<std::uint32_t> source(static_cast<std::size_t>(sourceWidth) * sourceHeight);
+  std::uint32_t seed = 12345;
+  for (std::uint32_t& pixel : source) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = 0xFF000000u | (seed >> 8);
+  }
+  const int width = DeviceSide(457, ratio);
+  const int height = DeviceSide(417, ratio);
+  std::vector<std::uint32_t> device(static_cast<std::size_t>(width) * height);
+  for (auto _ : state) {
+    ResamplePixels(source.data(), sourceWidth, sourceHeight, sourceWidth, device.data(), width,
+                   height, width, PixelRect{0, 0, width, height}, PixelOrder::kRgb32);
+    benchmark::DoNotOptimize(device.data());
+  }
+}
 
 /// The 3D view drawn by the core on a 600 x 500 canvas, A moving by one unit each time as on a
 /// slider: all of it (planes, line, projections, labels), or with the background of the same
@@ -311,6 +376,16 @@ void RegisterAll() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const std::string name = "BM_ExampleButton/" + buttons[i]->objectName().toStdString();
     benchmark::RegisterBenchmark(name.c_str(), BM_ExampleButton, i)->UseRealTime();
+  }
+  for (const char* ratio : {"1", "1.25", "1.5", "2", "2.5", "3"}) {
+    benchmark::RegisterBenchmark((std::string("BM_SliderStepAtRatio/") + ratio).c_str(),
+                                 BM_SliderStepAtRatio, std::stod(ratio))
+        ->UseRealTime();
+  }
+  for (const char* ratio : {"1.25", "1.5", "2", "2.5", "3"}) {
+    benchmark::RegisterBenchmark((std::string("BM_ResamplePixels/") + ratio).c_str(),
+                                 BM_ResamplePixels, std::stod(ratio))
+        ->UseRealTime();
   }
   benchmark::RegisterBenchmark("BM_View3DRender/whole", BM_View3DRender, false)->UseRealTime();
   benchmark::RegisterBenchmark("BM_View3DRender/new_line", BM_View3DRender, true)->UseRealTime();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/classification.h"
 
+#include "translation/translate.h"
+
 namespace {
 
 struct LineTexts {
@@ -60,4 +62,40 @@ std::string NameLine(std::int32_t ax, std::int32_t ay, std::int32_t az, std::int
 std::string DefineLine(std::int32_t ax, std::int32_t ay, std::int32_t az, std::int32_t bx,
                        std::int32_t by, std::int32_t bz) {
   return Classify(ax, ay, az, bx, by, bz).definition;
+}
+
+namespace {
+
+// Every name and definition NameLine and DefineLine can give, and the captions the window starts
+// with, for the translations; the texts of blanks only stay as they are.
+[[maybe_unused]] constexpr const char* kLineTexts[] = {
+    TrNoop("Recta", "nombre"),
+    TrNoop("Recta", "definición"),
+    TrNoop("Recta", "ES UN PUNTO"),
+    TrNoop("Recta", "VERTICAL"),
+    TrNoop("Recta", " \u00F7 AL H, = AL V"),
+    TrNoop("Recta", "DE PUNTA"),
+    TrNoop("Recta", " = AL H, \u00F7 AL V "),
+    TrNoop("Recta", "DE PERFIL"),
+    TrNoop("Recta", "/ AL H Y V,\u00F7 A L.T."),
+    TrNoop("Recta", "PARALELA A L.T."),
+    TrNoop("Recta", "= AL H ,V  Y L.T."),
+    TrNoop("Recta", "FRONTAL"),
+    TrNoop("Recta", " / AL H, = AL V "),
+    TrNoop("Recta", "HORIZONTAL"),
+    TrNoop("Recta", " = AL H / AL V "),
+    TrNoop("Recta", "OBLICUA"),
+    TrNoop("Recta", " / AL H,V Y L.T. "),
+    TrNoop("Recta", "CONTENIDA EN EL V."),
+    TrNoop("Recta", "CONTENIDA EN EL H."),
+    TrNoop("Recta", "CONTENIDA EN L.T."),
+    TrNoop("Recta", "QUE CORTA A L.T."),
+    TrNoop("Recta", "UN PUNTO EN L.T."),
+};
+
+}  // namespace
+
+std::string ShownLineText(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return std::string(text);
+  return Tr("Recta", std::string(text).c_str());
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "translation/translate.h"
+
 namespace {
 
 int Sign(std::int64_t v) { return (v > 0) - (v < 0); }
@@ -94,32 +96,34 @@ const char* QuadrantNumeral(int quadrant) {
 
 std::string QuadrantList(const std::vector<int>& quadrants) {
   std::string text;
-  for (std::size_t i = 0; i < quadrants.size(); ++i) {
-    if (i > 0) text += i + 1 == quadrants.size() ? " y " : ", ";
+  for (std::size_t i = 0; i + 1 < quadrants.size(); ++i) {
+    if (i > 0) text += ", ";
     text += QuadrantNumeral(quadrants[i]);
   }
-  return text;
+  if (quadrants.size() < 2) return quadrants.empty() ? text : QuadrantNumeral(quadrants[0]);
+  return Arg(Tr("Lectura", "%1 y %2"), {text, QuadrantNumeral(quadrants.back())});
 }
 
 std::string QuadrantSentence(const QuadrantReport& report) {
   if (report.isPoint) {
-    if (report.inV && report.inH) return "Es un punto de la línea de tierra.";
-    if (report.inH) return "Es un punto del plano horizontal.";
-    if (report.inV) return "Es un punto del plano vertical.";
-    return std::string("Es un punto del cuadrante ") + QuadrantNumeral(report.quadrants.front()) +
-           ".";
+    if (report.inV && report.inH) return Tr("Lectura", "Es un punto de la línea de tierra.");
+    if (report.inH) return Tr("Lectura", "Es un punto del plano horizontal.");
+    if (report.inV) return Tr("Lectura", "Es un punto del plano vertical.");
+    return Arg(Tr("Lectura", "Es un punto del cuadrante %1."),
+               {QuadrantNumeral(report.quadrants.front())});
   }
-  if (report.inV && report.inH) return "Está contenida en la línea de tierra.";
+  if (report.inV && report.inH) return Tr("Lectura", "Está contenida en la línea de tierra.");
   std::string text;
   if (report.inH) {
-    text = "Está contenida en el plano horizontal.";
+    text = Tr("Lectura", "Está contenida en el plano horizontal.");
   } else if (report.inV) {
-    text = "Está contenida en el plano vertical.";
+    text = Tr("Lectura", "Está contenida en el plano vertical.");
   } else if (report.quadrants.size() == 1) {
-    text = std::string("Atraviesa el cuadrante ") + QuadrantNumeral(report.quadrants.front()) + ".";
+    text = Arg(Tr("Lectura", "Atraviesa el cuadrante %1."),
+               {QuadrantNumeral(report.quadrants.front())});
   } else {
-    text = "Atraviesa los cuadrantes " + QuadrantList(report.quadrants) + ".";
+    text = Arg(Tr("Lectura", "Atraviesa los cuadrantes %1."), {QuadrantList(report.quadrants)});
   }
-  if (report.crossesGroundLine) text += " Corta la línea de tierra.";
+  if (report.crossesGroundLine) text += Tr("Lectura", " Corta la línea de tierra.");
   return text;
 }

@@ -1,134 +1,215 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "geometry/quadrants.h"
 #include "geometry/stretches.h"
+#include "translation/notation.h"
+#include "translation/translate.h"
 
-// The Spanish of the explanation. Each sentence is built from a few fixed pieces, so that every
-// kind of line is told with the same words.
+// The words of the explanation. Each sentence is a whole translatable text with its places
+// marked %1, %2: regions come as whole phrases ("en el primer cuadrante", "al primer
+// cuadrante"), so that every language can inflect them its own way.
 
 namespace {
 
-/// The region with its article: "el primer cuadrante", "la línea de tierra" ...
-std::string RegionName(Region region) {
+/// Where something is: "en el primer cuadrante", "en la línea de tierra" ...
+std::string InRegion(Region region) {
   switch (region) {
     case Region::QuadrantI:
-      return "el primer cuadrante";
+      return Tr("Explicacion", "en el primer cuadrante");
     case Region::QuadrantII:
-      return "el segundo cuadrante";
+      return Tr("Explicacion", "en el segundo cuadrante");
     case Region::QuadrantIII:
-      return "el tercer cuadrante";
+      return Tr("Explicacion", "en el tercer cuadrante");
     case Region::QuadrantIV:
-      return "el cuarto cuadrante";
+      return Tr("Explicacion", "en el cuarto cuadrante");
     case Region::HorizontalFront:
-      return "el semiplano horizontal anterior";
+      return Tr("Explicacion", "en el semiplano horizontal anterior");
     case Region::HorizontalBack:
-      return "el semiplano horizontal posterior";
+      return Tr("Explicacion", "en el semiplano horizontal posterior");
     case Region::VerticalUpper:
-      return "el semiplano vertical superior";
+      return Tr("Explicacion", "en el semiplano vertical superior");
     case Region::VerticalLower:
-      return "el semiplano vertical inferior";
+      return Tr("Explicacion", "en el semiplano vertical inferior");
     case Region::GroundLine:
       break;
   }
-  return "la línea de tierra";
+  return Tr("Explicacion", "en la línea de tierra");
 }
 
-/// "a" followed by the region, with "a el" contracted to "al".
+/// Where something goes: "al primer cuadrante", "a la línea de tierra" ...
 std::string ToRegion(Region region) {
-  const std::string name = RegionName(region);
-  return name.rfind("el ", 0) == 0 ? "al " + name.substr(3) : "a " + name;
-}
-
-const char* Roman(Region region) {
   switch (region) {
     case Region::QuadrantI:
-      return "I";
+      return Tr("Explicacion", "al primer cuadrante");
     case Region::QuadrantII:
-      return "II";
+      return Tr("Explicacion", "al segundo cuadrante");
     case Region::QuadrantIII:
-      return "III";
+      return Tr("Explicacion", "al tercer cuadrante");
     case Region::QuadrantIV:
-      return "IV";
-    default:
-      return "";
+      return Tr("Explicacion", "al cuarto cuadrante");
+    case Region::HorizontalFront:
+      return Tr("Explicacion", "al semiplano horizontal anterior");
+    case Region::HorizontalBack:
+      return Tr("Explicacion", "al semiplano horizontal posterior");
+    case Region::VerticalUpper:
+      return Tr("Explicacion", "al semiplano vertical superior");
+    case Region::VerticalLower:
+      return Tr("Explicacion", "al semiplano vertical inferior");
+    case Region::GroundLine:
+      break;
   }
+  return Tr("Explicacion", "a la línea de tierra");
 }
 
-/// Whether a stretch is seen, and what hides it; "oculta" agrees with "la recta", "oculto"
-/// with "el punto".
-std::string Visibility(Hiding hiding, const char* hidden) {
+/// Whether a stretch of the line is seen, and what hides it.
+std::string LineVisibility(Hiding hiding) {
   switch (hiding) {
     case Hiding::Seen:
-      return "se ve";
+      return Tr("Explicacion", "se ve");
     case Hiding::ByVertical:
-      return std::string("queda ") + hidden + " por el plano vertical";
+      return Tr("Explicacion", "queda oculta por el plano vertical");
     case Hiding::ByHorizontal:
-      return std::string("queda ") + hidden + " por el plano horizontal";
+      return Tr("Explicacion", "queda oculta por el plano horizontal");
     case Hiding::ByBoth:
       break;
   }
-  return std::string("queda ") + hidden + " por los dos planos";
+  return Tr("Explicacion", "queda oculta por los dos planos");
 }
 
-std::string BorderName(Border border) {
-  switch (border) {
-    case Border::H:
-      return "h";
-    case Border::V:
-      return "v";
-    case Border::GroundLine:
+/// Whether the point A = B is seen, and what hides it.
+std::string PointVisibility(Hiding hiding) {
+  switch (hiding) {
+    case Hiding::Seen:
+      return Tr("Explicacion", "se ve");
+    case Hiding::ByVertical:
+      return Tr("Explicacion", "queda oculto por el plano vertical");
+    case Hiding::ByHorizontal:
+      return Tr("Explicacion", "queda oculto por el plano horizontal");
+    case Hiding::ByBoth:
       break;
   }
-  return "la línea de tierra";
+  return Tr("Explicacion", "queda oculto por los dos planos");
+}
+
+/// The letter of a trace in the text: the designed h and v, or the points H and V themselves
+/// when the projections are lettered with primes or subscripts.
+std::string TraceLetter(Border border) {
+  const bool designed = CurrentNotation() == Notation::Designed;
+  if (border == Border::H) return designed ? "h" : "H";
+  return designed ? "v" : "V";
 }
 
 /// What the line is against the planes and which traces it has.
 std::string Introduction(const StretchReport& report) {
+  const std::string h = TraceLetter(Border::H);
+  const std::string v = TraceLetter(Border::V);
   switch (report.attitude) {
     case Attitude::Point:
-      return "A y B coinciden: no determinan una recta, sino un punto.";
+      return Tr("Explicacion", "A y B coinciden: no determinan una recta, sino un punto.");
     case Attitude::InGroundLine:
-      return "La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos "
-             "sus puntos.";
+      return Tr("Explicacion",
+                "La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en "
+                "todos sus puntos.");
     case Attitude::InHorizontal:
-      return std::string(
-                 "La recta está contenida en el plano horizontal: tiene cota cero en "
-                 "todos sus puntos.") +
-             (report.traceV ? " Corta la línea de tierra en v, su traza vertical." : "");
+      return Tr("Explicacion",
+                "La recta está contenida en el plano horizontal: tiene cota cero en todos sus "
+                "puntos.") +
+             (report.traceV
+                  ? " " + Arg(Tr("Explicacion", "Corta la línea de tierra en %1, su traza vertical."),
+                              {v})
+                  : "");
     case Attitude::InVertical:
-      return std::string(
-                 "La recta está contenida en el plano vertical: tiene alejamiento cero "
-                 "en todos sus puntos.") +
-             (report.traceH ? " Corta la línea de tierra en h, su traza horizontal." : "");
+      return Tr("Explicacion",
+                "La recta está contenida en el plano vertical: tiene alejamiento cero en todos "
+                "sus puntos.") +
+             (report.traceH
+                  ? " " + Arg(Tr("Explicacion", "Corta la línea de tierra en %1, su traza horizontal."),
+                              {h})
+                  : "");
     case Attitude::ParallelToGroundLine:
-      return "La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no "
-             "tiene trazas.";
+      return Tr("Explicacion",
+                "La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y "
+                "no tiene trazas.");
     case Attitude::ParallelToVertical:
-      return "La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza "
-             "vertical. Corta al plano horizontal en h, su traza horizontal.";
+      return Arg(Tr("Explicacion",
+                    "La recta es paralela al plano vertical: conserva su alejamiento y no tiene "
+                    "traza vertical. Corta al plano horizontal en %1, su traza horizontal."),
+                 {h});
     case Attitude::ParallelToHorizontal:
-      return "La recta es paralela al plano horizontal: conserva su cota y no tiene traza "
-             "horizontal. Corta al plano vertical en v, su traza vertical.";
+      return Arg(Tr("Explicacion",
+                    "La recta es paralela al plano horizontal: conserva su cota y no tiene traza "
+                    "horizontal. Corta al plano vertical en %1, su traza vertical."),
+                 {v});
     case Attitude::CutsGroundLine:
-      return "La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, "
-             "coinciden sus dos trazas, h y v.";
+      return Arg(Tr("Explicacion",
+                    "La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento "
+                    "cero, coinciden sus dos trazas, %1 y %2."),
+                 {h, v});
     case Attitude::Oblique:
       break;
   }
-  return "La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en "
-         "v, su traza vertical.";
+  return Arg(Tr("Explicacion",
+                "La recta corta al plano horizontal en %1, su traza horizontal, y al plano "
+                "vertical en %2, su traza vertical."),
+             {h, v});
 }
 
-/// "Atraviesa los cuadrantes II, I y IV.", for a line that crosses from quadrant to quadrant.
-std::string QuadrantList(const StretchReport& report) {
-  std::string text = "Atraviesa los cuadrantes ";
-  const std::size_t last = report.stretches.size() - 1;
-  for (std::size_t i = 0; i < last; ++i) {
-    if (i > 0) text += ", ";
-    text += Roman(report.stretches[i].region);
+/// The sentence for the stretch before the first border.
+std::string FirstStretch(Border border, const std::string& where, const std::string& seen) {
+  if (border == Border::GroundLine) {
+    return Arg(Tr("Explicacion", "Hasta la línea de tierra la recta está %1: %2."), {where, seen});
   }
-  return text + " y " + Roman(report.stretches[last].region) + ".";
+  return Arg(Tr("Explicacion", "Hasta %1 la recta está %2: %3."), {TraceLetter(border), where, seen});
+}
+
+/// The sentence for a stretch between two borders.
+std::string MiddleStretch(Border from, Border to, const std::string& where,
+                          const std::string& seen) {
+  if (from == Border::GroundLine) {
+    return Arg(Tr("Explicacion", "Entre la línea de tierra y %1 está %2: %3."),
+               {TraceLetter(to), where, seen});
+  }
+  if (to == Border::GroundLine) {
+    return Arg(Tr("Explicacion", "Entre %1 y la línea de tierra está %2: %3."),
+               {TraceLetter(from), where, seen});
+  }
+  return Arg(Tr("Explicacion", "Entre %1 y %2 está %3: %4."),
+             {TraceLetter(from), TraceLetter(to), where, seen});
+}
+
+/// The sentence for the stretch beyond the last border.
+std::string LastStretch(Border border, const std::string& whereTo, const std::string& seen) {
+  if (border == Border::GroundLine) {
+    return Arg(Tr("Explicacion", "Más allá de la línea de tierra pasa %1: %2."), {whereTo, seen});
+  }
+  return Arg(Tr("Explicacion", "Más allá de %1 pasa %2: %3."), {TraceLetter(border), whereTo, seen});
+}
+
+/// The quadrant numbers the stretches run through, in order.
+std::vector<int> Quadrants(const StretchReport& report) {
+  std::vector<int> quadrants;
+  for (const Stretch& stretch : report.stretches) {
+    switch (stretch.region) {
+      case Region::QuadrantI:
+        quadrants.push_back(1);
+        break;
+      case Region::QuadrantII:
+        quadrants.push_back(2);
+        break;
+      case Region::QuadrantIII:
+        quadrants.push_back(3);
+        break;
+      case Region::QuadrantIV:
+        quadrants.push_back(4);
+        break;
+      default:
+        break;
+    }
+  }
+  return quadrants;
 }
 
 }  // namespace
@@ -139,37 +220,46 @@ std::string ExplainStretches(const StretchReport& report) {
   if (stretches.empty()) return text;
   if (report.attitude == Attitude::Point) {
     const Stretch& point = stretches.front();
-    return text + " El punto está en " + RegionName(point.region) + ": " +
-           Visibility(point.hiding, "oculto") + ".";
+    return text + " " +
+           Arg(Tr("Explicacion", "El punto está %1: %2."),
+               {InRegion(point.region), PointVisibility(point.hiding)});
   }
   if (report.profile) {
-    text += " Es una recta de perfil: está en un plano perpendicular a la línea de tierra.";
+    text += " ";
+    text += Tr("Explicacion",
+               "Es una recta de perfil: está en un plano perpendicular a la línea de tierra.");
   }
   if (stretches.size() == 1) {
-    return text + " Está entera en " + RegionName(stretches.front().region) + ": " +
-           Visibility(stretches.front().hiding, "oculta") + ".";
+    return text + " " +
+           Arg(Tr("Explicacion", "Está entera %1: %2."),
+               {InRegion(stretches.front().region), LineVisibility(stretches.front().hiding)});
   }
 
   const bool inPlane =
       report.attitude == Attitude::InHorizontal || report.attitude == Attitude::InVertical;
-  if (!inPlane) text += " " + QuadrantList(report);
+  if (!inPlane) {
+    text += " ";
+    text += Arg(Tr("Explicacion", "Atraviesa los cuadrantes %1."), {QuadrantList(Quadrants(report))});
+  }
   bool anySeen = false;
   const std::size_t last = stretches.size() - 1;
   for (std::size_t i = 0; i <= last; ++i) {
     const Stretch& stretch = stretches[i];
     anySeen = anySeen || stretch.Seen();
-    const std::string visibility = ": " + Visibility(stretch.hiding, "oculta") + ".";
+    const std::string seen = LineVisibility(stretch.hiding);
+    text += " ";
     if (i == 0) {
-      text += " Hasta " + BorderName(report.borders[0]) + " la recta está en " +
-              RegionName(stretch.region) + visibility;
+      text += FirstStretch(report.borders[0], InRegion(stretch.region), seen);
     } else if (i < last) {
-      text += " Entre " + BorderName(report.borders[i - 1]) + " y " +
-              BorderName(report.borders[i]) + " está en " + RegionName(stretch.region) + visibility;
+      text += MiddleStretch(report.borders[i - 1], report.borders[i], InRegion(stretch.region),
+                            seen);
     } else {
-      text += " Más allá de " + BorderName(report.borders[i - 1]) + " pasa " +
-              ToRegion(stretch.region) + visibility;
+      text += LastStretch(report.borders[i - 1], ToRegion(stretch.region), seen);
     }
   }
-  if (!anySeen) text += " Ningún tramo pasa por el primer cuadrante: la recta no se ve.";
+  if (!anySeen) {
+    text += " ";
+    text += Tr("Explicacion", "Ningún tramo pasa por el primer cuadrante: la recta no se ve.");
+  }
   return text;
 }

@@ -49,6 +49,11 @@ ColorValue Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
+  if (fine_) fine_->SetPixel(x, y, color);
+  if (drawScale_ != 1) {
+    SetPixelFine(x, y, color);
+    return;
+  }
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   pixels_[static_cast<std::size_t>(y) * stride_ + x] = ToRgb(color);
   MarkDirty(x, y, x, y);
@@ -152,6 +157,7 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
+  if (fine_) Mirror().LineTo(x, y);
   Stroke(curX_, curY_, x, y);
   curX_ = x;
   curY_ = y;
@@ -184,10 +190,12 @@ void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long 
   x0 = std::max(x0, 0LL);
   x1 = std::min(x1, static_cast<long long>(Width()) - 1);
   if (x0 > x1) return;
-  const std::uint8_t hatch = kBrushPatterns[style][y & 7];
+  // On a twin the pattern grows with the picture pixels.
+  const long long scale = drawScale_;
+  const std::uint8_t hatch = kBrushPatterns[style][(y / scale) & 7];
   std::uint32_t* row = bits + y * stride_;
   for (long long x = x0; x <= x1; ++x) {
-    if ((hatch >> (x & 7)) & 1u) Put(row + x, rgb, mode);
+    if ((hatch >> ((x / scale) & 7)) & 1u) Put(row + x, rgb, mode);
   }
   MarkDirty(x0, y, x1, y);
 }
@@ -258,6 +266,10 @@ void Canvas::FlushSpans(std::uint32_t rgb, int mode, bool mergeSets) {
 }
 
 void Canvas::Stroke(int x0, int y0, int x1, int y1) {
+  if (drawScale_ != 1) {
+    StrokeFine(x0, y0, x1, y1);
+    return;
+  }
   const bool geometric = geometric_.active;
   if (!geometric && pen_.style == kClearPen) return;
   const int width = geometric ? geometric_.width : PenWidthInUse();
@@ -316,6 +328,11 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  if (fine_) Mirror().Ellipse(left, top, right, bottom);
+  if (drawScale_ != 1) {
+    EllipseFine(left, top, right, bottom);
+    return;
+  }
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   EllipseBox box{left, top, static_cast<long long>(right) - left,
@@ -393,14 +410,20 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
+  if (fine_) Mirror().FillRect(left, top, right, bottom);
+  const long long scale = drawScale_;
+  FillRectPixels(scale * left, scale * top, scale * right, scale * bottom);
+}
+
+void Canvas::FillRectPixels(long long left, long long top, long long right, long long bottom) {
   if (brushStyle_ == kClearBrush) return;
   std::uint32_t* bits = WritableBits();
-  const long long yFrom = std::max(top, 0);
-  const long long yTo = std::min(bottom, Height()) - 1LL;
+  const long long yFrom = std::max(top, 0LL);
+  const long long yTo = std::min(bottom, static_cast<long long>(Height())) - 1LL;
   const bool solid = brushStyle_ == kSolidBrush || brushStyle_ < 0 || brushStyle_ >= 8;
   if (solid) {
-    const long long x0 = std::max(left, 0);
-    const long long x1 = std::min(right, Width()) - 1LL;
+    const long long x0 = std::max(left, 0LL);
+    const long long x1 = std::min(right, static_cast<long long>(Width())) - 1LL;
     if (yFrom > yTo || x0 > x1) return;
     const std::uint32_t rgb = ToRgb(brushColor_);
     const auto columns = static_cast<std::size_t>(x1 - x0 + 1);
@@ -418,6 +441,6 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
     return;
   }
   for (long long y = yFrom; y <= yTo; ++y) {
-    PaintBrushRow(bits, y, left, static_cast<long long>(right) - 1, kCopyMode);
+    PaintBrushRow(bits, y, left, right - 1, kCopyMode);
   }
 }

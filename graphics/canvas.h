@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,7 +105,41 @@ class Canvas {
   /// The part of the buffer changed since the last call, and clears it.
   PixelRect TakeDirty();
 
+  // Drawing at a finer scale, for screens with more than one pixel per picture pixel.
+  /// Draws everything from now on also into a twin canvas `scale` times as wide and as tall, as
+  /// the same picture in finer pixels: coordinates, pen widths, dashes and letters grow by the
+  /// scale. The twin starts as the present picture with each pixel made a square of the scale.
+  /// A scale of 1 or less drops the twin; the scale in force is kept as it is.
+  void SetFineScale(int scale);
+  /// The twin's scale; 1 without a twin.
+  int FineScale() const { return fine_ ? fine_->drawScale_ : 1; }
+  /// The twin, or nullptr.
+  Canvas* Fine() { return fine_.get(); }
+  const Canvas* Fine() const { return fine_.get(); }
+  /// Picture pixels per buffer pixel of this canvas's own drawing: a twin's scale, else 1.
+  int DrawScale() const { return drawScale_; }
+
  private:
+  /// Owns the twin; a copy of the canvas copies its twin too, into the same buffer where the
+  /// sizes agree.
+  class Twin {
+   public:
+    Twin() = default;
+    Twin(const Twin& other) : canvas_(other ? std::make_unique<Canvas>(*other) : nullptr) {}
+    Twin(Twin&&) noexcept = default;
+    Twin& operator=(const Twin& other);
+    Twin& operator=(Twin&&) noexcept = default;
+    ~Twin();
+    explicit operator bool() const { return canvas_ != nullptr; }
+    Canvas* get() const { return canvas_.get(); }
+    Canvas* operator->() const { return canvas_.get(); }
+    Canvas& operator*() const { return *canvas_; }
+    void reset(std::unique_ptr<Canvas> canvas) { canvas_ = std::move(canvas); }
+
+   private:
+    std::unique_ptr<Canvas> canvas_;
+  };
+
   struct Pen {
     ColorValue color = 0;
     int style = 0;
@@ -137,6 +172,16 @@ class Canvas {
   void DropGeometricPen();
   /// The glyph table's face for the font: its family at the nearest pixel size it holds.
   const GlyphFace& Face();
+  /// The face of the same family nearest to `scale` times the pixel size of `face`.
+  const GlyphFace& ScaledFace(const GlyphFace& face, int scale);
+
+  // The twin and the scaled drawing (canvas_fine.cpp).
+  /// The twin with this canvas's pen, brush, font and current position.
+  Canvas& Mirror();
+  void SetPixelFine(int x, int y, ColorValue color);
+  void StrokeFine(int x0, int y0, int x1, int y1);
+  void EllipseFine(int left, int top, int right, int bottom);
+  void FillRectPixels(long long left, long long top, long long right, long long bottom);
 
   std::vector<std::uint32_t> pixels_;
   // The buffer keeps its size for the canvas's life.
@@ -170,4 +215,7 @@ class Canvas {
   std::vector<Span> disc_;
   int discWidth_ = 0;
   int discTop_ = 0;
+  // Picture pixels are squares of drawScale_ buffer pixels; only a twin has more than 1.
+  int drawScale_ = 1;
+  Twin fine_;
 };

@@ -98,8 +98,8 @@ long long FloorPixels(long long sixtyFourths) {
   return sixtyFourths >= 0 ? sixtyFourths / 64 : -((-sixtyFourths + 63) / 64);
 }
 
-/// Lays out the text: visit(glyph, column) for each glyph of the table, column counted in whole
-/// pixels from the start of the baseline. Returns where the pen ends, in 1/64 pixel.
+/// Lays out the text: visit(glyph, pen) for each glyph of the table, pen counted in 1/64 pixel
+/// from the start of the baseline. Returns where the pen ends, in 1/64 pixel.
 template <typename Visit>
 long long LayOut(const GlyphFamily& family, const GlyphFace& face, std::string_view text,
                  Visit&& visit) {
@@ -114,7 +114,7 @@ long long LayOut(const GlyphFamily& family, const GlyphFace& face, std::string_v
       pen += face.glyphs[question].advance;  // a character the table lacks stays blank
       continue;
     }
-    visit(glyph, FloorPixels(pen));
+    visit(glyph, pen);
     pen += face.glyphs[glyph].advance;
   }
   return pen;
@@ -144,28 +144,49 @@ const GlyphFace& Canvas::Face() {
   return *face_;
 }
 
+const GlyphFace& Canvas::ScaledFace(const GlyphFace& face, int scale) {
+  const long long wanted = static_cast<long long>(face.pixelSize) * scale;
+  const GlyphFace* best = &family_->faces[0];
+  for (int i = 1; i < family_->faceCount; ++i) {
+    const GlyphFace& candidate = family_->faces[i];
+    if (std::llabs(candidate.pixelSize - wanted) < std::llabs(best->pixelSize - wanted)) {
+      best = &candidate;
+    }
+  }
+  return *best;
+}
+
 void Canvas::TextOut(int x, int y, std::string_view text) {
+  if (fine_) Mirror().TextOut(x, y, text);
   if (text.empty() || pixels_.empty()) return;
+  // The cell and the baseline are those of the font's own size, in picture pixels; a twin
+  // inks them with the face of its scale, so that the letters keep their place and grow finer.
   const GlyphFace& face = Face();
   const GlyphFamily& family = *family_;
+  const long long scale = drawScale_;
+  const GlyphFace& inkFace = scale == 1 ? face : ScaledFace(face, drawScale_);
   std::uint32_t* bits = WritableBits();
   // The cell is as wide as the pen's way rounded to the nearest pixel, halves up.
   const auto cellWidth = [](long long penEnd) { return FloorPixels(penEnd + 32); };
-  const long long left = x;
-  const long long top = y;
-  const long long baseline = top + face.ascent;
+  const long long left = scale * x;
+  const long long top = scale * y;
+  const long long baseline = top + scale * face.ascent;
+  const long long cellHeight = scale * face.height;
   if (brushStyle_ == kSolidBrush) {
-    const long long width = cellWidth(LayOut(family, face, text, [](int, long long) {}));
+    const long long width = scale * cellWidth(LayOut(family, face, text, [](int, long long) {}));
     const std::uint32_t fill = ToRgb(brushColor_);
-    for (long long row = top; row < top + face.height; ++row) {
+    for (long long row = top; row < top + cellHeight; ++row) {
       PaintRow(bits, row, left, left + width - 1, fill, kCopyMode);
     }
   }
 
   const std::uint32_t rgb = ToRgb(fontColor_);
   long long inkLeft = LLONG_MAX, inkTop = LLONG_MAX, inkRight = LLONG_MIN, inkBottom = LLONG_MIN;
-  const long long penEnd = LayOut(family, face, text, [&](int index, long long column) {
-    const GlyphInk& glyph = face.glyphs[index];
+  // A twin places each finer glyph where the font's own size places it, its pen in 1/64 of a
+  // buffer pixel, so that the letters stand where the picture's letters stand.
+  const long long penEnd = LayOut(family, face, text, [&](int index, long long pen) {
+    const long long column = FloorPixels(scale * pen);
+    const GlyphInk& glyph = inkFace.glyphs[index];
     if (glyph.width == 0) return;
     const long long boxLeft = left + column + glyph.left;
     const long long boxTop = baseline + glyph.top;
@@ -173,7 +194,7 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
     inkTop = std::min(inkTop, boxTop);
     inkRight = std::max(inkRight, boxLeft + glyph.width - 1);
     inkBottom = std::max(inkBottom, boxTop + glyph.height - 1);
-    const std::uint8_t* ink = face.ink + glyph.ink;
+    const std::uint8_t* ink = inkFace.ink + glyph.ink;
     for (int r = 0; r < glyph.height; ++r) {
       const long long row = boxTop + r;
       if (row < 0 || row >= Height()) continue;
@@ -187,7 +208,7 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
       }
     }
   });
-  const long long width = cellWidth(penEnd);
-  if (width > 0) MarkDirty(left, top, left + width - 1, top + face.height - 1);
+  const long long width = scale * cellWidth(penEnd);
+  if (width > 0) MarkDirty(left, top, left + width - 1, top + cellHeight - 1);
   if (inkLeft <= inkRight) MarkDirty(inkLeft, inkTop, inkRight, inkBottom);
 }

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "geometry/classification.h"
 #include "geometry/line_state.h"
 #include "geometry/quadrants.h"
+#include "translation/translate.h"
 
 namespace {
 
@@ -59,15 +61,13 @@ std::optional<int> WholeNumber(const std::string& word) {
   return std::atoi(word.c_str());
 }
 
-std::string PlaneName(char plane) { return plane == 'H' ? "horizontal" : "vertical"; }
-
 std::string Pair(int x, int other) {
   return "(" + std::to_string(x) + ", " + std::to_string(other) + ")";
 }
 
 /// The quadrants as the checker names them; "ninguno" for a line in no quadrant.
 std::string QuadrantWords(const std::vector<int>& quadrants) {
-  return quadrants.empty() ? "ninguno" : QuadrantList(quadrants);
+  return quadrants.empty() ? Tr("Practica", "ninguno") : QuadrantList(quadrants);
 }
 
 /// The exact trace as a student writes it, or nothing for a trace that is not a point.
@@ -79,28 +79,49 @@ std::optional<TraceReading> Truth(const ExactTrace& trace, char plane) {
 }
 
 std::string TraceText(const TraceReading& reading) {
-  return reading.none ? "no tiene" : Pair(reading.x, reading.other);
+  return reading.none ? Tr("Practica", "no tiene") : Pair(reading.x, reading.other);
 }
 
 ItemVerdict CheckTrace(const ExactTrace& exact, const TraceReading& given, char plane,
                        int tolerance) {
-  const std::string label = "Traza " + PlaneName(plane) + ": ";
+  const bool horizontal = plane == 'H';
   const TraceReading truth = *Truth(exact, plane);
   const bool right = truth.none == given.none &&
                      (truth.none || (std::abs(truth.x - given.x) <= tolerance &&
                                      std::abs(truth.other - given.other) <= tolerance));
-  if (right) return {true, label + "correcta, " + TraceText(truth) + "."};
-  std::string text = label + "incorrecta: ha escrito " + TraceText(given) + ". ";
+  if (right) {
+    return {true, Arg(horizontal ? Tr("Practica", "Traza horizontal: correcta, %1.")
+                                 : Tr("Practica", "Traza vertical: correcta, %1."),
+                      {TraceText(truth)})};
+  }
+  std::string text = Arg(horizontal ? Tr("Practica", "Traza horizontal: incorrecta: ha escrito %1.")
+                                    : Tr("Practica", "Traza vertical: incorrecta: ha escrito %1."),
+                         {TraceText(given)});
+  text += ' ';
   if (truth.none) {
-    text += plane == 'H' ? "Pista: la recta es paralela al plano horizontal, no lo corta."
-                         : "Pista: la recta es paralela al plano vertical, no lo corta.";
+    text += horizontal
+                ? Tr("Practica", "Pista: la recta es paralela al plano horizontal, no lo corta.")
+                : Tr("Practica", "Pista: la recta es paralela al plano vertical, no lo corta.");
   } else {
-    text += plane == 'H' ? "Pista: la traza horizontal está donde la proyección vertical corta "
-                           "a la línea de tierra."
-                         : "Pista: la traza vertical está donde la proyección horizontal corta "
-                           "a la línea de tierra.";
+    text += horizontal ? Tr("Practica",
+                            "Pista: la traza horizontal está donde la proyección vertical corta "
+                            "a la línea de tierra.")
+                       : Tr("Practica",
+                            "Pista: la traza vertical está donde la proyección horizontal corta "
+                            "a la línea de tierra.");
   }
   return {false, text};
+}
+
+/// Whether a student's word means "no trace": the Spanish words, or the current language's.
+bool SaysNone(const std::string& lower) {
+  if (lower == "no tiene" || lower == "no" || lower == "-") return true;
+  return lower == Lower(Tr("Practica", "no tiene")) || lower == Lower(Tr("Practica", "no"));
+}
+
+/// Whether a word joins the last two quadrants of a list: "y", or the current language's.
+bool IsAnd(const std::string& word) {
+  return word == "y" || word == Lower(Tr("Practica", "y"));
 }
 
 std::vector<int> ExerciseQuadrants(const Exercise& exercise) {
@@ -111,56 +132,73 @@ std::vector<int> ExerciseQuadrants(const Exercise& exercise) {
 }  // namespace
 
 Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
-  const std::string name = "la traza " + PlaneName(plane);
-  const std::string second = plane == 'H' ? "alejamiento" : "cota";
+  const bool horizontal = plane == 'H';
   const std::string_view trimmed = Trim(text);
   if (trimmed.empty()) {
-    return {std::nullopt, "Escriba " + name + ": abscisa y " + second + ", o «no tiene»."};
+    return {std::nullopt,
+            horizontal
+                ? Tr("Practica", "Escriba la traza horizontal: abscisa y alejamiento, o «no tiene».")
+                : Tr("Practica", "Escriba la traza vertical: abscisa y cota, o «no tiene».")};
   }
   const std::string lower = Lower(trimmed);
-  if (lower == "no tiene" || lower == "no" || lower == "-") return {TraceReading{true, 0, 0}, {}};
+  if (SaysNone(lower)) return {TraceReading{true, 0, 0}, {}};
   const std::vector<std::string> words = Words(lower, ",;");
   for (const std::string& word : words) {
     if (!WholeNumber(word)) {
-      return {std::nullopt, "En " + name + " «" + word + "» no es un número entero."};
+      return {std::nullopt,
+              Arg(horizontal ? Tr("Practica", "En la traza horizontal «%1» no es un número entero.")
+                             : Tr("Practica", "En la traza vertical «%1» no es un número entero."),
+                  {word})};
     }
   }
   if (words.size() != 2) {
-    return {std::nullopt,
-            "Escriba " + name + " con dos números: abscisa y " + second + ", por ejemplo 80, 50."};
+    return {std::nullopt, horizontal ? Tr("Practica",
+                                          "Escriba la traza horizontal con dos números: abscisa y "
+                                          "alejamiento, por ejemplo 80, 50.")
+                                     : Tr("Practica",
+                                          "Escriba la traza vertical con dos números: abscisa y "
+                                          "cota, por ejemplo 80, 50.")};
   }
   const int x = *WholeNumber(words[0]);
   const int other = *WholeNumber(words[1]);
   // On the picture a depth d is drawn at -d, a height z at z.
   const int up = plane == 'H' ? -other : other;
   if (x < kMinX || x > kMaxX || up < kMinUp || up > kMaxUp) {
-    return {std::nullopt, "El punto " + Pair(x, other) + " de " + name +
-                              " queda fuera del dibujo: la abscisa va de " + std::to_string(kMinX) +
-                              " a " + std::to_string(kMaxX) + "."};
+    return {std::nullopt,
+            Arg(horizontal ? Tr("Practica",
+                                "El punto %1 de la traza horizontal queda fuera del dibujo: la "
+                                "abscisa va de %2 a %3.")
+                           : Tr("Practica",
+                                "El punto %1 de la traza vertical queda fuera del dibujo: la "
+                                "abscisa va de %2 a %3."),
+                {Pair(x, other), std::to_string(kMinX), std::to_string(kMaxX)})};
   }
   return {TraceReading{false, x, other}, {}};
 }
 
 Parsed<std::vector<int>> ParseQuadrants(std::string_view text) {
   const std::string lower = Lower(Trim(text));
-  if (lower.empty()) return {std::nullopt, "Escriba los cuadrantes que atraviesa, en orden."};
+  const std::string askQuadrants = Tr("Practica", "Escriba los cuadrantes que atraviesa, en orden.");
+  if (lower.empty()) return {std::nullopt, askQuadrants};
   std::vector<int> quadrants;
   for (const std::string& word : Words(lower, ",;-")) {
-    if (word == "y") continue;
+    if (IsAnd(word)) continue;
     static const char* const kRoman[] = {"i", "ii", "iii", "iv"};
     int quadrant = 0;
     for (int q = 1; q <= 4; ++q) {
       if (word == kRoman[q - 1] || word == std::to_string(q)) quadrant = q;
     }
     if (quadrant == 0) {
-      return {std::nullopt, "«" + word + "» no es un cuadrante: escriba I, II, III o IV."};
+      return {std::nullopt,
+              Arg(Tr("Practica", "«%1» no es un cuadrante: escriba I, II, III o IV."), {word})};
     }
     quadrants.push_back(quadrant);
   }
-  if (quadrants.empty()) return {std::nullopt, "Escriba los cuadrantes que atraviesa, en orden."};
+  if (quadrants.empty()) return {std::nullopt, askQuadrants};
   return {quadrants, {}};
 }
 
+// The names a student chooses from are NameLine's own; faces show them with ShownLineText.
 const std::vector<std::string>& LineNames() {
   static const std::vector<std::string> names = {
       "HORIZONTAL",         "FRONTAL",
@@ -177,11 +215,11 @@ Verdict CheckAnswer(const Exercise& exercise, const Answer& answer, PracticeMode
   Verdict verdict;
   const std::string name = ExerciseName(exercise);
   if (Lower(Trim(answer.name)) == Lower(name)) {
-    verdict.name = {true, "Nombre: correcto, " + name + "."};
+    verdict.name = {true, Arg(Tr("Practica", "Nombre: correcto, %1."), {ShownLineText(name)})};
   } else {
-    verdict.name = {false,
-                    "Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y "
-                    "las cotas de A y B: ¿cuáles son iguales?"};
+    verdict.name = {false, Tr("Practica",
+                              "Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y "
+                              "las cotas de A y B: ¿cuáles son iguales?")};
   }
 
   const int tolerance = mode == PracticeMode::Picture ? kPictureTolerance : 0;
@@ -193,11 +231,12 @@ Verdict CheckAnswer(const Exercise& exercise, const Answer& answer, PracticeMode
   const std::vector<int> truth = ExerciseQuadrants(exercise);
   const std::vector<int> reversed(truth.rbegin(), truth.rend());
   if (answer.quadrants == truth || answer.quadrants == reversed) {
-    verdict.quadrants = {true, "Cuadrantes: correcto, " + QuadrantWords(truth) + "."};
+    verdict.quadrants = {true,
+                         Arg(Tr("Practica", "Cuadrantes: correcto, %1."), {QuadrantWords(truth)})};
   } else {
-    verdict.quadrants = {false,
-                         "Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en "
-                         "cada traza; siga la recta de un extremo al otro."};
+    verdict.quadrants = {false, Tr("Practica",
+                                   "Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en "
+                                   "cada traza; siga la recta de un extremo al otro.")};
   }
   return verdict;
 }
@@ -205,10 +244,10 @@ Verdict CheckAnswer(const Exercise& exercise, const Answer& answer, PracticeMode
 std::vector<std::string> Solution(const Exercise& exercise) {
   const ExactTraces traces = ExerciseTraces(exercise);
   return {
-      "Nombre: " + ExerciseName(exercise) + ".",
-      "Traza horizontal: " + TraceText(*Truth(traces.h, 'H')) + ".",
-      "Traza vertical: " + TraceText(*Truth(traces.v, 'V')) + ".",
-      "Cuadrantes: " + QuadrantWords(ExerciseQuadrants(exercise)) + ".",
+      Arg(Tr("Practica", "Nombre: %1."), {ShownLineText(ExerciseName(exercise))}),
+      Arg(Tr("Practica", "Traza horizontal: %1."), {TraceText(*Truth(traces.h, 'H'))}),
+      Arg(Tr("Practica", "Traza vertical: %1."), {TraceText(*Truth(traces.v, 'V'))}),
+      Arg(Tr("Practica", "Cuadrantes: %1."), {QuadrantWords(ExerciseQuadrants(exercise))}),
   };
 }
 

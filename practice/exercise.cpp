@@ -7,6 +7,7 @@
 
 #include "geometry/classification.h"
 #include "geometry/line_state.h"
+#include "translation/translate.h"
 
 namespace {
 
@@ -17,15 +18,15 @@ struct KindNames {
 };
 
 constexpr std::array<KindNames, kLineKindCount> kKinds = {{
-    {LineKind::horizontal, "horizontal", "horizontal"},
-    {LineKind::frontal, "frontal", "frontal"},
-    {LineKind::vertical, "vertical", "vertical"},
-    {LineKind::DePunta, "de punta", "depunta"},
-    {LineKind::Perfil, "de perfil", "perfil"},
-    {LineKind::Oblicua, "oblicua", "oblicua"},
-    {LineKind::paralela, "paralela a la LT", "paralela"},
-    {LineKind::Corta_L_T, "que corta a la LT", "cortalt"},
-    {LineKind::cualquiera, "cualquiera", "cualquiera"},
+    {LineKind::horizontal, TrNoop("Practica", "horizontal"), "horizontal"},
+    {LineKind::frontal, TrNoop("Practica", "frontal"), "frontal"},
+    {LineKind::vertical, TrNoop("Practica", "vertical"), "vertical"},
+    {LineKind::DePunta, TrNoop("Practica", "de punta"), "depunta"},
+    {LineKind::Perfil, TrNoop("Practica", "de perfil"), "perfil"},
+    {LineKind::Oblicua, TrNoop("Practica", "oblicua"), "oblicua"},
+    {LineKind::paralela, TrNoop("Practica", "paralela a la LT"), "paralela"},
+    {LineKind::Corta_L_T, TrNoop("Practica", "que corta a la LT"), "cortalt"},
+    {LineKind::cualquiera, TrNoop("Practica", "cualquiera"), "cualquiera"},
 }};
 
 /// SplitMix64: the same numbers from the same seed with every compiler and library.
@@ -155,7 +156,7 @@ LinePoints Fallback(LineKind kind) {
 
 }  // namespace
 
-std::string_view KindLabel(LineKind kind) { return kKinds[static_cast<int>(kind)].label; }
+std::string KindLabel(LineKind kind) { return Tr("Practica", kKinds[static_cast<int>(kind)].label); }
 std::string_view KindWord(LineKind kind) { return kKinds[static_cast<int>(kind)].word; }
 
 std::optional<LineKind> ParseKind(std::string_view word) {

@@ -27,7 +27,7 @@ enum class LineKind {
 constexpr int kLineKindCount = 9;
 
 /// The kind as a student reads it: "horizontal", "de punta", "que corta a la LT", "cualquiera" ...
-std::string_view KindLabel(LineKind kind);
+std::string KindLabel(LineKind kind);
 /// The kind's word on the command line: "horizontal", "frontal", "vertical", "depunta", "perfil",
 /// "oblicua", "paralela", "cortalt", "cualquiera".
 std::string_view KindWord(LineKind kind);

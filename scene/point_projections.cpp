@@ -5,10 +5,11 @@
 
 #include "graphics/delgraph.h"
 #include "graphics/world_window.h"
+#include "translation/notation.h"
 
 void DrawLabel(std::string_view text, std::int32_t x, std::int32_t y, Captions& captions) {
   SetDrawColor(15);
-  WorldText(x, y, text);
+  WorldText(x, y, Lettered(text));
   captions.SetCaption(Caption::PXA_, std::to_string(x));
   captions.SetCaption(Caption::PYA_, std::to_string(y));
 }

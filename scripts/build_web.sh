@@ -17,20 +17,24 @@ done
 # Debian's emscripten finds its acorn module there when Node.js is not Debian's own.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-wasm=build/web-wasm
-site=build/web/site
-if [ ! -f "$wasm/build.ninja" ]; then
-  emcmake cmake -S . -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# BRELOX_WEB_BUILD and BRELOX_WEB_SITE move the build and the site elsewhere; BRELOX_CMAKE_ARGS
+# (for example -DBRELOX_UNTRANSLATED_OK=ON) go to the configuration, which then runs again.
+wasm=${BRELOX_WEB_BUILD:-build/web-wasm}
+site=${BRELOX_WEB_SITE:-build/web/site}
+if [ ! -f "$wasm/build.ninja" ] || [ -n "${BRELOX_CMAKE_ARGS:-}" ]; then
+  # shellcheck disable=SC2086  # the arguments are meant to split
+  emcmake cmake -S . -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release ${BRELOX_CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$wasm" --target brelox_web
 
-mkdir -p build/web
-stage=$(mktemp -d build/web/stage.XXXXXX)
+mkdir -p "$(dirname "$site")"
+stage=$(mktemp -d "$(dirname "$site")/stage.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 cp -R web/site/. "$stage/"
 cp "$wasm/web/brelox.js" "$wasm/web/brelox.wasm" "$stage/"
 mkdir -p "$stage/icons"
 cp data/brelox.svg "$stage/icons/brelox.svg"
+cp data/help.svg data/help-disabled.svg "$stage/icons/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" data/brelox.svg -o "$stage/icons/brelox-$size.png"
 done

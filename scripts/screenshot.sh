@@ -1,28 +1,47 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds brelox (Release), starts it on a virtual display, loads the oblique example and saves
-# a picture of the window as docs/screenshot.png.
+# a picture of the window as docs/screenshot.png; with a language code (es, ca, gl, eu, pt, en),
+# in that language as docs/idioma-<code>.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-out=docs/screenshot.png
+language=""
+if [ "${1:-}" = --inside ]; then
+  language="${2:-}"
+elif [ -n "${1:-}" ]; then
+  language="$1"
+fi
+case "$language" in
+  "") out=docs/screenshot.png ;;
+  es|ca|gl|eu|pt|en) out="docs/idioma-$language.png" ;;
+  *) echo "screenshot: unknown language '$language'; use es, ca, gl, eu, pt or en" >&2; exit 2 ;;
+esac
 
 if [ "${1:-}" != --inside ]; then
   scripts/setup.sh
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
   cmake --build build/release --target brelox
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$language"
 fi
 
-# On the virtual display, without a window manager.
+# On the virtual display, without a window manager, with no remembered choice of language.
 unset QT_QPA_PLATFORM
+settings=$(mktemp -d)
+export XDG_CONFIG_HOME="$settings"
+case "$language" in
+  "") ;;
+  pt) export LC_ALL=pt_PT.UTF-8 ;;
+  en) export LC_ALL=en_GB.UTF-8 ;;
+  *) export LC_ALL="${language}_ES.UTF-8" ;;
+esac
 build/release/app/brelox &
 app=$!
-trap 'kill "$app" 2>/dev/null || true' EXIT
+trap 'kill "$app" 2>/dev/null || true; rm -rf "$settings"' EXIT
 
 window=""
 for _ in $(seq 50); do
-  window=$(xdotool search --onlyvisible --name "Brelox de la recta" 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --onlyvisible --name "Brelox" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done

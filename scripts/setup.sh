@@ -9,6 +9,7 @@ set -euo pipefail
 # packaging tools, everything else is for the tests, the benchmarks and the browser edition.
 build=(
   build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
+  qt6-l10n-tools python3
 )
 if [ "${1:-}" = package ]; then
   packages=("${build[@]}" dpkg-dev)

@@ -3,31 +3,26 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/classification.h"
 #include "geometry/line_state.h"
 #include "geometry/quadrants.h"
 #include "session/session.h"
 #include "session/trace_words.h"
+#include "translation/translate.h"
 
 namespace {
 
 /// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
 /// caption the drawing has not written yet.
-std::string TracePhrase(std::string_view caption, std::string_view plane) {
+std::string TracePhrase(std::string_view caption, bool horizontal) {
   const TraceCaption read = ReadTraceCaption(caption);
-  std::string phrase;
   if (read.kind == TraceCaption::None) {
-    phrase = "Sin traza ";
-    phrase += plane;
-  } else if (read.kind == TraceCaption::Point) {
-    phrase = "Traza ";
-    phrase += plane;
-    phrase += " en (";
-    phrase += read.x;
-    phrase += ", ";
-    phrase += read.y;
-    phrase += ")";
+    return horizontal ? Tr("Lectura", "Sin traza horizontal") : Tr("Lectura", "Sin traza vertical");
   }
-  return phrase;
+  if (read.kind != TraceCaption::Point) return {};
+  return Arg(horizontal ? Tr("Lectura", "Traza horizontal en (%1, %2)")
+                        : Tr("Lectura", "Traza vertical en (%1, %2)"),
+             {read.x, read.y});
 }
 
 std::string LowerFirst(std::string text) {
@@ -38,8 +33,8 @@ std::string LowerFirst(std::string text) {
 /// The sentence that names the line; names such as "PARALELA A L.T." carry their own stop.
 std::string NameSentence(std::string_view caption) {
   const std::string_view name = TrimBlanks(caption);
-  if (name == "ES UN PUNTO") return "A y B coinciden.";
-  std::string sentence = "Recta " + std::string(name);
+  if (name == "ES UN PUNTO") return Tr("Lectura", "A y B coinciden.");
+  std::string sentence = Arg(Tr("Lectura", "Recta %1"), {ShownLineText(name)});
   if (sentence.back() != '.') sentence += '.';
   return sentence;
 }
@@ -50,8 +45,8 @@ std::string LineReadout(std::string_view name, std::string_view traceH, std::str
                         const LinePoints& points) {
   std::string text = NameSentence(name);
 
-  const std::string horizontal = TracePhrase(traceH, "horizontal");
-  const std::string vertical = TracePhrase(traceV, "vertical");
+  const std::string horizontal = TracePhrase(traceH, true);
+  const std::string vertical = TracePhrase(traceV, false);
   if (!horizontal.empty() || !vertical.empty()) {
     text += ' ';
     text += horizontal;

@@ -15,6 +15,7 @@
 #include "scene/point_projections.h"
 #include "scene/scene.h"
 #include "scene/trace_constructions.h"
+#include "translation/translate.h"
 
 namespace {
 
@@ -119,7 +120,9 @@ LinePoints Session::Points() const {
 }
 
 std::string Session::Readout() const {
-  if (recomputations_ == 0) return "Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.";
+  if (recomputations_ == 0) {
+    return Tr("Lectura", "Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.");
+  }
   return LineReadout(CaptionText(Caption::nombre), CaptionText(Caption::trazaH),
                      CaptionText(Caption::trazaV), Points());
 }
@@ -136,11 +139,34 @@ void Session::FormActivate() {
   NotifyPicture();
 }
 
+std::string Session::ShownCaption(Caption which) const {
+  const std::string& text = CaptionText(which);
+  switch (which) {
+    case Caption::nombre:
+    case Caption::def:
+      return ShownLineText(text);
+    case Caption::trazaH:
+    case Caption::trazaV:
+      return ShownTraceCaption(text);
+    default:
+      return text;
+  }
+}
+
+void Session::Retranslate() {
+  if (view_ == nullptr) return;
+  for (int i = 0; i < kCaptionCount; ++i) {
+    const auto which = static_cast<Caption>(i);
+    view_->CaptionChanged(which, ShownCaption(which));
+  }
+  view_->PanelsChanged();
+}
+
 void Session::SetCaptionText(Caption which, std::string text) {
   std::string& caption = captions_[static_cast<int>(which)];
   if (caption == text) return;
   caption = std::move(text);
-  if (view_) view_->CaptionChanged(which, caption);
+  if (view_) view_->CaptionChanged(which, ShownCaption(which));
 }
 
 void Session::SetPanels(bool intro, bool help) {

@@ -102,13 +102,21 @@ class Session {
 
   std::int32_t TrackBarPosition(int track) const;
   std::int32_t SpinEditValue(SpinEdit edit) const;
-  /// The caption of a label as the window shows it.
+  /// The caption of a label as the recomputation set it, in Spanish: the value the other
+  /// routines read.
   const std::string& CaptionText(Caption which) const;
+  /// The caption as the window shows it, in the current language: the name and definition of
+  /// the line and the words of the trace captions are translated; numbers and the hidden
+  /// diagnostic labels are not.
+  std::string ShownCaption(Caption which) const;
+  /// Reports every caption again, as ShownCaption gives it, and the panels, after the language
+  /// or the lettering changed.
+  void Retranslate();
   bool IntroVisible() const { return introVisible_; }
   bool HelpVisible() const { return helpVisible_; }
   /// The line as the user gives it, read from the spin edits.
   LinePoints Points() const;
-  /// The picture described in Spanish sentences, for assistive technology.
+  /// The picture described in sentences of the current language, for assistive technology.
   std::string Readout() const;
   /// Recomputations since the session began.
   long long Recomputations() const { return recomputations_; }
@@ -135,11 +143,15 @@ class Session {
   long long recomputations_ = 0;
 };
 
-/// The lines of the introduction panel (Memo1) and of the help panel (Memo2).
-const std::vector<std::string>& IntroductionLines();
-const std::vector<std::string>& HelpLines();
+/// The lines of the introduction panel (Memo1) and of the help panel (Memo2), in the current
+/// language.
+std::vector<std::string> IntroductionLines();
+std::vector<std::string> HelpLines();
 
-/// The line read out in Spanish sentences: its name (caption nombre), its traces (captions
+/// A trace caption ("SI 80,50", "NO") in the current language.
+std::string ShownTraceCaption(std::string_view caption);
+
+/// The line read out in sentences of the current language: its name (caption nombre), its traces (captions
 /// trazaH and trazaV, "SI x,y" or "NO") and the quadrants it runs through.
 std::string LineReadout(std::string_view name, std::string_view traceH, std::string_view traceV,
                         const LinePoints& points);

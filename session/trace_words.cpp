@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "translation/translate.h"
+
 namespace {
 
 /// An optional minus and at least one digit, the whole of the text.
@@ -41,13 +43,15 @@ TraceCaption ReadTraceCaption(std::string_view caption) {
 
 std::string TraceWords(TracePlane plane, std::string_view caption) {
   const bool horizontal = plane == TracePlane::horizontal;
-  std::string words = horizontal ? "Traza horizontal" : "Traza vertical";
   const TraceCaption read = ReadTraceCaption(caption);
-  if (read.kind == TraceCaption::None) return words + ": sin traza";
-  if (read.kind == TraceCaption::NotDrawn) return words;
-  words += ": abscisa ";
-  words += read.x;
-  words += horizontal ? ", alejamiento " : ", cota ";
-  words += read.y;
-  return words;
+  if (read.kind == TraceCaption::None) {
+    return horizontal ? Tr("Trazas", "Traza horizontal: sin traza")
+                      : Tr("Trazas", "Traza vertical: sin traza");
+  }
+  if (read.kind == TraceCaption::NotDrawn) {
+    return horizontal ? Tr("Trazas", "Traza horizontal") : Tr("Trazas", "Traza vertical");
+  }
+  return Arg(horizontal ? Tr("Trazas", "Traza horizontal: abscisa %1, alejamiento %2")
+                        : Tr("Trazas", "Traza vertical: abscisa %1, cota %2"),
+             {read.x, read.y});
 }

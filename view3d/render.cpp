@@ -9,6 +9,8 @@
 
 #include "geometry/rounding.h"
 #include "graphics/delgraph.h"
+#include "translation/notation.h"
+#include "translation/translate.h"
 #include "view3d/polygon_fill.h"
 
 namespace {
@@ -184,7 +186,9 @@ class LabelPlaces {
 
 void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
   LabelPlaces places;
-  const auto label = [&canvas, &places](int x, int y, const std::string& text) {
+  // The marks carry their designed letters; the labels show them in the current lettering.
+  const auto label = [&canvas, &places](int x, int y, const std::string& designed) {
+    const std::string text = Lettered(designed);
     const Pixel at = places.Place(x, y, text);
     Label(canvas, at.x, at.y, text, colors::kLabel);
   };
@@ -247,7 +251,7 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   SetPen(canvas, colors::kGroundLine, kSolidPen, 1);
   Line(canvas, projection, {kGroundLeft, 0, 0}, {kGroundRight, 0, 0});
   const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
-  Label(canvas, end.x + 4, end.y - 8, "LT", colors::kGroundLine);
+  Label(canvas, end.x + 4, end.y - 8, Tr("Vista3D", "LT"), colors::kGroundLine);
 }
 
 void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {

@@ -13,6 +13,11 @@
 #include "graphics/canvas.h"
 #include "scene/captions.h"
 #include "session/session.h"
+#include "translation/catalog.h"
+#include "translation/languages.h"
+#include "translation/notation.h"
+#include "translation/translate.h"
+#include "web/device_picture.h"
 #include "web/picture_copy.h"
 
 namespace {
@@ -47,10 +52,13 @@ struct Face {
   ChangeLog changes;
   Session session{picture, &changes};
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
-  std::string readout;  // the last text handed out by BreloxReadout
+  std::string readout;    // the last text handed out by BreloxReadout
+  std::string panelLine;  // the last line handed out by BreloxPanelLine
+  std::string caption;    // the last caption handed out by BreloxCaptionText
 };
 
 Face* face = nullptr;
+std::string translated;  // the last text handed out by BreloxTr
 
 bool ValidTrack(int track) { return track >= 1 && track <= 6; }
 
@@ -60,6 +68,7 @@ void Refresh() {
   const Canvas& picture = face->picture;
   face->copy.Update(picture.Bits(), picture.Stride(), dirty.left, dirty.top, dirty.width,
                     dirty.height);
+  RefreshDevicePicture(dirty);
 }
 
 }  // namespace
@@ -72,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE int BreloxStart() {
   if (face == nullptr) {
     face = new Face;
     face->session.FormActivate();
+    AttachDevicePicture(face->session);
     face->copy.Invalidate();
     Refresh();
   }
@@ -142,7 +152,8 @@ EMSCRIPTEN_KEEPALIVE const char* BreloxCaptionName(int index) {
 /// The caption of caption 0..count-1 as the window shows it; null beyond.
 EMSCRIPTEN_KEEPALIVE const char* BreloxCaptionText(int index) {
   if (face == nullptr || index < 0 || index >= kCaptionCount) return nullptr;
-  return face->session.CaptionText(static_cast<Caption>(index)).c_str();
+  face->caption = face->session.ShownCaption(static_cast<Caption>(index));
+  return face->caption.c_str();
 }
 
 /// The captions changed since the last call, bit i for caption i; all of them at first.
@@ -166,12 +177,13 @@ EMSCRIPTEN_KEEPALIVE int BreloxPanelLineCount(int panel) {
   return 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* BreloxPanelLine(int panel, int index) {
-  if (index < 0 || index >= BreloxPanelLineCount(panel)) return nullptr;
-  const auto& lines = panel == 1 ? IntroductionLines() : HelpLines();
-  return lines[static_cast<std::size_t>(index)].c_str();
+  if (face == nullptr || index < 0 || index >= BreloxPanelLineCount(panel)) return nullptr;
+  face->panelLine = (panel == 1 ? IntroductionLines() : HelpLines())[static_cast<std::size_t>(index)];
+  return face->panelLine.c_str();
 }
 
-/// The picture described in Spanish sentences, for the canvas's accessible description.
+/// The picture described in sentences of the current language, for the canvas's accessible
+/// description.
 EMSCRIPTEN_KEEPALIVE const char* BreloxReadout() {
   if (face == nullptr) return "";
   face->readout = face->session.Readout();
@@ -190,5 +202,58 @@ EMSCRIPTEN_KEEPALIVE int BreloxPictureHeight() { return Session::kPictureHeight;
 EMSCRIPTEN_KEEPALIVE const std::int32_t* BreloxPictureRefreshed() {
   return face != nullptr ? face->copy.Refreshed() : nullptr;
 }
+
+/// The six languages, 0..5, Spanish first: their number, and language i's code ("es", "ca", ...)
+/// and its own name for itself ("Español", "Català", ...); null beyond.
+EMSCRIPTEN_KEEPALIVE int BreloxLanguageCount() { return static_cast<int>(kLanguages.size()); }
+EMSCRIPTEN_KEEPALIVE const char* BreloxLanguageCode(int index) {
+  if (index < 0 || index >= BreloxLanguageCount()) return nullptr;
+  return kLanguages[static_cast<std::size_t>(index)].code.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* BreloxLanguageName(int index) {
+  if (index < 0 || index >= BreloxLanguageCount()) return nullptr;
+  return kLanguages[static_cast<std::size_t>(index)].name.data();
+}
+
+/// Makes every text answer in the language of `code` and reports every caption again (the
+/// page then shows them all in that language). Returns 0, changing nothing, for a code that is
+/// not one of the six.
+EMSCRIPTEN_KEEPALIVE int BreloxSetLanguage(const char* code) {
+  if (code == nullptr || !UseCatalogLanguage(code)) return 0;
+  if (face != nullptr) face->session.Retranslate();
+  return 1;
+}
+/// The code of the language texts answer in: "es" until BreloxSetLanguage chose another.
+EMSCRIPTEN_KEEPALIVE const char* BreloxLanguage() { return CatalogLanguageCode().data(); }
+
+/// The Spanish `source` of `context` in the current language; the source itself when it has no
+/// translation.
+EMSCRIPTEN_KEEPALIVE const char* BreloxTr(const char* context, const char* source) {
+  if (context == nullptr || source == nullptr) return "";
+  translated = Tr(context, source);
+  return translated.c_str();
+}
+
+/// Letters the projections and traces as `key` says ("diseno", "primas", "subindices"). Once a
+/// line is drawn, the picture is drawn again with the new letters, the help panel staying as it
+/// was; the picture a page starts with is left alone. Returns 0, changing nothing, for any other
+/// key.
+EMSCRIPTEN_KEEPALIVE int BreloxSetNotation(const char* key) {
+  Notation notation = CurrentNotation();
+  if (key == nullptr || !NotationFromKey(key, notation)) return 0;
+  SetNotation(notation);
+  if (face != nullptr) {
+    if (face->session.Recomputations() > 0) {
+      const bool help = face->session.HelpVisible();
+      face->session.sAAChange();
+      if (help) face->session.ShowHelp();
+      Refresh();
+    }
+    face->session.Retranslate();
+  }
+  return 1;
+}
+/// The key of the current lettering.
+EMSCRIPTEN_KEEPALIVE const char* BreloxNotation() { return NotationKey(CurrentNotation()).data(); }
 
 }  // extern "C"

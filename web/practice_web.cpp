@@ -8,14 +8,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "geometry/classification.h"
 #include "graphics/canvas.h"
 #include "practice/answer.h"
 #include "practice/exercise.h"
 #include "session/line_picture.h"
 #include "session/session.h"
+#include "translation/translate.h"
 #include "web/picture_copy.h"
 
 namespace {
@@ -34,6 +37,12 @@ struct Practice {
   std::array<std::string, 4> messages;  // what could not be read: name, H, V, quadrants
   std::vector<std::string> solution;
   std::string text;  // the last text handed out
+  // The last check as it was typed, to word its messages and verdict again in another language.
+  bool checked = false;
+  int checkedName = -1;
+  bool checkedPicture = false;
+  std::array<std::string, kInputCount> checkedInputs;
+  std::optional<Answer> checkedAnswer;  // when the whole answer could be read
   Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
@@ -58,6 +67,37 @@ const char* Out(std::string text) {
   return State().text.c_str();
 }
 
+/// Words the verdict on an answer in the current language; true when every item is right.
+bool Judge(Practice& s, const Answer& answer) {
+  const Verdict verdict = CheckAnswer(
+      s.exercise, answer, s.checkedPicture ? PracticeMode::Picture : PracticeMode::Coordinates);
+  const std::array<const ItemVerdict*, 4> items = {&verdict.name, &verdict.h, &verdict.v,
+                                                   &verdict.quadrants};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    s.verdict[i] = items[i]->text;
+    s.verdictRight[i] = items[i]->right;
+  }
+  return verdict.AllRight();
+}
+
+/// Reads the answer typed for the last check, writing a message for each field that cannot be
+/// read; the answer when every field could.
+std::optional<Answer> ReadAnswer(Practice& s) {
+  const Parsed<TraceReading> h = ParseTrace(s.checkedInputs[0], 'H');
+  const Parsed<TraceReading> v = ParseTrace(s.checkedInputs[1], 'V');
+  const Parsed<std::vector<int>> quadrants = ParseQuadrants(s.checkedInputs[2]);
+  const bool named = s.checkedName >= 0 && s.checkedName < static_cast<int>(LineNames().size());
+  s.messages = {named ? std::string() : Tr("Practicar", "Elija el nombre de la recta."), h.error,
+                v.error, quadrants.error};
+  if (!named || !h.value || !v.value || !quadrants.value) return std::nullopt;
+  Answer answer;
+  answer.name = LineNames()[static_cast<std::size_t>(s.checkedName)];
+  answer.h = *h.value;
+  answer.v = *v.value;
+  answer.quadrants = *quadrants.value;
+  return answer;
+}
+
 }  // namespace
 
 extern "C" {
@@ -70,11 +110,11 @@ EMSCRIPTEN_KEEPALIVE const char* BreloxPracticeKindLabel(int kind) {
   return Out(std::string(KindLabel(static_cast<LineKind>(kind))));
 }
 
-/// The line names a student chooses from; null beyond.
+/// The line names a student chooses from, as the current language writes them; null beyond.
 EMSCRIPTEN_KEEPALIVE int BreloxPracticeNameCount() { return static_cast<int>(LineNames().size()); }
 EMSCRIPTEN_KEEPALIVE const char* BreloxPracticeName(int index) {
   if (index < 0 || index >= BreloxPracticeNameCount()) return nullptr;
-  return LineNames()[static_cast<std::size_t>(index)].c_str();
+  return Out(ShownLineText(LineNames()[static_cast<std::size_t>(index)]));
 }
 
 /// A new exercise of kind 0..8 from a seed, its picture drawn; the last check, messages and
@@ -89,6 +129,8 @@ EMSCRIPTEN_KEEPALIVE void BreloxPracticeNew(int kind, double seed) {
   s.verdictRight = {};
   s.messages = {};
   s.solution.clear();
+  s.checked = false;
+  s.checkedAnswer.reset();
   DrawExercise(s);
 }
 
@@ -115,37 +157,45 @@ EMSCRIPTEN_KEEPALIVE int BreloxPracticeInputBytes() { return kInputBytes; }
 /// read (BreloxPracticeMessage says what; nothing is checked or counted), 1 when checked.
 EMSCRIPTEN_KEEPALIVE int BreloxPracticeCheck(int nameIndex, int picture) {
   Practice& s = State();
-  for (auto& input : s.inputs) input.back() = '\0';
-  const Parsed<TraceReading> h = ParseTrace(s.inputs[0].data(), 'H');
-  const Parsed<TraceReading> v = ParseTrace(s.inputs[1].data(), 'V');
-  const Parsed<std::vector<int>> quadrants = ParseQuadrants(s.inputs[2].data());
-  const bool named = nameIndex >= 0 && nameIndex < BreloxPracticeNameCount();
-  s.messages = {named ? std::string() : std::string("Elija el nombre de la recta."), h.error,
-                v.error, quadrants.error};
+  s.checked = true;
+  s.checkedName = nameIndex;
+  s.checkedPicture = picture != 0;
+  for (std::size_t i = 0; i < s.inputs.size(); ++i) {
+    s.inputs[i].back() = '\0';
+    s.checkedInputs[i] = s.inputs[i].data();
+  }
   s.verdict = {};
   s.verdictRight = {};
-  if (!named || !h.value || !v.value || !quadrants.value) return 0;
-
-  Answer answer;
-  answer.name = LineNames()[static_cast<std::size_t>(nameIndex)];
-  answer.h = *h.value;
-  answer.v = *v.value;
-  answer.quadrants = *quadrants.value;
-  const Verdict verdict = CheckAnswer(
-      s.exercise, answer, picture != 0 ? PracticeMode::Picture : PracticeMode::Coordinates);
-  const std::array<const ItemVerdict*, 4> items = {&verdict.name, &verdict.h, &verdict.v,
-                                                   &verdict.quadrants};
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    s.verdict[i] = items[i]->text;
-    s.verdictRight[i] = items[i]->right;
-  }
+  s.checkedAnswer = ReadAnswer(s);
+  if (!s.checkedAnswer) return 0;
+  const bool allRight = Judge(s, *s.checkedAnswer);
   if (!s.settled) {
-    s.score.Record(verdict.AllRight());
+    s.score.Record(allRight);
     s.settled = true;
     return 1;
   }
   return 2;
 }
+
+/// Words the last check's messages or verdict and the solution shown again, in the current
+/// language; nothing is checked or counted again. A field read at the check stays read, even
+/// when the new language would not know a word it holds.
+EMSCRIPTEN_KEEPALIVE void BreloxPracticeRetranslate() {
+  Practice& s = State();
+  if (s.checkedAnswer) {
+    Judge(s, *s.checkedAnswer);
+  } else if (s.checked) {
+    const std::array<std::string, 4> before = s.messages;
+    ReadAnswer(s);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (before[i].empty()) s.messages[i].clear();
+    }
+  }
+  if (!s.solution.empty()) s.solution = Solution(s.exercise);
+}
+
+/// Draws the exercise's picture again, after the lettering changed.
+EMSCRIPTEN_KEEPALIVE void BreloxPracticeRedraw() { DrawExercise(State()); }
 
 /// The message of field 0..3 (name, trace H, trace V, quadrants) from the last check; empty
 /// when it was read.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D view of the page's line: a canvas of its own at the size the page asks for, the camera
-// and fold the user sets, and the Spanish explanation of which stretches are seen. The line is
+// and fold the user sets, and the explanation of which stretches are seen. The line is
 // always the session's (read through BreloxPoint), so the view follows every change of A or B.
 
 #include <emscripten/emscripten.h>
@@ -97,7 +97,8 @@ EMSCRIPTEN_KEEPALIVE double BreloxView3DFold() { return State().view.fold; }
 EMSCRIPTEN_KEEPALIVE double BreloxView3DAzimuth() { return State().view.azimuth; }
 EMSCRIPTEN_KEEPALIVE double BreloxView3DElevation() { return State().view.elevation; }
 
-/// Which stretches of the current line are seen and which hidden, in Spanish sentences.
+/// Which stretches of the current line are seen and which hidden, in sentences of the current
+/// language.
 EMSCRIPTEN_KEEPALIVE const char* BreloxView3DExplanation() {
   View3D& s = State();
   s.explanation = ExplainStretches(DescribeStretches(PointA(), PointB()));

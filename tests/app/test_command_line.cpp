@@ -9,7 +9,12 @@
 
 #include "app/canvas_image.h"
 #include "app/form1.h"
+#include "app/language.h"
 #include "app/paint_box.h"
+
+#ifndef BRELOX_UNTRANSLATED_OK
+#define BRELOX_UNTRANSLATED_OK 0
+#endif
 
 namespace {
 
@@ -19,11 +24,18 @@ struct Run {
   QString err;
 };
 
-/// Runs the built program in `folder` as a script would: no display of any kind.
-Run Brelox(const QStringList& arguments, const QString& folder) {
+/// Runs the built program in `folder` as a script would: no display of any kind. `locale`, when
+/// given, is the user's language setting (LANG), with nothing overriding it.
+Run Brelox(const QStringList& arguments, const QString& folder, const QString& locale = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
+  }
+  if (!locale.isEmpty()) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+      environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("LANG"), locale);
   }
   QProcess process;
   process.setProcessEnvironment(environment);
@@ -223,6 +235,40 @@ class TestCommandLine : public QObject {
     QVERIFY(run.out.contains(QStringLiteral("Uso: brelox")));
     // --help wins over anything else given with it.
     QCOMPARE(Brelox({"--export", "--help"}, dir.path()).status, 0);
+  }
+
+  void speaksTheUsersLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << "en";
+    QTest::newRow("Catalan") << "ca_ES.UTF-8"
+                             << "ca";
+    QTest::newRow("Portuguese of Brazil") << "pt_BR.UTF-8"
+                                          << "pt";
+    QTest::newRow("German: Spanish") << "de_DE.UTF-8"
+                                     << "es";
+  }
+  // The help and the messages follow the user's language when the program speaks it, and are
+  // Spanish otherwise.
+  void speaksTheUsersLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QVERIFY(SwitchLanguage(language));
+    const QString usage = QTr("LineaDeOrdenes", "Uso: brelox [opciones]");
+    const QString unknown =
+        QTr("LineaDeOrdenes", "opción desconocida: %1 (vea brelox --help)").arg("\"--nada\"");
+    SwitchLanguage(QStringLiteral("es"));
+
+    const Run help = Brelox({"--help"}, dir.path(), locale);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out.section(QLatin1Char('\n'), 0, 0), usage);
+    const Run wrong = Brelox({"--nada"}, dir.path(), locale);
+    QCOMPARE(wrong.status, 2);
+    QCOMPARE(wrong.err, QStringLiteral("brelox: ") + unknown + QLatin1Char('\n'));
+#if !BRELOX_UNTRANSLATED_OK
+    if (language != QLatin1String("es")) QVERIFY(usage != QStringLiteral("Uso: brelox [opciones]"));
+#endif
   }
 };
 

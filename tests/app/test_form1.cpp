@@ -89,10 +89,55 @@ class TestForm1 : public QObject {
                                  << "Punto A";
     QTest::newRow("HX_") << "HX_"
                          << "HX";
+    // Every other caption of the layout, buttons included.
+    const char* const captions[][2] = {
+        {"StaticText2", "Punto B"},
+        {"Label1", "Label1"},
+        {"Label2", "Abcisa"},
+        {"Label3", "Alejamiento"},
+        {"Label4", "Cota"},
+        {"Label5", "Abcisa"},
+        {"Label6", "Alejamiento"},
+        {"Label7", "Cota"},
+        {"Label8", "Brelox de la recta"},
+        {"Label9", "Sistema diédrico: trazas de la recta"},
+        {"Label10", "nombre:"},
+        {"Label11", "definición:"},
+        {"Label14", "Brelox de la recta · prácticas de Dibujo Técnico"},
+        {"Label16", " traza V:"},
+        {"HY_", "HY"},
+        {"VX_", "VX_"},
+        {"VY_", "VY_"},
+        {"PXA_", "PXA_"},
+        {"PYA_", "PYA_"},
+        {"coory_", "COORY"},
+        {"Label12", "Label12"},
+        {"Label13", "Label13"},
+        {"Button1", "mediatriz"},
+        {"Button2", "borradoyLT"},
+        {"Button3", "puntos"},
+        {"Button4", "LLAMAR A MAIN"},
+        {"BitBtn1", ""},
+        {"horizontal", "horizontal"},
+        {"frontal", "frontal"},
+        {"vertical", "Vertical"},
+        {"DePunta", "De Punta"},
+        {"Perfil", "De Perfil"},
+        {"Oblicua", "Oblicua"},
+        {"paralela", "Paralela"},
+        {"Corta_L_T", "Corta_L_T"},
+    };
+    for (const auto& [name, caption] : captions) {
+      QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption);
+    }
   }
   void startCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
+    if (auto* button = Find<QPushButton>(name)) {
+      QCOMPARE(button->text(), caption);
+      return;
+    }
     auto* label = Find<QLabel>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), caption);

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include "app/form1.h"
+#include "app/language.h"
 #include "session/session.h"
 
 // The introduction (Memo1) and help (Memo2) panels: display texts that keep their designed lines
@@ -48,17 +49,33 @@ class TestPanels : public QObject {
     delete form;
     form = nullptr;
     QApplication::clipboard()->clear();
+    SwitchLanguage(QStringLiteral("es"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   }
 
-  void everyLineFitsOnOneLine_data() { PanelRows(); }
-  // Every designed line is laid out as one line, whole inside the panel: no phrase broken in
-  // two, no rule of underscores running past the right edge.
+  void everyLineFitsOnOneLine_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("designedLines");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    for (const char* code : {"es", "ca", "gl", "eu", "pt", "en"}) {
+      QTest::addRow("%s introduction", code) << code << "Memo1" << 7 << "Liberation Sans" << 32;
+      QTest::addRow("%s help", code) << code << "Memo2" << 15 << "Liberation Sans Narrow" << 19;
+    }
+  }
+  // Every designed line is laid out as one line, whole inside the panel, in every language: no
+  // phrase broken in two, no rule of underscores running past the right edge. The window
+  // switches to the language while it is open, as the language menu does.
   void everyLineFitsOnOneLine() {
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(int, designedLines);
     QFETCH(QString, face);
     QFETCH(int, pixels);
     ShowBothPanels();
+    QVERIFY(SwitchLanguage(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QPlainTextEdit* panel = Panel(name);
     QVERIFY(panel != nullptr);
     // The face is installed and used, at the designed size.
@@ -75,12 +92,16 @@ class TestPanels : public QObject {
       QVERIFY(layout != nullptr);
       const int lines = layout->lineCount();
       laidOut += lines;
-      QVERIFY2(lines == 1,
-               qPrintable(QStringLiteral("%1 lines: \"%2\"").arg(lines).arg(block.text())));
-      const qreal width = layout->lineAt(0).naturalTextWidth();
       QVERIFY2(
-          width <= room,
-          qPrintable(QStringLiteral("%1 px of %2: \"%3\"").arg(width).arg(room).arg(block.text())));
+          lines == 1,
+          qPrintable(
+              QStringLiteral("%1: %2 lines: \"%3\"").arg(language).arg(lines).arg(block.text())));
+      const qreal width = layout->lineAt(0).naturalTextWidth();
+      QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: %2 px of %3: \"%4\"")
+                                             .arg(language)
+                                             .arg(width)
+                                             .arg(room)
+                                             .arg(block.text())));
     }
     QCOMPARE(laidOut, designedLines);
     // The last line lies within the panel's height as well: nothing is out of sight.

@@ -35,7 +35,9 @@ expect_refusal() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$brelox" \
     >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq 1 ] || fail "$name: exit status $status, not 1; stderr: $(cat "$work/err")"
-  grep -q "brelox needs a display" "$work/err" || fail "$name: the message is: $(cat "$work/err")"
+  # The message speaks the user's language; the program's name and the variable that runs it
+  # headless stay the same in all of them.
+  grep -q "^brelox .*QT_QPA_PLATFORM=offscreen" "$work/err" || fail "$name: the message is: $(cat "$work/err")"
   # Nothing but the one message: no Qt abort text.
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name: more than the message: $(cat "$work/err")"
   echo "$name: exit 1 with the message"

@@ -51,7 +51,7 @@ status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$brelox" \
   >"$work/nodisplay.out" 2>"$work/nodisplay.err" || status=$?
 [ "$status" -eq 1 ] || fail "without a display the exit status is $status, not 1"
-grep -qi "display" "$work/nodisplay.err" || fail "without a display the message is: $(cat "$work/nodisplay.err")"
+grep -q "QT_QPA_PLATFORM=offscreen" "$work/nodisplay.err" || fail "without a display the message is: $(cat "$work/nodisplay.err")"
 
 # --- A private X server on the first free display, with its own cookie. Another run may take
 # the same display between the check and the start; then the next one is tried.

@@ -23,7 +23,9 @@ done
 "$here/install_deps.sh"
 
 export BRELOX_PARITY_DUMP=$dump
-export BRELOX_SITE=$root/build/web/site
+site=${BRELOX_WEB_SITE:-build/web/site}
+case $site in /*) ;; *) site=$root/$site ;; esac
+export BRELOX_SITE=$site
 cd "$here"
 if [ $# -eq 0 ]; then set -- *.test.mjs; fi
 exec node --test --test-concurrency=1 "$@"

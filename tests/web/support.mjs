@@ -95,9 +95,12 @@ export function Watch(context, origin) {
   return { problems: () => problems };
 }
 
-/** Opens the page in a fresh context and waits until its controls are live. */
+/**
+ * Opens the page in a fresh context and waits until its controls are live. The browser speaks
+ * Spanish unless contextOptions give another locale, so that the page starts as designed.
+ */
 export async function OpenPage(browser, origin, { hash = '', contextOptions = {} } = {}) {
-  const context = await browser.newContext(contextOptions);
+  const context = await browser.newContext({ locale: 'es-ES', ...contextOptions });
   const watch = Watch(context, origin);
   const page = await context.newPage();
   await page.goto(`${origin}/${hash}`);

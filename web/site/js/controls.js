@@ -58,12 +58,22 @@ export class Controls {
 
   /** Fills the panels, shows the start state and hands the controls to the user. */
   start() {
-    this.intro.textContent = this.core.panelLines(1).join('\n');
-    this.help.textContent = this.core.panelLines(2).join('\n');
+    this.fillPanels();
     this.render();
     for (const control of this.doc.querySelectorAll('button:disabled, input:disabled')) {
       control.disabled = false;
     }
+  }
+
+  fillPanels() {
+    this.intro.textContent = this.core.panelLines(1).join('\n');
+    this.help.textContent = this.core.panelLines(2).join('\n');
+  }
+
+  /** Shows the panels and the captions again after the language or the lettering changed. */
+  retranslate() {
+    this.fillPanels();
+    this.render();
   }
 
   /** Shows what the core holds now: captions, slider positions, panels and the readout. */

@@ -9,11 +9,26 @@ export const kExamples = [
   'horizontal', 'frontal', 'vertical', 'DePunta', 'Perfil', 'Oblicua', 'paralela', 'Corta_L_T',
 ];
 
+let translate = (context, source) => source;
+
+/**
+ * The Spanish `source` of `context` (the same pair the desktop uses for the same text) in the
+ * page's language; the source itself before the core has loaded or when it has no translation.
+ */
+export function tr(context, source) { return translate(context, source); }
+
+/** `text` with %1, %2 ... replaced by the values in order; a marker without a value stays. */
+export function arg(text, ...values) {
+  return text.replace(/%([1-9])/g, (marker, n) => (n <= values.length ? String(values[n - 1]) : marker));
+}
+
 /** Loads the core and runs the window's activation. */
 export async function LoadCore() {
   const module = await BreloxModule();
   module._BreloxStart();
-  return new Core(module);
+  const core = new Core(module);
+  translate = (context, source) => core.translate(context, source);
+  return core;
 }
 
 class Core {
@@ -30,6 +45,44 @@ class Core {
                                         this.width * this.height * 4);
     this.image = new ImageData(bytes, this.width, this.height);
   }
+
+  /** Calls `use` with a copy of each text in the module's memory, as UTF-8 ending in zero. */
+  withStrings(texts, use) {
+    const encoder = new TextEncoder();
+    const pointers = texts.map((text) => {
+      const bytes = encoder.encode(text);
+      const pointer = this.m._malloc(bytes.length + 1);
+      this.m.HEAPU8.set(bytes, pointer);
+      this.m.HEAPU8[pointer + bytes.length] = 0;
+      return pointer;
+    });
+    try {
+      return use(...pointers);
+    } finally {
+      pointers.forEach((pointer) => this.m._free(pointer));
+    }
+  }
+
+  translate(context, source) {
+    return this.withStrings([context, source],
+                            (c, s) => this.m.UTF8ToString(this.m._BreloxTr(c, s)));
+  }
+
+  /** The six languages, Spanish first, as {code, name}: the name in the language itself. */
+  languages() {
+    const list = [];
+    for (let i = 0; i < this.m._BreloxLanguageCount(); ++i) {
+      list.push({ code: this.m.UTF8ToString(this.m._BreloxLanguageCode(i)),
+                  name: this.m.UTF8ToString(this.m._BreloxLanguageName(i)) });
+    }
+    return list;
+  }
+
+  /** Makes every text answer in the language `code`; false, changing nothing, if unknown. */
+  setLanguage(code) { return this.withStrings([code], (c) => this.m._BreloxSetLanguage(c) !== 0); }
+
+  /** Letters the projections as `key` says: diseno, primas or subindices; false if unknown. */
+  setNotation(key) { return this.withStrings([key], (k) => this.m._BreloxSetNotation(k) !== 0); }
 
   setTrackBar(track, position) { this.m._BreloxSetTrackBar(track, position); }
   loadExample(index) { this.m._BreloxLoadExample(index); }

@@ -3,6 +3,8 @@
 // depth and height of each, for example #A=-40,20,60&B=40,40,20. The fragment is read strictly
 // and only ever turned into six integers; the core clamps them as the sliders clamp.
 
+import { tr } from './core.js';
+
 const kLongest = 64;
 // Browsers limit how often a page may rewrite its address (Safari refuses more than 100
 // history updates in 30 s, Firefox more than 200 in 10 s), and a dragged slider changes the
@@ -35,7 +37,8 @@ export class Link {
    * @param {Window} win
    * @param core the loaded core
    * @param {() => void} changed called after a link has placed its line
-   * @param {(text: string) => void} notify shows a short notice to the user
+   * @param {(text: () => string) => void} notify shows a short notice to the user, worded by a
+   *     function so that it can be worded again in another language
    */
   constructor(win, core, changed, notify) {
     this.win = win;
@@ -58,8 +61,8 @@ export class Link {
       this.core.loadLine(link.values);
       this.changed();
     } else if (link.kind === 'invalid') {
-      this.notify(atStart ? 'El enlace no es válido: se muestra el estado inicial.'
-                          : 'El enlace no es válido.');
+      this.notify(atStart ? () => tr('Web', 'El enlace no es válido: se muestra el estado inicial.')
+                          : () => tr('Web', 'El enlace no es válido.'));
     }
   }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the page: loads the core, binds the controls, the canvas, the 3D view and the link, and
-// after every change shows what the core computed.
+// Starts the page: loads the core, sets the language, binds the controls, the canvas, the 3D view
+// and the link, and after every change shows what the core computed.
 
-import { LoadCore } from './core.js';
+import { LoadCore, tr } from './core.js';
 import { Controls } from './controls.js';
+import { Language } from './language.js';
 import { Link } from './link.js';
 import { RegisterOfflineWorker } from './offline.js';
 import { Picture } from './picture.js';
@@ -11,13 +12,18 @@ import { Practice } from './practice.js';
 import { View3D } from './view3d.js';
 
 const notice = document.getElementById('notice');
+/** What words the notice shown, so that it can be worded again in another language. */
+let noticeText = null;
 
+/** Shows the notice `text()` gives, or none for null. */
 function Notify(text) {
-  notice.textContent = text;
+  noticeText = text;
+  notice.textContent = text ? text() : '';
 }
 
 async function Start() {
   const core = await LoadCore();
+  const language = new Language(document, window, core);
   const picture = new Picture(document.getElementById('PaintBox1'), core);
   const view3d = new View3D(document, core);
   let link = null;
@@ -27,12 +33,19 @@ async function Start() {
     view3d.update();
     if (core.hasLine()) {
       link?.write();
-      if (notice.textContent !== '') Notify('');
+      if (notice.textContent !== '') Notify(null);
     }
   };
   const controls = new Controls(document, core, changed);
   link = new Link(window, core, changed, Notify);
-  new Practice(document, core, changed);
+  const practice = new Practice(document, core, changed);
+  language.onChange(() => {
+    picture.draw();
+    controls.retranslate();
+    view3d.update();
+    practice.retranslate();
+    if (noticeText) Notify(noticeText);
+  });
 
   picture.draw();
   view3d.update();
@@ -40,16 +53,16 @@ async function Start() {
   link.open(true);
 
   document.getElementById('saveImage').addEventListener('click', () => {
-    picture.save().catch(() => Notify('No se pudo guardar la imagen.'));
+    picture.save().catch(() => Notify(() => tr('Web', 'No se pudo guardar la imagen.')));
   });
   document.getElementById('copyImage').addEventListener('click', () => {
-    picture.copy().then(() => Notify('Imagen copiada al portapapeles.'),
-                        () => Notify('El navegador no permitió copiar la imagen.'));
+    picture.copy().then(() => Notify(() => tr('Web', 'Imagen copiada al portapapeles.')),
+                        () => Notify(() => tr('Web', 'El navegador no permitió copiar la imagen.')));
   });
 }
 
 Start().catch((error) => {
-  Notify('No se pudo cargar el programa en este navegador.');
+  Notify(() => tr('Web', 'No se pudo cargar el programa en este navegador.'));
   console.error(error);
 });
 RegisterOfflineWorker(window);

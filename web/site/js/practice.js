@@ -3,6 +3,8 @@
 // own picture, the student's answer checked by the core item by item, the solution and the score
 // of the visit. What cannot be read is never counted: the core's message shows instead.
 
+import { arg, tr } from './core.js';
+
 /** The seeds "Nuevo" picks from, as on the desktop. */
 const kMaxSeed = 999999;
 /** The kind a new panel starts with: "cualquiera", last of the core's kinds. */
@@ -33,6 +35,7 @@ export class Practice {
     this.solution = get('solucion');
     this.score = get('puntuacion');
     this.doc = doc;
+    this.result = 0;  // what the last check returned: 0 nothing checked, 1 counted, 2 not counted
 
     for (let kind = 0; kind < this.m._BreloxPracticeKindCount(); ++kind) {
       this.kind.append(new Option(this.text(this.m._BreloxPracticeKindLabel(kind)), String(kind)));
@@ -69,6 +72,32 @@ export class Practice {
 
   text(pointer) { return this.m.UTF8ToString(pointer); }
 
+  writeSolution() {
+    const lines = [];
+    const count = this.m._BreloxPracticeSolutionCount();
+    for (let i = 0; i < count; ++i) lines.push(this.text(this.m._BreloxPracticeSolutionLine(i)));
+    this.solution.textContent = lines.join('\n');
+  }
+
+  /**
+   * Words every text of the panel again in the page's language, and draws the exercise's
+   * picture again in the current lettering; nothing is checked or counted again.
+   */
+  retranslate() {
+    [...this.kind.options].forEach((option, kind) => {
+      option.text = this.text(this.m._BreloxPracticeKindLabel(kind));
+    });
+    for (let i = 0; i < this.m._BreloxPracticeNameCount(); ++i) {
+      this.name.options[i + 1].text = this.text(this.m._BreloxPracticeName(i));
+    }
+    this.m._BreloxPracticeRetranslate();
+    this.m._BreloxPracticeRedraw();
+    if (this.statement.textContent !== '') this.showExercise();
+    if (this.score.textContent !== '') this.showScore();
+    this.showVerdict();
+    if (!this.solution.hidden) this.writeSolution();
+  }
+
   randomSeed() {
     const word = new Uint32Array(1);
     crypto.getRandomValues(word);
@@ -83,6 +112,7 @@ export class Practice {
     this.name.value = '-1';
     for (const field of this.fields) field.value = '';
     for (const notice of this.notices) notice.textContent = '';
+    this.result = 0;
     this.verdict.replaceChildren();
     this.solution.replaceChildren();
     this.solution.hidden = true;
@@ -93,8 +123,7 @@ export class Practice {
   /** The statement: the coordinates, or the exercise's picture to be read. */
   showExercise() {
     if (this.drawing.checked) {
-      this.statement.textContent = 'Lea la recta en el dibujo: nómbrela y dé sus trazas y los ' +
-          'cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.';
+      this.statement.textContent = tr('Practicar', 'Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.');
       const { width, height } = this.picture;
       const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._BreloxPracticePicture(),
                                           width * height * 4);
@@ -105,15 +134,15 @@ export class Practice {
       const p = [];
       for (let i = 0; i < 6; ++i) p.push(this.m._BreloxPracticePoint(i));
       this.statement.textContent = `A (${p[0]}, ${p[1]}, ${p[2]})   B (${p[3]}, ${p[4]}, ${p[5]})\n` +
-          'Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los ' +
-          'cuadrantes que atraviesa.';
+          tr('Practicar', 'Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.');
       this.picture.hidden = true;
     }
   }
 
   showScore() {
     const [right, wrong, streak] = [0, 1, 2].map((i) => this.m._BreloxPracticeScore(i));
-    this.score.textContent = `Aciertos: ${right} · Fallos: ${wrong} · Racha: ${streak}`;
+    this.score.textContent =
+        arg(tr('Practicar', 'Aciertos: %1 · Fallos: %2 · Racha: %3'), right, wrong, streak);
   }
 
   /** Hands the typed answer to the core; shows its messages or its verdict, item by item. */
@@ -122,12 +151,18 @@ export class Practice {
     this.fields.forEach((field, i) => {
       this.m.stringToUTF8(field.value, this.m._BreloxPracticeInput(i), size);
     });
-    const result = this.m._BreloxPracticeCheck(Number(this.name.value), this.drawing.checked ? 1 : 0);
+    this.result = this.m._BreloxPracticeCheck(Number(this.name.value), this.drawing.checked ? 1 : 0);
+    this.showVerdict();
+    this.showScore();
+  }
+
+  /** The core's messages on what could not be read, or its verdict item by item. */
+  showVerdict() {
     this.notices.forEach((notice, i) => {
       notice.textContent = this.text(this.m._BreloxPracticeMessage(i));
     });
     const items = [];
-    if (result !== 0) {
+    if (this.result !== 0) {
       for (let i = 0; i < 4; ++i) {
         const right = this.m._BreloxPracticeVerdictRight(i) !== 0;
         const item = this.doc.createElement('li');
@@ -135,22 +170,19 @@ export class Practice {
         item.textContent = `${right ? '✔' : '✘'} ${this.text(this.m._BreloxPracticeVerdict(i))}`;
         items.push(item);
       }
-      if (result === 2) {
+      if (this.result === 2) {
         const item = this.doc.createElement('li');
-        item.textContent = 'Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.';
+        item.textContent =
+            tr('Practicar', 'Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.');
         items.push(item);
       }
     }
     this.verdict.replaceChildren(...items);
-    this.showScore();
   }
 
   /** Shows the solution and draws the exercise's line in the main picture. */
   showSolution() {
-    const lines = [];
-    const count = this.m._BreloxPracticeSolutionCount();
-    for (let i = 0; i < count; ++i) lines.push(this.text(this.m._BreloxPracticeSolutionLine(i)));
-    this.solution.textContent = lines.join('\n');
+    this.writeSolution();
     this.solution.hidden = false;
     const points = [];
     for (let i = 0; i < 6; ++i) points.push(this.m._BreloxPracticePoint(i));

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "translation/notation.h"
+#include "translation/translate.h"
+
+// The desktop's language and lettering. Texts come from Qt's compiled catalogues, built into the
+// program; the core's Tr goes through the same catalogues, so one switch changes every text.
+
+/// `source` (Spanish) within `context`, in the current language, as a QString.
+inline QString QTr(const char* context, const char* source) {
+  return QString::fromStdString(Tr(context, source));
+}
+
+/// The language to start in: the one the user chose last, else the system's when it is one of
+/// the six, else Spanish.
+QString StartLanguage();
+
+/// Switches every text of the program to `code` (one of the six): its catalogue and Qt's own for
+/// the standard dialogs. Every widget then receives a LanguageChange event. Returns false and
+/// changes nothing for an unknown code.
+bool SwitchLanguage(const QString& code);
+
+/// The language the program speaks now ("es" until switched).
+QString CurrentLanguage();
+
+/// Remembers the user's choice of language, or of lettering, for the next start.
+void RememberLanguage(const QString& code);
+void RememberNotation(Notation notation);
+
+/// The lettering to start with: the one the user chose last, else the designed one.
+Notation StartNotation();

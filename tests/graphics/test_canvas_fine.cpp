@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+#include "graphics/canvas.h"
+#include "graphics/delgraph.h"
+#include "graphics/picture_scale.h"
+#include "graphics/world_window.h"
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+namespace {
+
+constexpr ColorValue kRed = 0x0000FF;  // the dashed pen's pure red
+
+/// A 60 x 40 canvas attached to the graphics layer, with a twin of the given scale.
+struct Fixture {
+  Canvas canvas{60, 40};
+  explicit Fixture(int scale) {
+    canvas.SetFineScale(scale);
+    AttachCanvas(canvas);
+  }
+  const Canvas& Twin() const { return *canvas.Fine(); }
+};
+
+/// Whether every buffer pixel of the twin is the colour of the picture pixel whose square it
+/// lies in; names the first that is not.
+QString SquaresDiffer(const Canvas& canvas) {
+  const Canvas& twin = *canvas.Fine();
+  const int s = canvas.FineScale();
+  for (int y = 0; y < twin.Height(); ++y) {
+    for (int x = 0; x < twin.Width(); ++x) {
+      if (twin.Pixel(x, y) != canvas.Pixel(x / s, y / s)) {
+        return QStringLiteral("buffer (%1, %2): %3, picture (%4, %5): %6")
+            .arg(x)
+            .arg(y)
+            .arg(twin.Pixel(x, y), 6, 16)
+            .arg(x / s)
+            .arg(y / s)
+            .arg(canvas.Pixel(x / s, y / s), 6, 16);
+      }
+    }
+  }
+  return {};
+}
+
+/// Rows (or columns) of `color` crossing the buffer at column (or row) `at`.
+int Thickness(const Canvas& canvas, bool rows, int at, ColorValue color) {
+  int count = 0;
+  const int n = rows ? canvas.Height() : canvas.Width();
+  for (int i = 0; i < n; ++i) count += (rows ? canvas.Pixel(at, i) : canvas.Pixel(i, at)) == color;
+  return count;
+}
+
+/// A picture of width x height with a one-pixel white line across at row `row` and down at
+/// column `column`, at scale `scale`: the twin's buffer.
+Canvas LinesAtScale(int scale, int width, int height, int row, int column) {
+  Canvas canvas(width, height);
+  canvas.SetFineScale(scale);
+  AttachCanvas(canvas);
+  SetDrawColor(15);
+  SetPenStyle(0, 0, 1);
+  DrawLine(0, row, width, row);
+  DrawLine(column, 0, column, height);
+  return *canvas.Fine();
+}
+
+/// The sum, across row y (or down column x), of how much of white each pixel is.
+double Coverage(const std::vector<std::uint32_t>& pixels, int width, int height, bool across,
+                int at) {
+  double sum = 0;
+  const int n = across ? width : height;
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t p = across ? pixels[static_cast<std::size_t>(at) * width + i]
+                                   : pixels[static_cast<std::size_t>(i) * width + at];
+    sum += ((p >> 8) & 0xFF) / 252.0;
+  }
+  return sum;
+}
+
+}  // namespace
+
+class TestCanvasFine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twinHasEveryPicturePixelAsASquare_data();
+  void twinHasEveryPicturePixelAsASquare();
+  void wideAndDashedPensGrowWithTheScale();
+  void circleRingStaysInsideItsBox();
+  void lettersComeFromTheFaceOfTheScale();
+  void twinStartsFromThePresentPicture();
+  void copyingACanvasCopiesItsTwin();
+  void fineScaleFollowsTheRatio_data();
+  void fineScaleFollowsTheRatio();
+  void resamplingKeepsEveryLineOneWidth_data();
+  void resamplingKeepsEveryLineOneWidth();
+  void resampledAreaCoversEverythingAChangeReaches();
+};
+
+void TestCanvasFine::twinHasEveryPicturePixelAsASquare_data() {
+  QTest::addColumn<int>("scale");
+  QTest::addColumn<std::function<void()>>("draw");
+  const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
+      {"clear surface", [] { ClearSurface(); }},
+      {"plotted pixels",
+       [] {
+         PlotPixel(0, 0, 14);
+         PlotPixel(59, 39, 12);
+         PlotPixel(30, 20, 2);
+       }},
+      {"pen lines, end pixel left out",
+       [] {
+         SetDrawColor(13);
+         DrawLine(2, 5, 50, 5);
+         DrawLine(50, 30, 3, 30);
+         DrawLine(7, 2, 7, 38);
+         DrawLine(40, 38, 40, 9);
+       }},
+      {"dash-dot-dot pen",
+       [] {
+         SetDrawColor(14);
+         SetPenStyle(4, 0, 1);
+         DrawLine(1, 10, 59, 10);
+       }},
+      {"solid and dotted fills",
+       [] {
+         SetFillPattern(1, 14);
+         FillBox(4, 4, 20, 12);
+         SetFillPattern(11, 9);
+         FillBox(30, 4, 40, 12);
+       }},
+      {"hatch fill",
+       [] {
+         SetFillPattern(7, 10);
+         FillBox(0, 0, 59, 39);
+       }},
+      {"world pixel column",
+       [] {
+         WorldMapping().DeviceMaxX = 59;
+         WorldMapping().DeviceMaxY = 39;
+         DefineWorldWindow(1, 0, 0, 59, 39);
+         SelectWorldWindow(1);
+         WorldPixelColumn(-3, 30, 12);
+       }},
+  };
+  for (int scale : {2, 3}) {
+    for (const auto& [name, draw] : drawings) {
+      QTest::addRow("%s, scale %d", name, scale) << scale << draw;
+    }
+  }
+}
+
+void TestCanvasFine::twinHasEveryPicturePixelAsASquare() {
+  QFETCH(int, scale);
+  QFETCH(std::function<void()>, draw);
+  Fixture fixture(scale);
+  draw();
+  QCOMPARE(fixture.Twin().Width(), 60 * scale);
+  QCOMPARE(fixture.Twin().Height(), 40 * scale);
+  const QString difference = SquaresDiffer(fixture.canvas);
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestCanvasFine::wideAndDashedPensGrowWithTheScale() {
+  for (int s : {2, 3}) {
+    Fixture fixture(s);
+    Canvas& canvas = fixture.canvas;
+    SetDrawColor(15);
+    SetPenStyle(0, 0, 1);
+    DrawLine(5, 34, 55, 34);  // thin, across
+    DrawLine(52, 2, 52, 30);  // thin, down
+    SetDrawColor(3);
+    SetPenStyle(0, 0, 3);
+    DrawLine(10, 2, 10, 30);  // wide, down
+    DrawDashedLine(2, 20, 48, 20);
+    const Canvas& twin = fixture.Twin();
+    QCOMPARE(Thickness(twin, true, s * 30, 0xFCFCFC), s);
+    QCOMPARE(Thickness(twin, false, s * 15, 0xFCFCFC), s);
+    QCOMPARE(Thickness(twin, false, s * 15, canvas.Pixel(10, 15)), 3 * s);
+    QCOMPARE(Thickness(twin, true, s * 12 + 1, kRed), 3 * s);
+
+    // Along the middle of the red line the dashes cover the squares of the picture's dashes,
+    // 12 on and 6 off, widened by the pen's tip.
+    QString fine;
+    QString picture;
+    for (int x = 0; x < 50; ++x) {
+      picture += canvas.Pixel(x, 20) == kRed ? '1' : '0';
+      for (int i = 0; i < s; ++i) fine += twin.Pixel(s * x + i, s * 20 + s / 2) == kRed ? '1' : '0';
+    }
+    QVERIFY(picture.contains(QStringLiteral("10000")) && picture.contains(QStringLiteral("00001")));
+    QCOMPARE(fine, QString(picture).replace('1', QString(s, '1')).replace('0', QString(s, '0')));
+    // A round tip: the square before the dash is reached in its middle, not at its corner.
+    QCOMPARE(twin.Pixel(s * 1, s * 19), ColorValue{0});
+    QCOMPARE(twin.Pixel(s * 1, s * 20 + s / 2), kRed);
+  }
+}
+
+void TestCanvasFine::circleRingStaysInsideItsBox() {
+  for (int s : {2, 3}) {
+    for (int width : {1, 3}) {
+      Fixture fixture(s);
+      SetPenStyle(0, 0, static_cast<std::uint16_t>(width));
+      SetDrawColor(14);
+      DrawCircle(30, 20, 4);
+      const Canvas& canvas = fixture.canvas;
+      const Canvas& twin = fixture.Twin();
+      // The ring covers the squares the picture's ring reaches, and no others further out.
+      int left = 60, right = -1, top = 40, bottom = -1;
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+          if (canvas.Pixel(x, y) == 0) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+      int tLeft = 1000, tRight = -1, tTop = 1000, tBottom = -1;
+      for (int y = 0; y < twin.Height(); ++y) {
+        for (int x = 0; x < twin.Width(); ++x) {
+          if (twin.Pixel(x, y) == 0) continue;
+          tLeft = std::min(tLeft, x);
+          tRight = std::max(tRight, x);
+          tTop = std::min(tTop, y);
+          tBottom = std::max(tBottom, y);
+        }
+      }
+      QCOMPARE(tLeft, s * left);
+      QCOMPARE(tTop, s * top);
+      QCOMPARE(tRight, s * right + s - 1);
+      QCOMPARE(tBottom, s * bottom + s - 1);
+      // The inside stays open, and the ring is about s times as thick as the picture's.
+      QCOMPARE(twin.Pixel(s * 30, s * 20), ColorValue{0});
+      QCOMPARE(Thickness(twin, false, s * 20, 0x54FCFC), 2 * s * width);
+    }
+  }
+}
+
+void TestCanvasFine::lettersComeFromTheFaceOfTheScale() {
+  for (int s : {2, 3}) {
+    Fixture fixture(s);
+    SetDrawColor(15);
+    WriteText(10, 8, "a`b");
+    const Canvas& canvas = fixture.canvas;
+    const Canvas& twin = fixture.Twin();
+    int picture = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 60; ++x) picture += canvas.Pixel(x, y) != 0;
+    }
+    int fine = 0;
+    bool outside = false;
+    for (int y = 0; y < twin.Height(); ++y) {
+      for (int x = 0; x < twin.Width(); ++x) {
+        if (twin.Pixel(x, y) == 0) continue;
+        ++fine;
+        // Every inked buffer pixel lies within two picture pixels of the picture's ink: the
+        // finer face is hinted on its own, so a stem may stand a pixel or so apart.
+        bool near = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+          for (int dx = -2; dx <= 2; ++dx) near |= canvas.Pixel(x / s + dx, y / s + dy) != 0;
+        }
+        outside |= !near;
+      }
+    }
+    QVERIFY(!outside);
+    // finer letters, not magnified ones: strokes keep about their picture width
+    QVERIFY2(fine > picture * s && fine < picture * s * s,
+             qPrintable(QStringLiteral("%1 picture, %2 fine").arg(picture).arg(fine)));
+  }
+}
+
+void TestCanvasFine::twinStartsFromThePresentPicture() {
+  Canvas canvas(60, 40);
+  AttachCanvas(canvas);
+  SetDrawColor(12);
+  DrawLine(3, 4, 40, 29);
+  PlotPixel(50, 5, 14);
+  canvas.SetFineScale(3);
+  QCOMPARE(canvas.FineScale(), 3);
+  const QString difference = SquaresDiffer(canvas);
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  QCOMPARE(canvas.Fine()->TakeDirty().width, 180);
+
+  canvas.SetFineScale(1);
+  QVERIFY(canvas.Fine() == nullptr);
+  QCOMPARE(canvas.FineScale(), 1);
+}
+
+void TestCanvasFine::copyingACanvasCopiesItsTwin() {
+  Fixture fixture(2);
+  SetDrawColor(14);
+  DrawLine(0, 5, 30, 5);
+  const Canvas copy = fixture.canvas;
+  const std::uint32_t* shown = fixture.canvas.Fine()->Bits();
+  SetDrawColor(12);
+  DrawLine(0, 9, 30, 9);
+  fixture.canvas = copy;
+  // restored into the buffer a face shows, with the later line gone from both
+  QCOMPARE(fixture.canvas.Fine()->Bits(), shown);
+  QCOMPARE(fixture.Twin().Pixel(4, 18), ColorValue{0});
+  QCOMPARE(fixture.Twin().Pixel(4, 10), PaletteColor(14));
+}
+
+void TestCanvasFine::fineScaleFollowsTheRatio_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<int>("scale");
+  QTest::newRow("0.75") << 0.75 << 1;
+  QTest::newRow("1") << 1.0 << 1;
+  QTest::newRow("1 and a rounding error") << 1.0004 << 1;
+  QTest::newRow("1.25") << 1.25 << 2;
+  QTest::newRow("1.5") << 1.5 << 2;
+  QTest::newRow("1.75") << 1.75 << 2;
+  QTest::newRow("2") << 2.0 << 2;
+  QTest::newRow("2.5") << 2.5 << 3;
+  QTest::newRow("3") << 3.0 << 3;
+  QTest::newRow("4: the largest faces") << 4.0 << 3;
+}
+
+void TestCanvasFine::fineScaleFollowsTheRatio() {
+  QFETCH(double, ratio);
+  QFETCH(int, scale);
+  QCOMPARE(FineScaleForRatio(ratio), scale);
+}
+
+void TestCanvasFine::resamplingKeepsEveryLineOneWidth_data() {
+  QTest::addColumn<double>("ratio");
+  for (double ratio : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+    QTest::addRow("%g", ratio) << ratio;
+  }
+}
+
+void TestCanvasFine::resamplingKeepsEveryLineOneWidth() {
+  // Every phase of a line against the screen's pixels, and the picture's far edges.
+  QFETCH(double, ratio);
+  const int s = FineScaleForRatio(ratio);
+  constexpr int kWidth = 41;
+  constexpr int kHeight = 23;
+  const int destWidth = static_cast<int>(std::lround(kWidth * ratio));
+  const int destHeight = static_cast<int>(std::lround(kHeight * ratio));
+  for (int at = 0; at < 9; ++at) {
+    for (int edge : {0, 1}) {
+      const int row = edge ? kHeight - 1 : 2 + at;
+      const int column = edge ? kWidth - 1 : 3 + at;
+      const Canvas fine = LinesAtScale(s, kWidth, kHeight, row, column);
+      std::vector<std::uint32_t> shown(static_cast<std::size_t>(destWidth) * destHeight);
+      ResamplePixels(fine.Bits(), fine.Width(), fine.Height(), fine.Stride(), shown.data(),
+                     destWidth, destHeight, destWidth, PixelRect{0, 0, destWidth, destHeight},
+                     PixelOrder::kRgb32);
+      // Down a column away from the vertical line, the horizontal line adds up to the ratio;
+      // across a row away from the horizontal one, the vertical line does.
+      const int x = column > kWidth / 2 ? 1 : destWidth - 2;
+      const int y = row > kHeight / 2 ? 1 : destHeight - 2;
+      const double down = Coverage(shown, destWidth, destHeight, false, x);
+      const double across = Coverage(shown, destWidth, destHeight, true, y);
+      // the whole-pixel size of the shown picture makes the ratio a touch different per axis
+      const double ratioDown = static_cast<double>(destHeight) / kHeight;
+      const double ratioAcross = static_cast<double>(destWidth) / kWidth;
+      QVERIFY2(std::fabs(down - ratioDown) < 0.03,
+               qPrintable(QStringLiteral("row %1: %2").arg(row).arg(down)));
+      QVERIFY2(std::fabs(across - ratioAcross) < 0.03,
+               qPrintable(QStringLiteral("column %1: %2").arg(column).arg(across)));
+    }
+  }
+}
+
+void TestCanvasFine::resampledAreaCoversEverythingAChangeReaches() {
+  // Resampling only the area a change reaches gives what resampling everything gives.
+  for (double ratio : {0.75, 1.25, 1.5, 2.5}) {
+    const int s = FineScaleForRatio(ratio);
+    Canvas canvas(37, 29);
+    canvas.SetFineScale(s);
+    AttachCanvas(canvas);
+    SetDrawColor(11);
+    DrawLine(0, 3, 36, 25);
+    Canvas& source = s > 1 ? *canvas.Fine() : canvas;
+    const int w = static_cast<int>(std::lround(37 * ratio));
+    const int h = static_cast<int>(std::lround(29 * ratio));
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(w) * h);
+    ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), kept.data(), w,
+                   h, w, PixelRect{0, 0, w, h}, PixelOrder::kRgbaBytes);
+    source.TakeDirty();
+    SetDrawColor(12);
+    DrawLine(7, 26, 36, 2);
+    PlotPixel(36, 28, 14);
+    PlotPixel(0, 0, 14);
+    const PixelRect changed = source.TakeDirty();
+    ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), kept.data(), w,
+                   h, w, ResampledArea(changed, source.Width(), source.Height(), w, h),
+                   PixelOrder::kRgbaBytes);
+    std::vector<std::uint32_t> whole(kept.size());
+    ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), whole.data(), w,
+                   h, w, PixelRect{0, 0, w, h}, PixelOrder::kRgbaBytes);
+    QVERIFY2(kept == whole, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+  }
+}
+
+QTEST_GUILESS_MAIN(TestCanvasFine)
+#include "test_canvas_fine.moc"

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "graphics/canvas.h"
+#include "session/fine_picture.h"
+#include "session/session.h"
+
+Q_DECLARE_METATYPE(Example)
+
+namespace {
+
+/// A session on its own picture, with a twin of the given scale from the start (1: none).
+struct Fixture {
+  Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
+  Session session{picture};
+  explicit Fixture(int scale) {
+    picture.SetFineScale(scale);
+    session.FormActivate();
+  }
+};
+
+/// The first inked buffer pixel of the twin with no inked picture pixel within `reach` picture
+/// pixels of its square, or the first inked picture pixel with no ink of the twin that near;
+/// empty when there is none. Colours are not compared: where two strokes cross, the finer
+/// strokes of the twin let a pixel of the one below show that the picture's cover.
+QString Unexplained(const Canvas& picture, int reach) {
+  const Canvas& twin = *picture.Fine();
+  const int s = picture.FineScale();
+  const auto near = [&](const Canvas& canvas, int x, int y, int r) {
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        if (canvas.Pixel(x + dx, y + dy) != 0) return true;
+      }
+    }
+    return false;
+  };
+  for (int y = 0; y < twin.Height(); ++y) {
+    for (int x = 0; x < twin.Width(); ++x) {
+      const ColorValue color = twin.Pixel(x, y);
+      if (color != 0 && !near(picture, x / s, y / s, reach)) {
+        return QStringLiteral("buffer (%1, %2) %3 far from the picture")
+            .arg(x)
+            .arg(y)
+            .arg(color, 6, 16);
+      }
+    }
+  }
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const ColorValue color = picture.Pixel(x, y);
+      if (color != 0 && !near(twin, s * x + s / 2, s * y + s / 2, s * reach)) {
+        return QStringLiteral("picture (%1, %2) %3 missing").arg(x).arg(y).arg(color, 6, 16);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class TestFinePicture : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void examples_data();
+  void pictureIsTheSameWithATwin_data() { examples_data(); }
+  void pictureIsTheSameWithATwin();
+  void twinIsThePictureInFinerPixels_data() { examples_data(); }
+  void twinIsThePictureInFinerPixels();
+  void aLateTwinDrawsThePresentLine();
+};
+
+void TestFinePicture::examples_data() {
+  QTest::addColumn<Example>("example");
+  QTest::addColumn<int>("scale");
+  const std::pair<const char*, Example> examples[] = {
+      {"horizontal", Example::horizontal}, {"frontal", Example::frontal},
+      {"vertical", Example::vertical},     {"de punta", Example::DePunta},
+      {"de perfil", Example::Perfil},      {"oblicua", Example::Oblicua},
+      {"paralela", Example::paralela},     {"corta a LT", Example::Corta_L_T},
+  };
+  for (int scale : {2, 3}) {
+    for (const auto& [name, example] : examples) {
+      QTest::addRow("%s, scale %d", name, scale) << example << scale;
+    }
+  }
+}
+
+void TestFinePicture::pictureIsTheSameWithATwin() {
+  QFETCH(Example, example);
+  QFETCH(int, scale);
+  Fixture plain(1);
+  plain.session.LoadExample(example);
+  Fixture fine(scale);
+  fine.session.LoadExample(example);
+  QVERIFY(fine.picture.Fine() != nullptr);
+  QVERIFY(std::equal(plain.picture.Bits(), plain.picture.Bits() + 457 * 417, fine.picture.Bits()));
+}
+
+void TestFinePicture::twinIsThePictureInFinerPixels() {
+  // Lines, marks and letters of the twin stand where the picture's stand, and nothing of the
+  // picture is missing from it. The letters of the finer face may stand a picture pixel or so
+  // apart.
+  QFETCH(Example, example);
+  QFETCH(int, scale);
+  Fixture fine(scale);
+  fine.session.LoadExample(example);
+  const QString unexplained = Unexplained(fine.picture, 2);
+  QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained));
+}
+
+void TestFinePicture::aLateTwinDrawsThePresentLine() {
+  Fixture late(1);
+  late.session.LoadExample(Example::Perfil);
+  late.session.LoadLine({-70, 30, 60, 50, -20, 80});
+  const std::vector<std::uint32_t> before(late.picture.Bits(), late.picture.Bits() + 457 * 417);
+  const std::string name = late.session.CaptionText(Caption::nombre);
+  const long long recomputations = late.session.Recomputations();
+  SetPictureScale(late.session, 2);
+
+  Fixture early(2);
+  early.session.LoadExample(Example::Perfil);
+  early.session.LoadLine({-70, 30, 60, 50, -20, 80});
+  const Canvas& lateTwin = *late.picture.Fine();
+  QVERIFY(std::equal(lateTwin.Bits(), lateTwin.Bits() + 914 * 834, early.picture.Fine()->Bits()));
+  // the picture, the captions and the count of recomputations stay as they were
+  QVERIFY(std::equal(before.begin(), before.end(), late.picture.Bits()));
+  QCOMPARE(late.session.CaptionText(Caption::nombre), name);
+  QCOMPARE(late.session.Recomputations(), recomputations);
+
+  SetPictureScale(late.session, 1);
+  QVERIFY(late.picture.Fine() == nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestFinePicture)
+#include "test_fine_picture.moc"

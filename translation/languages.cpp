@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translation/languages.h"
+
+#include <algorithm>
+
+bool KnownLanguage(std::string_view code) {
+  for (const Language& language : kLanguages) {
+    if (language.code == code) return true;
+  }
+  return false;
+}
+
+std::string_view LanguageForLocale(std::string_view locale) {
+  const std::size_t end = locale.find_first_of("_-.@");
+  std::string_view part = locale.substr(0, end);
+  for (const Language& language : kLanguages) {
+    if (part.size() == language.code.size() &&
+        std::equal(part.begin(), part.end(), language.code.begin(),
+                   [](char a, char b) { return (a | 0x20) == b; })) {
+      return language.code;
+    }
+  }
+  return kLanguages[0].code;
+}

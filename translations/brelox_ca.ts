@@ -1,0 +1,2100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES" sourcelanguage="es_ES">
+<context>
+    <name>Explicacion</name>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el primer cuadrante</source>
+        <translation>al primer quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el segundo cuadrante</source>
+        <translation>al segon quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el tercer cuadrante</source>
+        <translation>al tercer quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el cuarto cuadrante</source>
+        <translation>al quart quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano horizontal anterior</source>
+        <translation>al semiplà horitzontal anterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano horizontal posterior</source>
+        <translation>al semiplà horitzontal posterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano vertical superior</source>
+        <translation>al semiplà vertical superior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano vertical inferior</source>
+        <translation>al semiplà vertical inferior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en la línea de tierra</source>
+        <translation>a la línia de terra</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al primer cuadrante</source>
+        <translation>al primer quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al segundo cuadrante</source>
+        <translation>al segon quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al tercer cuadrante</source>
+        <translation>al tercer quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al cuarto cuadrante</source>
+        <translation>al quart quadrant</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano horizontal anterior</source>
+        <translation>al semiplà horitzontal anterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano horizontal posterior</source>
+        <translation>al semiplà horitzontal posterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano vertical superior</source>
+        <translation>al semiplà vertical superior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano vertical inferior</source>
+        <translation>al semiplà vertical inferior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>a la línea de tierra</source>
+        <translation>a la línia de terra</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>se ve</source>
+        <translation>es veu</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por el plano vertical</source>
+        <translation>queda oculta pel pla vertical</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por el plano horizontal</source>
+        <translation>queda oculta pel pla horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por los dos planos</source>
+        <translation>queda oculta pels dos plans</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por el plano vertical</source>
+        <translation>queda ocult pel pla vertical</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por el plano horizontal</source>
+        <translation>queda ocult pel pla horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por los dos planos</source>
+        <translation>queda ocult pels dos plans</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>A y B coinciden: no determinan una recta, sino un punto.</source>
+        <translation>A i B coincideixen: no determinen una recta, sinó un punt.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
+        <translation>La recta és la mateixa línia de terra: té cota zero i allunyament zero en tots els seus punts.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
+        <translation>La recta està continguda al pla horitzontal: té cota zero en tots els seus punts.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Corta la línea de tierra en %1, su traza vertical.</source>
+        <translation>Talla la línia de terra al punt %1, la seva traça vertical.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
+        <translation>La recta està continguda al pla vertical: té allunyament zero en tots els seus punts.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Corta la línea de tierra en %1, su traza horizontal.</source>
+        <translation>Talla la línia de terra al punt %1, la seva traça horitzontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
+        <translation>La recta és paral·lela a la línia de terra: manté la cota i l&apos;allunyament, i no té traces.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
+        <translation>La recta és paral·lela al pla vertical: manté l&apos;allunyament i no té traça vertical. Talla el pla horitzontal al punt %1, la seva traça horitzontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
+        <translation>La recta és paral·lela al pla horitzontal: manté la cota i no té traça horitzontal. Talla el pla vertical al punt %1, la seva traça vertical.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
+        <translation>La recta talla la línia de terra: en aquest punt, de cota zero i allunyament zero, coincideixen les seves dues traces, %1 i %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
+        <translation>La recta talla el pla horitzontal al punt %1, la seva traça horitzontal, i el pla vertical al punt %2, la seva traça vertical.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Hasta la línea de tierra la recta está %1: %2.</source>
+        <translation>Fins a la línia de terra, la recta és %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Hasta %1 la recta está %2: %3.</source>
+        <translation>Fins a la traça %1, la recta és %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre la línea de tierra y %1 está %2: %3.</source>
+        <translation>Entre la línia de terra i la traça %1, la recta és %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre %1 y la línea de tierra está %2: %3.</source>
+        <translation>Entre la traça %1 i la línia de terra, la recta és %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre %1 y %2 está %3: %4.</source>
+        <translation>Entre les traces %1 i %2, la recta és %3: %4.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Más allá de la línea de tierra pasa %1: %2.</source>
+        <translation>Més enllà de la línia de terra, passa %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Más allá de %1 pasa %2: %3.</source>
+        <translation>Més enllà de la traça %1, passa %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>El punto está %1: %2.</source>
+        <translation>El punt és %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
+        <translation>És una recta de perfil: està continguda en un pla perpendicular a la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Está entera %1: %2.</source>
+        <translation>Tota la recta és %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Atraviesa los cuadrantes %1.</source>
+        <translation>Travessa els quadrants %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
+        <translation>Cap tram no passa pel primer quadrant: la recta no es veu.</translation>
+    </message>
+</context>
+<context>
+    <name>Fichas</name>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
+        <translation>Llavor %1 · escala: 1 unitat = 0,2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Rectas: %1 · %2</source>
+        <translation>Rectes: %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Ficha de rectas</source>
+        <translation>Fitxa de rectes</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Dibuixeu cada recta AB en el sistema dièdric, trobeu-ne les traces i digueu-ne el nom i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
+        <translation>Coordenades de cada punt: abscissa, allunyament i cota.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Soluciones · %1</source>
+        <translation>Solucions · %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>el número de ejercicios va de 1 a %1</source>
+        <translation>el nombre d&apos;exercicis va d&apos;1 a %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>no se ha elegido ningún tipo de recta</source>
+        <translation>no s&apos;ha triat cap tipus de recta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>no se puede dibujar el PDF</source>
+        <translation>no es pot dibuixar el PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>fichas.pdf</source>
+        <translation>fitxes.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Fichas · Brelox de la recta</source>
+        <translation>Fitxes · Brelox de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Fichas para imprimir</source>
+        <translation>Fitxes per imprimir</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Encabezado de la ficha</source>
+        <translation>Capçalera de la fitxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Número de ejercicios</source>
+        <translation>Nombre d&apos;exercicis</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Tipos de recta, por turnos</source>
+        <translation>Tipus de recta, per torns</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Semilla de la ficha</source>
+        <translation>Llavor de la fitxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Qué hojas se imprimen</source>
+        <translation>Quins fulls s&apos;imprimeixen</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Archivo PDF</source>
+        <translation>Fitxer PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Elegir el archivo PDF</source>
+        <translation>Triar el fitxer PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Guardar la ficha en PDF</source>
+        <translation>Desar la fitxa en PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Estado de la ficha</source>
+        <translation>Estat de la fitxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>p. ej. Prof.ª García · 1.º de Bachillerato</source>
+        <translation>p. ex. Prof.a Garcia · 1r de Batxillerat</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
+        <translation>L&apos;exercici 1 fa servir aquesta llavor; el 2, la següent...</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Elegir…</source>
+        <translation>T&amp;riar…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Guardar PDF</source>
+        <translation>&amp;Desar PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>E&amp;ncabezado:</source>
+        <translation>&amp;Capçalera:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Ejercicios:</source>
+        <translation>&amp;Exercicis:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Tipos:</source>
+        <translation>&amp;Tipus:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Llavor:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Hojas:</source>
+        <translation>F&amp;ulls:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Archivo:</source>
+        <translation>&amp;Fitxer:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Enunciados y soluciones</source>
+        <translation>Enunciats i solucions</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Solo enunciados</source>
+        <translation>Només enunciats</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Solo soluciones</source>
+        <translation>Només solucions</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Elija al menos un tipo de recta.</source>
+        <translation>Trieu almenys un tipus de recta.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Escriba el nombre del archivo PDF.</source>
+        <translation>Escriviu el nom del fitxer PDF.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>No se pudo guardar la ficha: %1</source>
+        <translation>No s&apos;ha pogut desar la fitxa: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Ficha guardada en %1.</source>
+        <translation>Fitxa desada a %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Guardar la ficha</source>
+        <translation>Desar la fitxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Idioma</name>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Como en el diseño (a, a`)</source>
+        <translation>Com al disseny (a, a`)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>A′ y A″</source>
+        <translation>A′ i A″</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>A₁ y A₂</source>
+        <translation>A₁ i A₂</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Idioma i notació</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación de las proyecciones</source>
+        <translation>Idioma i notació de les projeccions</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Notación</source>
+        <translation>Notació</translation>
+    </message>
+</context>
+<context>
+    <name>Lectura</name>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>%1 y %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto de la línea de tierra.</source>
+        <translation>És un punt de la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del plano horizontal.</source>
+        <translation>És un punt del pla horitzontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del plano vertical.</source>
+        <translation>És un punt del pla vertical.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del cuadrante %1.</source>
+        <translation>És un punt del quadrant %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en la línea de tierra.</source>
+        <translation>Està continguda a la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en el plano horizontal.</source>
+        <translation>Està continguda al pla horitzontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en el plano vertical.</source>
+        <translation>Està continguda al pla vertical.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Atraviesa el cuadrante %1.</source>
+        <translation>Travessa el quadrant %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Atraviesa los cuadrantes %1.</source>
+        <translation>Travessa els quadrants %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source> Corta la línea de tierra.</source>
+        <translation> Talla la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Sin traza horizontal</source>
+        <translation>Sense traça horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Sin traza vertical</source>
+        <translation>Sense traça vertical</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Traza horizontal en (%1, %2)</source>
+        <translation>Traça horitzontal al punt (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Traza vertical en (%1, %2)</source>
+        <translation>Traça vertical al punt (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>A y B coinciden.</source>
+        <translation>A i B coincideixen.</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Recta %1</source>
+        <translation>Recta %1</translation>
+    </message>
+    <message>
+        <location filename="../session/session.cpp"/>
+        <source>Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.</source>
+        <translation>Encara no hi ha dibuix: moveu un control lliscant o premeu un exemple.</translation>
+    </message>
+</context>
+<context>
+    <name>LineaDeOrdenes</name>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.png</source>
+        <translation>FITXER.png</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
+        <translation>desa el dibuix de la recta AB en PNG, tal com es veu a la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>x,a,c</source>
+        <translation>x,a,c</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>punto A: abscisa, alejamiento y cota</source>
+        <translation>punt A: abscissa, allunyament i cota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>punto B: abscisa, alejamiento y cota</source>
+        <translation>punt B: abscissa, allunyament i cota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.pdf</source>
+        <translation>FITXER.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe una ficha A4 en PDF: enunciados y soluciones</source>
+        <translation>escriu una fitxa A4 en PDF: enunciats i solucions</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>número de ejercicios de la ficha, de 1 a 12 (6 si no se da)</source>
+        <translation>nombre d&apos;exercicis de la fitxa, d&apos;1 a 12 (6 si no s&apos;indica)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>T1,T2,...</source>
+        <translation>T1,T2,...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>tipos de recta, por turnos (cualquiera si no se da)</source>
+        <translation>tipus de recta, per torns (qualsevol si no s&apos;indica)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
+        <translation>llavor de 0 a 4294967295: l&apos;exercici i fa servir N + i (a l&apos;atzar si no s&apos;indica)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>TEXTO</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>encabezado de la ficha: el profesor, el curso...</source>
+        <translation>capçalera de la fitxa: el professor, el curs...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>solo la hoja de enunciados</source>
+        <translation>només el full d&apos;enunciats</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>solo las hojas de soluciones</source>
+        <translation>només els fulls de solucions</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>muestra esta ayuda</source>
+        <translation>mostra aquesta ajuda</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 o %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>de %1 a %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>  %1: abscisa %2, alejamiento %3, cota %4</source>
+        <translation>  %1: abscissa %2, allunyament %3, cota %4</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Uso: brelox [opciones]</source>
+        <translation>Ús: brelox [opcions]</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Sin opciones abre la ventana. Con estas opciones trabaja sin ventana:</source>
+        <translation>Sense opcions obre la finestra. Amb aquestes opcions treballa sense finestra:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Límites de los puntos, los de los deslizadores:</source>
+        <translation>Límits dels punts, els mateixos dels controls lliscants:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Tipos de recta: %1.</source>
+        <translation>Tipus de recta: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Ejemplos:</source>
+        <translation>Exemples:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>recta.png</source>
+        <translation>recta.png</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>fichas.pdf</source>
+        <translation>fitxes.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>1.º B</source>
+        <translation>1r B</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Estado de salida: 0 hecho, 1 no se pudo escribir el archivo, 2 opciones incorrectas.</source>
+        <translation>Estat de sortida: 0 fet, 1 no s&apos;ha pogut escriure el fitxer, 2 opcions incorrectes.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>argumento de más: %1</source>
+        <translation>argument de més: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>opción desconocida: %1 (vea brelox --help)</source>
+        <translation>opció desconeguda: %1 (vegeu brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 aparece más de una vez</source>
+        <translation>%1 apareix més d&apos;una vegada</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 no lleva valor</source>
+        <translation>%1 no porta cap valor</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 necesita un valor</source>
+        <translation>%1 necessita un valor</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: %2 necesita tres números: abscisa, alejamiento y cota</source>
+        <translation>%1: %2 necessita tres nombres: abscissa, allunyament i cota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: la abscisa %2 está fuera de los límites (%3)</source>
+        <translation>%1: l&apos;abscissa %2 és fora dels límits (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: el alejamiento %2 está fuera de los límites (%3)</source>
+        <translation>%1: l&apos;allunyament %2 és fora dels límits (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: la cota %2 está fuera de los límites (%3)</source>
+        <translation>%1: la cota %2 és fora dels límits (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: %2: %3 no es un número entero</source>
+        <translation>%1: %2: %3 no és un nombre enter</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
+        <translation>--kinds: %1 no és un tipus de recta; els tipus són %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
+        <translation>--export necessita %1: abscissa, allunyament i cota, p. ex. %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo guardar la imagen: %1</source>
+        <translation>no s&apos;ha pogut desar la imatge: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--count: %1 debe ser un número entero de 1 a %2</source>
+        <translation>--count: %1 ha de ser un nombre enter d&apos;1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--seed: %1 debe ser un número entero de 0 a %2</source>
+        <translation>--seed: %1 ha de ser un nombre enter de 0 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--solo-enunciados y --solo-soluciones no pueden ir juntas</source>
+        <translation>--solo-enunciados i --solo-soluciones no poden anar juntes</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo guardar la ficha: %1</source>
+        <translation>no s&apos;ha pogut desar la fitxa: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Semilla: %1</source>
+        <translation>Llavor: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
+        <translation>--export i --worksheet no poden anar juntes: una tasca cada vegada</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export o --worksheet (vea brelox --help)</source>
+        <translation>falta --export o --worksheet (vegeu brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 no sirve con %2</source>
+        <translation>%1 no serveix amb %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 necesita el nombre del archivo</source>
+        <translation>%1 necessita el nom del fitxer</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp"/>
+        <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
+        <translation>brelox necessita una pantalla: executeu-lo des d&apos;una sessió d&apos;escriptori, o definiu QT_QPA_PLATFORM=offscreen per fer una prova sense finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>Paneles</name>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>Cálculo de las BRELOX H y V </source>
+        <translation>Càlcul de les BRELOX H i V </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>de una recta.</source>
+        <translation>d&apos;una recta.</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>Prácticas de Dibujo Técnico</source>
+        <translation>Exercicis de Dibuix Tècnic</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>( Sistema Diédrico )</source>
+        <translation>( Sistema Dièdric )</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>brelox: proyecto docente libre</source>
+        <translation>brelox: projecte docent lliure</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                        PROGRAMA   B R E L O X</source>
+        <translation>                        PROGRAMA   B R E L O X</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     Este programa halla de forma instantánea las brelox</source>
+        <translation>     Aquest programa troba a l&apos;instant les brelox</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     de cualquier recta ( h - h&apos;   y  v - v&apos; ) así como su </source>
+        <translation>     de qualsevol recta ( h - h&apos;   i  v - v&apos; ), i el seu </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     nombre y definición </source>
+        <translation>     nom i definició </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     ( oblicua, perfil, horizontal, frontal, paralela, de punta</source>
+        <translation>     ( obliqua, perfil, horitzontal, frontal, paral·lela, punta</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     y vertical)</source>
+        <translation>     i vertical)</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     Símbolos utilizados:</source>
+        <translation>     Símbols utilitzats:</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                  =   paralela al ..</source>
+        <translation>                  =  paral·lela a ..</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                  /   oblicua  al ..</source>
+        <translation>                  /  obliqua    a ..</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                 ÷    perpendicular al ..</source>
+        <translation>                 ÷   perpendicular a ..</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                 LT  línea de tierra</source>
+        <translation>                 LT  línia de terra</translation>
+    </message>
+</context>
+<context>
+    <name>Practica</name>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>ninguno</source>
+        <translation>cap</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>no tiene</source>
+        <translation>no en té</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: correcta, %1.</source>
+        <translation>Traça horitzontal: correcta, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: correcta, %1.</source>
+        <translation>Traça vertical: correcta, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: incorrecta: ha escrito %1.</source>
+        <translation>Traça horitzontal: incorrecta; heu escrit %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: incorrecta: ha escrito %1.</source>
+        <translation>Traça vertical: incorrecta; heu escrit %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la recta es paralela al plano horizontal, no lo corta.</source>
+        <translation>Pista: la recta és paral·lela al pla horitzontal, no el talla.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la recta es paralela al plano vertical, no lo corta.</source>
+        <translation>Pista: la recta és paral·lela al pla vertical, no el talla.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la traza horizontal está donde la proyección vertical corta a la línea de tierra.</source>
+        <translation>Pista: la traça horitzontal és on la projecció vertical talla la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la traza vertical está donde la proyección horizontal corta a la línea de tierra.</source>
+        <translation>Pista: la traça vertical és on la projecció horitzontal talla la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>y</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza horizontal: abscisa y alejamiento, o «no tiene».</source>
+        <translation>Escriviu la traça horitzontal: abscissa i allunyament, o «no en té».</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza vertical: abscisa y cota, o «no tiene».</source>
+        <translation>Escriviu la traça vertical: abscissa i cota, o «no en té».</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>En la traza horizontal «%1» no es un número entero.</source>
+        <translation>A la traça horitzontal, «%1» no és un nombre enter.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>En la traza vertical «%1» no es un número entero.</source>
+        <translation>A la traça vertical, «%1» no és un nombre enter.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza horizontal con dos números: abscisa y alejamiento, por ejemplo 80, 50.</source>
+        <translation>Escriviu la traça horitzontal amb dos nombres: abscissa i allunyament, per exemple 80, 50.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza vertical con dos números: abscisa y cota, por ejemplo 80, 50.</source>
+        <translation>Escriviu la traça vertical amb dos nombres: abscissa i cota, per exemple 80, 50.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>El punto %1 de la traza horizontal queda fuera del dibujo: la abscisa va de %2 a %3.</source>
+        <translation>El punt %1 de la traça horitzontal queda fora del dibuix: l&apos;abscissa va de %2 a %3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>El punto %1 de la traza vertical queda fuera del dibujo: la abscisa va de %2 a %3.</source>
+        <translation>El punt %1 de la traça vertical queda fora del dibuix: l&apos;abscissa va de %2 a %3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba los cuadrantes que atraviesa, en orden.</source>
+        <translation>Escriviu els quadrants que travessa, en ordre.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>«%1» no es un cuadrante: escriba I, II, III o IV.</source>
+        <translation>«%1» no és un quadrant: escriviu I, II, III o IV.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: correcto, %1.</source>
+        <translation>Nom: correcte, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y las cotas de A y B: ¿cuáles son iguales?</source>
+        <translation>Nom: incorrecte. Pista: compareu les abscisses, els allunyaments i les cotes d&apos;A i B: quines són iguals?</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: correcto, %1.</source>
+        <translation>Quadrants: correcte, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en cada traza; siga la recta de un extremo al otro.</source>
+        <translation>Quadrants: incorrecte. Pista: la recta canvia de quadrant a cada traça; seguiu la recta d&apos;un extrem a l&apos;altre.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: %1.</source>
+        <translation>Nom: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: %1.</source>
+        <translation>Traça horitzontal: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: %1.</source>
+        <translation>Traça vertical: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: %1.</source>
+        <translation>Quadrants: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>horizontal</source>
+        <translation>horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>de punta</source>
+        <translation>de punta</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>de perfil</source>
+        <translation>de perfil</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>oblicua</source>
+        <translation>obliqua</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>paralela a la LT</source>
+        <translation>paral·lela a la LT</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>que corta a la LT</source>
+        <translation>que talla la LT</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>cualquiera</source>
+        <translation>qualsevol</translation>
+    </message>
+</context>
+<context>
+    <name>Practicar</name>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Practicar · Brelox de la recta</source>
+        <translation>Practicar · Brelox de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Tipo de recta</source>
+        <translation>Tipus de recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Semilla del ejercicio</source>
+        <translation>Llavor de l&apos;exercici</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Nuevo ejercicio con otra semilla</source>
+        <translation>Exercici nou amb una altra llavor</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo: coordenadas de A y B</source>
+        <translation>Mode: coordenades d&apos;A i B</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo: solo el dibujo</source>
+        <translation>Mode: només el dibuix</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Enunciado</source>
+        <translation>Enunciat</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Dibujo diédrico del ejercicio</source>
+        <translation>Dibuix dièdric de l&apos;exercici</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Nombre de la recta</source>
+        <translation>Nom de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza horizontal</source>
+        <translation>Traça horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza vertical</source>
+        <translation>Traça vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Cuadrantes que atraviesa</source>
+        <translation>Quadrants que travessa</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso del nombre</source>
+        <translation>Avís del nom</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de la traza horizontal</source>
+        <translation>Avís de la traça horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de la traza vertical</source>
+        <translation>Avís de la traça vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de los cuadrantes</source>
+        <translation>Avís dels quadrants</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Comprobar la respuesta</source>
+        <translation>Comprovar la resposta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Ver la solución</source>
+        <translation>Veure la solució</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Hacer fichas en PDF</source>
+        <translation>Fer fitxes en PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Veredicto</source>
+        <translation>Veredicte</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Solución</source>
+        <translation>Solució</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Puntuación</source>
+        <translation>Puntuació</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>No&amp;u</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>C&amp;oordenadas</source>
+        <translation>C&amp;oordenades</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Dibujo</source>
+        <translation>&amp;Dibuix</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Co&amp;mprobar</source>
+        <translation>Co&amp;mprovar</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Ver solución</source>
+        <translation>Veure &amp;solució</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Fichas…</source>
+        <translation>&amp;Fitxes…</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Fichas para imprimir, con sus soluciones (Ctrl+Mayús+P)</source>
+        <translation>Fitxes per imprimir, amb les solucions (Ctrl+Maj+P)</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>La misma semilla y el mismo tipo dan el mismo ejercicio.</source>
+        <translation>La mateixa llavor i el mateix tipus donen el mateix exercici.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>abscisa, alejamiento o «no tiene»</source>
+        <translation>abscissa, allunyament o «no en té»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>abscisa, cota o «no tiene»</source>
+        <translation>abscissa, cota o «no en té»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>p. ej. II, I, IV</source>
+        <translation>p. ex. II, I, IV</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Tipo:</source>
+        <translation>&amp;Tipus:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Llavor:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Nombre:</source>
+        <translation>&amp;Nom:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza &amp;H:</source>
+        <translation>Traça &amp;H:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza &amp;V:</source>
+        <translation>Traça &amp;V:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Cu&amp;adrantes:</source>
+        <translation>Qu&amp;adrants:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenades: abscissa, allunyament i cota. Digueu el nom de la recta AB, les seves traces i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Llegiu la recta al dibuix: digueu-ne el nom, les traces i els quadrants que travessa. A les traces s&apos;admeten 5 unitats de diferència.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Encerts: %1 · Errors: %2 · Ratxa: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Trieu el nom de la recta.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Aquest exercici ja compta en la puntuació: premeu «Nou» per fer-ne un altre.</translation>
+    </message>
+</context>
+<context>
+    <name>Recta</name>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>nombre</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>definición</source>
+        <translation>definició</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>ES UN PUNTO</source>
+        <translation>ÉS UN PUNT</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> ÷ AL H, = AL V</source>
+        <translation> ÷ AL H, = AL V</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>DE PUNTA</source>
+        <translation>DE PUNTA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> = AL H, ÷ AL V </source>
+        <translation> = AL H, ÷ AL V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>DE PERFIL</source>
+        <translation>DE PERFIL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>/ AL H Y V,÷ A L.T.</source>
+        <translation>/ AL H I V,÷ A L.T.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>PARALELA A L.T.</source>
+        <translation>PARAL·LELA A L.T.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>= AL H ,V  Y L.T.</source>
+        <translation>= AL H, V I L.T.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>FRONTAL</source>
+        <translation>FRONTAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> / AL H, = AL V </source>
+        <translation> / AL H, = AL V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>HORIZONTAL</source>
+        <translation>HORITZONTAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> = AL H / AL V </source>
+        <translation> = AL H, / AL V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>OBLICUA</source>
+        <translation>OBLIQUA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> / AL H,V Y L.T. </source>
+        <translation> / AL H,V I L.T. </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN EL V.</source>
+        <translation>CONTINGUDA AL V.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN EL H.</source>
+        <translation>CONTINGUDA AL H.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN L.T.</source>
+        <translation>CONTINGUDA A L.T.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>QUE CORTA A L.T.</source>
+        <translation>QUE TALLA LA L.T.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>UN PUNTO EN L.T.</source>
+        <translation>UN PUNT A L.T.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no hay ninguna imagen</source>
+        <translation>no hi ha cap imatge</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se puede crear el archivo %1</source>
+        <translation>no es pot crear el fitxer %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se pueden escribir los datos PNG</source>
+        <translation>no es poden escriure les dades PNG</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se puede completar el archivo %1</source>
+        <translation>no es pot completar el fitxer %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Guardar imagen</source>
+        <translation>Desar imatge</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Imagen PNG (*.png)</source>
+        <translation>Imatge PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>recta.png</source>
+        <translation>recta.png</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>No se pudo guardar la imagen: %1</source>
+        <translation>No s&apos;ha pogut desar la imatge: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Guardar imagen…</source>
+        <translation>Desar imatge…</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Copiar imagen</source>
+        <translation>Copiar imatge</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Brelox de la recta</source>
+        <translation>Brelox de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Punto A</source>
+        <translation>Punt A</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Punto B</source>
+        <translation>Punt B</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Abcisa</source>
+        <translation>Abscissa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Alejamiento</source>
+        <translation>Allunyament</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Cota</source>
+        <translation>Cota</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Sistema diédrico: trazas de la recta</source>
+        <translation>Sistema dièdric: traces de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>nombre:</source>
+        <translation>nom:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>definición:</source>
+        <translation>definició:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Brelox de la recta · prácticas de Dibujo Técnico</source>
+        <translation>Brelox de la recta · pràctiques de Dibuix Tècnic</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source> traza H:</source>
+        <translation> traça H:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source> traza V:</source>
+        <translation> traça V:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>horizontal</source>
+        <translation>horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>De Punta</source>
+        <translation>De Punta</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>De Perfil</source>
+        <translation>De Perfil</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Oblicua</source>
+        <translation>Obliqua</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Paralela</source>
+        <translation>Paral·lela</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Corta_L_T</source>
+        <translation>Talla_L_T</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista
+3D</source>
+        <translation>Vista
+3D</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista 3D</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista 3D de la recta (F3)</source>
+        <translation>Vista 3D de la recta (F3)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Practicar</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Ejercicios con corrección (Ctrl+P)</source>
+        <translation>Exercicis amb correcció (Ctrl+P)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Fichas…</source>
+        <translation>Fitxes…</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Dibujo diédrico</source>
+        <translation>Dibuix dièdric</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Abcisa de A</source>
+        <translation>Abscissa d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Alejamiento de A</source>
+        <translation>Allunyament d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Cota de A</source>
+        <translation>Cota d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Abcisa de B</source>
+        <translation>Abscissa de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Alejamiento de B</source>
+        <translation>Allunyament de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Cota de B</source>
+        <translation>Cota de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta horizontal</source>
+        <translation>Exemple: recta horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta frontal</source>
+        <translation>Exemple: recta frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta vertical</source>
+        <translation>Exemple: recta vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta de punta</source>
+        <translation>Exemple: recta de punta</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta de perfil</source>
+        <translation>Exemple: recta de perfil</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta oblicua</source>
+        <translation>Exemple: recta obliqua</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta paralela a la línea de tierra</source>
+        <translation>Exemple: recta paral·lela a la línia de terra</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta que corta a la línea de tierra</source>
+        <translation>Exemple: recta que talla la línia de terra</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Presentación</source>
+        <translation>Presentació</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ayuda del programa</source>
+        <translation>Ajuda del programa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Título</source>
+        <translation>Títol</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Subtítulo</source>
+        <translation>Subtítol</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Créditos</source>
+        <translation>Crèdits</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo sin texto</source>
+        <translation>Rètol sense text</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la abcisa de A</source>
+        <translation>Rètol de l&apos;abscissa d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del alejamiento de A</source>
+        <translation>Rètol de l&apos;allunyament d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la cota de A</source>
+        <translation>Rètol de la cota d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la abcisa de B</source>
+        <translation>Rètol de l&apos;abscissa de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del alejamiento de B</source>
+        <translation>Rètol de l&apos;allunyament de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la cota de B</source>
+        <translation>Rètol de la cota de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la abcisa de A</source>
+        <translation>Valor de l&apos;abscissa d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor del alejamiento de A</source>
+        <translation>Valor de l&apos;allunyament d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la cota de A</source>
+        <translation>Valor de la cota d&apos;A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la abcisa de B</source>
+        <translation>Valor de l&apos;abscissa de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor del alejamiento de B</source>
+        <translation>Valor de l&apos;allunyament de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la cota de B</source>
+        <translation>Valor de la cota de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del nombre</source>
+        <translation>Rètol del nom</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la definición</source>
+        <translation>Rètol de la definició</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Nombre de la recta</source>
+        <translation>Nom de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Definición de la recta</source>
+        <translation>Definició de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la traza horizontal</source>
+        <translation>Rètol de la traça horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la traza vertical</source>
+        <translation>Rètol de la traça vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de la clasificación</source>
+        <translation>Marc de la classificació</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de los ejemplos</source>
+        <translation>Marc dels exemples</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de las trazas</source>
+        <translation>Marc de les traces</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Ejemplos</source>
+        <translation>Exemples</translation>
+    </message>
+</context>
+<context>
+    <name>Trazas</name>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>SI</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>trazaH</source>
+        <translation>traçaH</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Traça horitzontal: no en té</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Traça vertical: no en té</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal</source>
+        <translation>Traça horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical</source>
+        <translation>Traça vertical</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: abscisa %1, alejamiento %2</source>
+        <translation>Traça horitzontal: abscissa %1, allunyament %2</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: abscisa %1, cota %2</source>
+        <translation>Traça vertical: abscissa %1, cota %2</translation>
+    </message>
+</context>
+<context>
+    <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/render.cpp"/>
+        <source>LT</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Vista 3D · Brelox de la recta</source>
+        <translation>Vista 3D · Brelox de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Vista tridimensional de la recta</source>
+        <translation>Vista tridimensional de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan.</source>
+        <translation>Arrossegueu o feu servir les fletxes per girar la vista; la roda, + i - l&apos;apropen i l&apos;allunyen.</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Pliegue del plano horizontal:</source>
+        <translation>&amp;Plegament del pla horitzontal:</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Rótulo del pliegue</source>
+        <translation>Rètol del plegament</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Pliegue del plano horizontal, en grados</source>
+        <translation>Plegament del pla horitzontal, en graus</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Animar pliegue</source>
+        <translation>&amp;Animar plegament</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Animar el pliegue del plano horizontal</source>
+        <translation>Animar el plegament del pla horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Vista inicial</source>
+        <translation>&amp;Vista inicial</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Volver a la vista inicial</source>
+        <translation>Tornar a la vista inicial</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Explicación de los tramos de la recta</source>
+        <translation>Explicació dels trams de la recta</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Dibujo</source>
+        <translation>Dibuix</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Imagen</source>
+        <translation>Imatge</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Controles</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace no es válido: se muestra el estado inicial.</source>
+        <translation>L&apos;enllaç no és vàlid: es mostra l&apos;estat inicial.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace no es válido.</source>
+        <translation>L&apos;enllaç no és vàlid.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>No se pudo guardar la imagen.</source>
+        <translation>No s&apos;ha pogut desar la imatge.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Imagen copiada al portapapeles.</source>
+        <translation>Imatge copiada al porta-retalls.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar la imagen.</source>
+        <translation>El navegador no ha permès copiar la imatge.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>No se pudo cargar el programa en este navegador.</source>
+        <translation>No s&apos;ha pogut carregar el programa en aquest navegador.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Sistema diédrico: con dos puntos A y B, el nombre, la definición y las trazas de la recta AB y su dibujo.</source>
+        <translation>Sistema dièdric: a partir de dos punts A i B, el nom, la definició i les traces de la recta AB, i el seu dibuix.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Semilla</source>
+        <translation>Llavor</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Mostrar el ejercicio con</source>
+        <translation>Mostrar l&apos;exercici amb</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo del ejercicio</source>
+        <translation>Dibuix de l&apos;exercici</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>— elija —</source>
+        <translation>— trieu —</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Traza H</source>
+        <translation>Traça H</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>80, 50 o no tiene</source>
+        <translation>80, 50 o no en té</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Traza V</source>
+        <translation>Traça V</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Cuadrantes</source>
+        <translation>Quadrants</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>II, I y IV</source>
+        <translation>II, I i IV</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Vista 3D de la recta</source>
+        <translation>Vista 3D de la recta</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Arrastre la vista o use las flechas para girarla.</source>
+        <translation>Arrossegueu la vista o feu servir les fletxes per girar-la.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Pliegue</source>
+        <translation>Plegament</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu_ES" sourcelanguage="es_ES">
+<context>
+    <name>Explicacion</name>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el primer cuadrante</source>
+        <translation>lehen koadrantean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el segundo cuadrante</source>
+        <translation>bigarren koadrantean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el tercer cuadrante</source>
+        <translation>hirugarren koadrantean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el cuarto cuadrante</source>
+        <translation>laugarren koadrantean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano horizontal anterior</source>
+        <translation>aurreko erdiplano horizontalean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano horizontal posterior</source>
+        <translation>atzeko erdiplano horizontalean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano vertical superior</source>
+        <translation>goiko erdiplano bertikalean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano vertical inferior</source>
+        <translation>beheko erdiplano bertikalean</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en la línea de tierra</source>
+        <translation>lur-lerroan</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al primer cuadrante</source>
+        <translation>lehen koadrantera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al segundo cuadrante</source>
+        <translation>bigarren koadrantera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al tercer cuadrante</source>
+        <translation>hirugarren koadrantera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al cuarto cuadrante</source>
+        <translation>laugarren koadrantera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano horizontal anterior</source>
+        <translation>aurreko erdiplano horizontalera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano horizontal posterior</source>
+        <translation>atzeko erdiplano horizontalera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano vertical superior</source>
+        <translation>goiko erdiplano bertikalera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano vertical inferior</source>
+        <translation>beheko erdiplano bertikalera</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>a la línea de tierra</source>
+        <translation>lur-lerrora</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>se ve</source>
+        <translation>ikusten da</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por el plano vertical</source>
+        <translation>plano bertikalak ezkutatzen du</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por el plano horizontal</source>
+        <translation>plano horizontalak ezkutatzen du</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por los dos planos</source>
+        <translation>bi planoek ezkutatzen dute</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por el plano vertical</source>
+        <translation>plano bertikalak ezkutatzen du</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por el plano horizontal</source>
+        <translation>plano horizontalak ezkutatzen du</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por los dos planos</source>
+        <translation>bi planoek ezkutatzen dute</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>A y B coinciden: no determinan una recta, sino un punto.</source>
+        <translation>A eta B bat datoz: ez dute zuzen bat zehazten, puntu bat baizik.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
+        <translation>Zuzena lur-lerroa bera da: haren puntu guztien kota eta urruntasuna zero dira.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
+        <translation>Zuzena plano horizontalean dago: haren puntu guztien kota zero da.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Corta la línea de tierra en %1, su traza vertical.</source>
+        <translation>Lur-lerroa %1 puntuan ebakitzen du; hori da haren aztarna bertikala.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
+        <translation>Zuzena plano bertikalean dago: haren puntu guztien urruntasuna zero da.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Corta la línea de tierra en %1, su traza horizontal.</source>
+        <translation>Lur-lerroa %1 puntuan ebakitzen du; hori da haren aztarna horizontala.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
+        <translation>Zuzena lur-lerroarekiko paraleloa da: kota eta urruntasuna ez zaizkio aldatzen, eta ez du aztarnarik.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
+        <translation>Zuzena plano bertikalarekiko paraleloa da: urruntasuna ez zaio aldatzen, eta ez du aztarna bertikalik. Plano horizontala %1 puntuan ebakitzen du; hori da haren aztarna horizontala.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
+        <translation>Zuzena plano horizontalarekiko paraleloa da: kota ez zaio aldatzen, eta ez du aztarna horizontalik. Plano bertikala %1 puntuan ebakitzen du; hori da haren aztarna bertikala.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
+        <translation>Zuzenak lur-lerroa ebakitzen du: puntu horretan, kota eta urruntasuna zero baitira, bat datoz haren bi aztarnak, %1 eta %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
+        <translation>Zuzenak plano horizontala %1 puntuan ebakitzen du (haren aztarna horizontala), eta plano bertikala %2 puntuan (haren aztarna bertikala).</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Hasta la línea de tierra la recta está %1: %2.</source>
+        <translation>Lur-lerroraino, zuzena %1 dago: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Hasta %1 la recta está %2: %3.</source>
+        <translation>%1 punturaino, zuzena %2 dago: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre la línea de tierra y %1 está %2: %3.</source>
+        <translation>Lur-lerrotik %1 punturaino, %2 dago: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre %1 y la línea de tierra está %2: %3.</source>
+        <translation>%1 puntutik lur-lerroraino, %2 dago: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre %1 y %2 está %3: %4.</source>
+        <translation>%1 puntutik %2 punturaino, %3 dago: %4.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Más allá de la línea de tierra pasa %1: %2.</source>
+        <translation>Lur-lerrotik aurrera, %1 igarotzen da: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Más allá de %1 pasa %2: %3.</source>
+        <translation>%1 puntutik aurrera, %2 igarotzen da: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>El punto está %1: %2.</source>
+        <translation>Puntua %1 dago: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
+        <translation>Profileko zuzena da: lur-lerroarekiko perpendikularra den plano batean dago.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Está entera %1: %2.</source>
+        <translation>Zuzena osorik %1 dago: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Atraviesa los cuadrantes %1.</source>
+        <translation>%1 koadranteak zeharkatzen ditu.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
+        <translation>Zuzenaren zatirik ez da lehen koadrantetik igarotzen: zuzena ez da ikusten.</translation>
+    </message>
+</context>
+<context>
+    <name>Fichas</name>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
+        <translation>Hazia: %1 · eskala: 1 unitate = 0,2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Rectas: %1 · %2</source>
+        <translation>Zuzenak: %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Ficha de rectas</source>
+        <translation>Zuzenen fitxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Marraztu AB zuzen bakoitza diedro-sisteman; aurkitu aztarnak, eta esan izena eta zeharkatzen dituen koadranteak.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
+        <translation>Puntu bakoitzaren koordenatuak: abzisa, urruntasuna eta kota.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Soluciones · %1</source>
+        <translation>Ebazpenak · %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>el número de ejercicios va de 1 a %1</source>
+        <translation>ariketa kopurua 1 eta %1 artekoa da</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>no se ha elegido ningún tipo de recta</source>
+        <translation>ez da zuzen-motarik aukeratu</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>no se puede dibujar el PDF</source>
+        <translation>ezin da PDFa marraztu</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>fichas.pdf</source>
+        <translation>fitxak.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Fichas · Brelox de la recta</source>
+        <translation>Fitxak · Zuzenaren breloxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Fichas para imprimir</source>
+        <translation>Inprimatzeko fitxak</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Encabezado de la ficha</source>
+        <translation>Fitxaren goiburua</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Número de ejercicios</source>
+        <translation>Ariketa kopurua</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Tipos de recta, por turnos</source>
+        <translation>Zuzen-motak, txandaka</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Semilla de la ficha</source>
+        <translation>Fitxaren hazia</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Qué hojas se imprimen</source>
+        <translation>Zein orri inprimatzen diren</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Archivo PDF</source>
+        <translation>PDF fitxategia</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Elegir el archivo PDF</source>
+        <translation>Aukeratu PDF fitxategia</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Guardar la ficha en PDF</source>
+        <translation>Gorde fitxa PDF formatuan</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Estado de la ficha</source>
+        <translation>Fitxaren egoera</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>p. ej. Prof.ª García · 1.º de Bachillerato</source>
+        <translation>adib. Garcia irakaslea · Batxilergoko 1. maila</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
+        <translation>1. ariketak hazi hau erabiltzen du; 2.ak, hurrengoa...</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Elegir…</source>
+        <translation>A&amp;ukeratu…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Guardar PDF</source>
+        <translation>&amp;Gorde PDFa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>E&amp;ncabezado:</source>
+        <translation>Goi&amp;burua:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Ejercicios:</source>
+        <translation>&amp;Ariketak:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Tipos:</source>
+        <translation>&amp;Motak:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Hazia:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Hojas:</source>
+        <translation>&amp;Orriak:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Archivo:</source>
+        <translation>&amp;Fitxategia:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Enunciados y soluciones</source>
+        <translation>Enuntziatuak eta ebazpenak</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Solo enunciados</source>
+        <translation>Enuntziatuak soilik</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Solo soluciones</source>
+        <translation>Ebazpenak soilik</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Elija al menos un tipo de recta.</source>
+        <translation>Aukeratu gutxienez zuzen-mota bat.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Escriba el nombre del archivo PDF.</source>
+        <translation>Idatzi PDF fitxategiaren izena.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>No se pudo guardar la ficha: %1</source>
+        <translation>Ezin izan da fitxa gorde: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Ficha guardada en %1.</source>
+        <translation>Fitxa hemen gorde da: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Guardar la ficha</source>
+        <translation>Gorde fitxa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF dokumentuak (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Idioma</name>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Como en el diseño (a, a`)</source>
+        <translation>Diseinuan bezala (a, a`)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>A′ y A″</source>
+        <translation>A′ eta A″</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>A₁ y A₂</source>
+        <translation>A₁ eta A₂</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Hizkuntza eta notazioa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación de las proyecciones</source>
+        <translation>Hizkuntza eta proiekzioen notazioa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma</source>
+        <translation>Hizkuntza</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Notación</source>
+        <translation>Notazioa</translation>
+    </message>
+</context>
+<context>
+    <name>Lectura</name>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>%1 y %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto de la línea de tierra.</source>
+        <translation>Lur-lerroko puntu bat da.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del plano horizontal.</source>
+        <translation>Plano horizontaleko puntu bat da.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del plano vertical.</source>
+        <translation>Plano bertikaleko puntu bat da.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del cuadrante %1.</source>
+        <translation>%1 koadranteko puntu bat da.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en la línea de tierra.</source>
+        <translation>Lur-lerroan dago.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en el plano horizontal.</source>
+        <translation>Plano horizontalean dago.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en el plano vertical.</source>
+        <translation>Plano bertikalean dago.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Atraviesa el cuadrante %1.</source>
+        <translation>%1 koadrantea zeharkatzen du.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Atraviesa los cuadrantes %1.</source>
+        <translation>%1 koadranteak zeharkatzen ditu.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source> Corta la línea de tierra.</source>
+        <translation> Lur-lerroa ebakitzen du.</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Sin traza horizontal</source>
+        <translation>Ez du aztarna horizontalik</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Sin traza vertical</source>
+        <translation>Ez du aztarna bertikalik</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Traza horizontal en (%1, %2)</source>
+        <translation>Aztarna horizontala (%1, %2) puntuan</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Traza vertical en (%1, %2)</source>
+        <translation>Aztarna bertikala (%1, %2) puntuan</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>A y B coinciden.</source>
+        <translation>A eta B bat datoz.</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Recta %1</source>
+        <translation>Zuzena: %1</translation>
+    </message>
+    <message>
+        <location filename="../session/session.cpp"/>
+        <source>Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.</source>
+        <translation>Oraindik ez dago marrazkirik: mugitu graduatzaile bat edo sakatu adibide bat.</translation>
+    </message>
+</context>
+<context>
+    <name>LineaDeOrdenes</name>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.png</source>
+        <translation>FITXATEGIA.png</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
+        <translation>AB zuzenaren marrazkia PNG formatuan gordetzen du, pantailan bezala</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>x,a,c</source>
+        <translation>x,u,k</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>punto A: abscisa, alejamiento y cota</source>
+        <translation>A puntua: abzisa, urruntasuna eta kota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>punto B: abscisa, alejamiento y cota</source>
+        <translation>B puntua: abzisa, urruntasuna eta kota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.pdf</source>
+        <translation>FITXATEGI.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe una ficha A4 en PDF: enunciados y soluciones</source>
+        <translation>A4 fitxa bat idazten du PDF formatuan: enuntziatuak eta ebazpenak</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>número de ejercicios de la ficha, de 1 a 12 (6 si no se da)</source>
+        <translation>fitxako ariketa kopurua, 1etik 12ra (6, ematen ez bada)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>T1,T2,...</source>
+        <translation>M1,M2,...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>tipos de recta, por turnos (cualquiera si no se da)</source>
+        <translation>zuzen-motak, txandaka (edozein, ematen ez bada)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
+        <translation>hazia, 0tik 4294967295era: i ariketak N + i erabiltzen du (ausaz, ematen ez bada)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>TEXTO</source>
+        <translation>TESTUA</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>encabezado de la ficha: el profesor, el curso...</source>
+        <translation>fitxaren goiburua: irakaslea, maila...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>solo la hoja de enunciados</source>
+        <translation>enuntziatuen orria soilik</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>solo las hojas de soluciones</source>
+        <translation>ebazpenen orriak soilik</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>muestra esta ayuda</source>
+        <translation>laguntza hau erakusten du</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 o %2</source>
+        <translation>%1 edo %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>de %1 a %2</source>
+        <translation>%1 eta %2 artean</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>  %1: abscisa %2, alejamiento %3, cota %4</source>
+        <translation>  %1: abzisa %2, urruntasuna %3, kota %4</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Uso: brelox [opciones]</source>
+        <translation>Erabilera: brelox [aukerak]</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Sin opciones abre la ventana. Con estas opciones trabaja sin ventana:</source>
+        <translation>Aukerarik gabe, leihoa irekitzen du. Aukera hauekin, leihorik gabe lan egiten du:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Límites de los puntos, los de los deslizadores:</source>
+        <translation>Puntuen mugak, graduatzaileenak:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Tipos de recta: %1.</source>
+        <translation>Zuzen-motak: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Ejemplos:</source>
+        <translation>Adibideak:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>recta.png</source>
+        <translation>zuzena.png</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>fichas.pdf</source>
+        <translation>fitxak.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>1.º B</source>
+        <translation>1. B</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Estado de salida: 0 hecho, 1 no se pudo escribir el archivo, 2 opciones incorrectas.</source>
+        <translation>Irteera-egoera: 0 eginda, 1 ezin izan da fitxategia idatzi, 2 aukera okerrak.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>argumento de más: %1</source>
+        <translation>soberako argumentua: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>opción desconocida: %1 (vea brelox --help)</source>
+        <translation>aukera ezezaguna: %1 (ikus brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 aparece más de una vez</source>
+        <translation>%1 behin baino gehiagotan agertzen da</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 no lleva valor</source>
+        <translation>%1 aukerak ez du baliorik onartzen</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 necesita un valor</source>
+        <translation>%1 aukerak balio bat behar du</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: %2 necesita tres números: abscisa, alejamiento y cota</source>
+        <translation>%1: %2: hiru zenbaki behar dira: abzisa, urruntasuna eta kota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: la abscisa %2 está fuera de los límites (%3)</source>
+        <translation>%1: abzisa, %2, mugetatik kanpo dago (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: el alejamiento %2 está fuera de los límites (%3)</source>
+        <translation>%1: urruntasuna, %2, mugetatik kanpo dago (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: la cota %2 está fuera de los límites (%3)</source>
+        <translation>%1: kota, %2, mugetatik kanpo dago (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: %2: %3 no es un número entero</source>
+        <translation>%1: %2: %3 ez da zenbaki osoa</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
+        <translation>--kinds: %1 ez da zuzen-mota bat; motak hauek dira: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
+        <translation>--export aukerak %1 behar du: abzisa, urruntasuna eta kota; adib. %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo guardar la imagen: %1</source>
+        <translation>ezin izan da irudia gorde: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--count: %1 debe ser un número entero de 1 a %2</source>
+        <translation>--count: %1 ez da egokia; 1 eta %2 arteko zenbaki osoa behar da</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--seed: %1 debe ser un número entero de 0 a %2</source>
+        <translation>--seed: %1 ez da egokia; 0 eta %2 arteko zenbaki osoa behar da</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--solo-enunciados y --solo-soluciones no pueden ir juntas</source>
+        <translation>--solo-enunciados eta --solo-soluciones ezin dira batera erabili</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo guardar la ficha: %1</source>
+        <translation>ezin izan da fitxa gorde: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Semilla: %1</source>
+        <translation>Hazia: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
+        <translation>--export eta --worksheet ezin dira batera erabili: zeregin bakarra aldi bakoitzean</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export o --worksheet (vea brelox --help)</source>
+        <translation>--export edo --worksheet falta da (ikus brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 no sirve con %2</source>
+        <translation>%1 ezin da %2 aukerarekin erabili</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 necesita el nombre del archivo</source>
+        <translation>%1 aukerak fitxategiaren izena behar du</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp"/>
+        <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
+        <translation>brelox programak pantaila bat behar du: exekutatu mahaigaineko saio batetik, edo ezarri QT_QPA_PLATFORM=offscreen leihorik gabeko proba baterako.</translation>
+    </message>
+</context>
+<context>
+    <name>Paneles</name>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>Cálculo de las BRELOX H y V </source>
+        <translation>Zuzenaren BRELOX H eta V </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>de una recta.</source>
+        <translation>kalkulatzea.</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>Prácticas de Dibujo Técnico</source>
+        <translation>Marrazketa Teknikoa lantzen</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>( Sistema Diédrico )</source>
+        <translation>( Diedro-sistema )</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>brelox: proyecto docente libre</source>
+        <translation>brelox: irakas-proiektu librea</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                        PROGRAMA   B R E L O X</source>
+        <translation>                        B R E L O X   PROGRAMA</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     Este programa halla de forma instantánea las brelox</source>
+        <translation>     Programak berehala ematen ditu edozein zuzenen</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     de cualquier recta ( h - h&apos;   y  v - v&apos; ) así como su </source>
+        <translation>     breloxak ( h - h&apos; eta v - v&apos; ), izena eta definizioa </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     nombre y definición </source>
+        <translation>     ( zeihar, </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     ( oblicua, perfil, horizontal, frontal, paralela, de punta</source>
+        <translation>     profileko, horizontal, frontal, paralelo, muturreko eta</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     y vertical)</source>
+        <translation>     bertikala)</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     Símbolos utilizados:</source>
+        <translation>     Erabilitako ikurrak:</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                  =   paralela al ..</source>
+        <translation>                  =   paraleloa</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                  /   oblicua  al ..</source>
+        <translation>                  /   zeiharra</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                 ÷    perpendicular al ..</source>
+        <translation>                 ÷    perpendikularra</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                 LT  línea de tierra</source>
+        <translation>                 LL  lur-lerroa</translation>
+    </message>
+</context>
+<context>
+    <name>Practica</name>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>ninguno</source>
+        <translation>bat ere ez</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>no tiene</source>
+        <translation>ez du</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: correcta, %1.</source>
+        <translation>Aztarna horizontala: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: correcta, %1.</source>
+        <translation>Aztarna bertikala: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: incorrecta: ha escrito %1.</source>
+        <translation>Aztarna horizontala: gaizki; hau idatzi duzu: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: incorrecta: ha escrito %1.</source>
+        <translation>Aztarna bertikala: gaizki; hau idatzi duzu: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la recta es paralela al plano horizontal, no lo corta.</source>
+        <translation>Pista: zuzena plano horizontalarekiko paraleloa da; ez du ebakitzen.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la recta es paralela al plano vertical, no lo corta.</source>
+        <translation>Pista: zuzena plano bertikalarekiko paraleloa da; ez du ebakitzen.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la traza horizontal está donde la proyección vertical corta a la línea de tierra.</source>
+        <translation>Pista: aztarna horizontala proiekzio bertikalak lur-lerroa ebakitzen duen tokian dago.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la traza vertical está donde la proyección horizontal corta a la línea de tierra.</source>
+        <translation>Pista: aztarna bertikala proiekzio horizontalak lur-lerroa ebakitzen duen tokian dago.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>no</source>
+        <translation>ez</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>y</source>
+        <translation>eta</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza horizontal: abscisa y alejamiento, o «no tiene».</source>
+        <translation>Idatzi aztarna horizontala: abzisa eta urruntasuna, edo «ez du».</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza vertical: abscisa y cota, o «no tiene».</source>
+        <translation>Idatzi aztarna bertikala: abzisa eta kota, edo «ez du».</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>En la traza horizontal «%1» no es un número entero.</source>
+        <translation>Aztarna horizontalean, «%1» ez da zenbaki osoa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>En la traza vertical «%1» no es un número entero.</source>
+        <translation>Aztarna bertikalean, «%1» ez da zenbaki osoa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza horizontal con dos números: abscisa y alejamiento, por ejemplo 80, 50.</source>
+        <translation>Idatzi aztarna horizontala bi zenbakirekin: abzisa eta urruntasuna; adibidez, 80, 50.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza vertical con dos números: abscisa y cota, por ejemplo 80, 50.</source>
+        <translation>Idatzi aztarna bertikala bi zenbakirekin: abzisa eta kota; adibidez, 80, 50.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>El punto %1 de la traza horizontal queda fuera del dibujo: la abscisa va de %2 a %3.</source>
+        <translation>Aztarna horizontalaren %1 puntua marrazkitik kanpo geratzen da: abzisa %2 eta %3 artekoa da.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>El punto %1 de la traza vertical queda fuera del dibujo: la abscisa va de %2 a %3.</source>
+        <translation>Aztarna bertikalaren %1 puntua marrazkitik kanpo geratzen da: abzisa %2 eta %3 artekoa da.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba los cuadrantes que atraviesa, en orden.</source>
+        <translation>Idatzi zuzenak zeharkatzen dituen koadranteak, ordenan.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>«%1» no es un cuadrante: escriba I, II, III o IV.</source>
+        <translation>«%1» ez da koadrante bat: idatzi I, II, III edo IV.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: correcto, %1.</source>
+        <translation>Izena: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y las cotas de A y B: ¿cuáles son iguales?</source>
+        <translation>Izena: gaizki. Pista: alderatu A eta B puntuen abzisak, urruntasunak eta kotak: zein dira berdinak?</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: correcto, %1.</source>
+        <translation>Koadranteak: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en cada traza; siga la recta de un extremo al otro.</source>
+        <translation>Koadranteak: gaizki. Pista: zuzenak koadrantez aldatzen du aztarna bakoitzean; jarraitu zuzenari mutur batetik bestera.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: %1.</source>
+        <translation>Izena: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: %1.</source>
+        <translation>Aztarna horizontala: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: %1.</source>
+        <translation>Aztarna bertikala: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: %1.</source>
+        <translation>Koadranteak: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>horizontal</source>
+        <translation>horizontala</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>frontal</source>
+        <translation>frontala</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>vertical</source>
+        <translation>bertikala</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>de punta</source>
+        <translation>muturrekoa</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>de perfil</source>
+        <translation>profilekoa</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>oblicua</source>
+        <translation>zeiharra</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>paralela a la LT</source>
+        <translation>LLren paraleloa</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>que corta a la LT</source>
+        <translation>LL ebakitzen duena</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>cualquiera</source>
+        <translation>edozein</translation>
+    </message>
+</context>
+<context>
+    <name>Practicar</name>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Practicar · Brelox de la recta</source>
+        <translation>Praktikatu · Zuzenaren breloxa</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Tipo de recta</source>
+        <translation>Zuzen-mota</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Semilla del ejercicio</source>
+        <translation>Ariketaren hazia</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Nuevo ejercicio con otra semilla</source>
+        <translation>Ariketa berria, beste hazi batekin</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo: coordenadas de A y B</source>
+        <translation>Modua: A eta B puntuen koordenatuak</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo: solo el dibujo</source>
+        <translation>Modua: marrazkia soilik</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Enunciado</source>
+        <translation>Enuntziatua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Dibujo diédrico del ejercicio</source>
+        <translation>Ariketaren diedro-marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Nombre de la recta</source>
+        <translation>Zuzenaren izena</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza horizontal</source>
+        <translation>Aztarna horizontala</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza vertical</source>
+        <translation>Aztarna bertikala</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Cuadrantes que atraviesa</source>
+        <translation>Zeharkatzen dituen koadranteak</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso del nombre</source>
+        <translation>Izenari buruzko oharra</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de la traza horizontal</source>
+        <translation>Aztarna horizontalari buruzko oharra</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de la traza vertical</source>
+        <translation>Aztarna bertikalari buruzko oharra</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de los cuadrantes</source>
+        <translation>Koadranteei buruzko oharra</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Comprobar la respuesta</source>
+        <translation>Egiaztatu erantzuna</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Ver la solución</source>
+        <translation>Ikusi ebazpena</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Hacer fichas en PDF</source>
+        <translation>Egin PDF fitxak</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Veredicto</source>
+        <translation>Zuzenketa</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Solución</source>
+        <translation>Ebazpena</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Puntuación</source>
+        <translation>Puntuazioa</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>&amp;Berria</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>C&amp;oordenadas</source>
+        <translation>&amp;Koordenatuak</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Dibujo</source>
+        <translation>Ma&amp;rrazkia</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Co&amp;mprobar</source>
+        <translation>&amp;Egiaztatu</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Ver solución</source>
+        <translation>Ikusi eb&amp;azpena</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Fichas…</source>
+        <translation>&amp;Fitxak…</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Fichas para imprimir, con sus soluciones (Ctrl+Mayús+P)</source>
+        <translation>Inprimatzeko fitxak, ebazpenekin (Ctrl+Maius+P)</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>La misma semilla y el mismo tipo dan el mismo ejercicio.</source>
+        <translation>Hazi eta mota berek ariketa bera ematen dute.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>abscisa, alejamiento o «no tiene»</source>
+        <translation>abzisa, urruntasuna edo «ez du»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>abscisa, cota o «no tiene»</source>
+        <translation>abzisa, kota edo «ez du»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>p. ej. II, I, IV</source>
+        <translation>adib. II, I, IV</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Tipo:</source>
+        <translation>&amp;Mota:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Semilla:</source>
+        <translation>Ha&amp;zia:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo:</source>
+        <translation>Modua:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Nombre:</source>
+        <translation>&amp;Izena:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza &amp;H:</source>
+        <translation>&amp;H aztarna:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza &amp;V:</source>
+        <translation>&amp;V aztarna:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Cu&amp;adrantes:</source>
+        <translation>Koa&amp;dranteak:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Esan AB zuzenaren izena, haren aztarnak eta zeharkatzen dituen koadranteak.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Irakurri zuzena marrazkian: esan haren izena, aztarnak eta zeharkatzen dituen koadranteak. Aztarnetan 5 unitateko aldea onartzen da.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Asmatuak: %1 · Hutsak: %2 · Segidan: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Aukeratu zuzenaren izena.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Ariketa hau puntuazioan kontatuta dago jada: sakatu «Berria» beste bat egiteko.</translation>
+    </message>
+</context>
+<context>
+    <name>Recta</name>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>nombre</source>
+        <translation>izena</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>definición</source>
+        <translation>definizioa</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>ES UN PUNTO</source>
+        <translation>PUNTU BAT DA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>VERTICAL</source>
+        <translation>BERTIKALA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> ÷ AL H, = AL V</source>
+        <translation> ÷ H, = V</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>DE PUNTA</source>
+        <translation>MUTURREKOA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> = AL H, ÷ AL V </source>
+        <translation> = H, ÷ V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>DE PERFIL</source>
+        <translation>PROFILEKOA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>/ AL H Y V,÷ A L.T.</source>
+        <translation>/ H ETA V, ÷ LL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>PARALELA A L.T.</source>
+        <translation>LL-REN PARALELOA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>= AL H ,V  Y L.T.</source>
+        <translation>= H, V ETA LL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>FRONTAL</source>
+        <translation>FRONTALA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> / AL H, = AL V </source>
+        <translation> / H, = V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTALA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> = AL H / AL V </source>
+        <translation> = H, / V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>OBLICUA</source>
+        <translation>ZEIHARRA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> / AL H,V Y L.T. </source>
+        <translation> / H, V ETA LL </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN EL V.</source>
+        <translation>V PLANOAN DAGOENA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN EL H.</source>
+        <translation>H PLANOAN DAGOENA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN L.T.</source>
+        <translation>LUR-LERROAN DAGOENA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>QUE CORTA A L.T.</source>
+        <translation>LL EBAKITZEN DUENA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>UN PUNTO EN L.T.</source>
+        <translation>LL-KO PUNTU BAT</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no hay ninguna imagen</source>
+        <translation>ez dago irudirik</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se puede crear el archivo %1</source>
+        <translation>ezin da %1 fitxategia sortu</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se pueden escribir los datos PNG</source>
+        <translation>ezin dira PNG datuak idatzi</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se puede completar el archivo %1</source>
+        <translation>ezin da %1 fitxategia osatu</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Guardar imagen</source>
+        <translation>Gorde irudia</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Imagen PNG (*.png)</source>
+        <translation>PNG irudia (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>recta.png</source>
+        <translation>zuzena.png</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>No se pudo guardar la imagen: %1</source>
+        <translation>Ezin izan da irudia gorde: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Guardar imagen…</source>
+        <translation>Gorde irudia…</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Copiar imagen</source>
+        <translation>Kopiatu irudia</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Brelox de la recta</source>
+        <translation>Zuzenaren breloxa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Punto A</source>
+        <translation>A puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Punto B</source>
+        <translation>B puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Abcisa</source>
+        <translation>Abzisa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Alejamiento</source>
+        <translation>Urruntasuna</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Cota</source>
+        <translation>Kota</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Sistema diédrico: trazas de la recta</source>
+        <translation>Diedro-sistema: zuzenaren aztarnak</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>nombre:</source>
+        <translation>izena:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>definición:</source>
+        <translation>definizioa:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Brelox de la recta · prácticas de Dibujo Técnico</source>
+        <translation>Zuzenaren breloxa · Marrazketa Teknikoa lantzen</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source> traza H:</source>
+        <translation>H aztarna</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source> traza V:</source>
+        <translation>V aztarna</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vertical</source>
+        <translation>Bertikal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>De Punta</source>
+        <translation>Muturreko</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>De Perfil</source>
+        <translation>Profileko</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Oblicua</source>
+        <translation>Zeihar</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Paralela</source>
+        <translation>Paralelo</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Corta_L_T</source>
+        <translation>Ebaki_L_L</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista
+3D</source>
+        <translation>3D
+bista</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista 3D</source>
+        <translation>3D bista</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista 3D de la recta (F3)</source>
+        <translation>Zuzenaren 3D bista (F3)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Practicar</source>
+        <translation>Praktikatu</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Ejercicios con corrección (Ctrl+P)</source>
+        <translation>Ariketak, zuzenketarekin (Ctrl+P)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Fichas…</source>
+        <translation>Fitxak…</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Dibujo diédrico</source>
+        <translation>Diedro-marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Abcisa de A</source>
+        <translation>A puntuaren abzisa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Alejamiento de A</source>
+        <translation>A puntuaren urruntasuna</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Cota de A</source>
+        <translation>A puntuaren kota</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Abcisa de B</source>
+        <translation>B puntuaren abzisa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Alejamiento de B</source>
+        <translation>B puntuaren urruntasuna</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Cota de B</source>
+        <translation>B puntuaren kota</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta horizontal</source>
+        <translation>Adibidea: zuzen horizontala</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta frontal</source>
+        <translation>Adibidea: zuzen frontala</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta vertical</source>
+        <translation>Adibidea: zuzen bertikala</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta de punta</source>
+        <translation>Adibidea: muturreko zuzena</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta de perfil</source>
+        <translation>Adibidea: profileko zuzena</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta oblicua</source>
+        <translation>Adibidea: zuzen zeiharra</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta paralela a la línea de tierra</source>
+        <translation>Adibidea: lur-lerroarekiko zuzen paraleloa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta que corta a la línea de tierra</source>
+        <translation>Adibidea: lur-lerroa ebakitzen duen zuzena</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ayuda</source>
+        <translation>Laguntza</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Presentación</source>
+        <translation>Aurkezpena</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ayuda del programa</source>
+        <translation>Programaren laguntza</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Título</source>
+        <translation>Izenburua</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Subtítulo</source>
+        <translation>Azpititulua</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Créditos</source>
+        <translation>Kredituak</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo sin texto</source>
+        <translation>Testurik gabeko etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la abcisa de A</source>
+        <translation>A puntuaren abzisaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del alejamiento de A</source>
+        <translation>A puntuaren urruntasunaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la cota de A</source>
+        <translation>A puntuaren kotaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la abcisa de B</source>
+        <translation>B puntuaren abzisaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del alejamiento de B</source>
+        <translation>B puntuaren urruntasunaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la cota de B</source>
+        <translation>B puntuaren kotaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la abcisa de A</source>
+        <translation>A puntuaren abzisaren balioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor del alejamiento de A</source>
+        <translation>A puntuaren urruntasunaren balioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la cota de A</source>
+        <translation>A puntuaren kotaren balioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la abcisa de B</source>
+        <translation>B puntuaren abzisaren balioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor del alejamiento de B</source>
+        <translation>B puntuaren urruntasunaren balioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la cota de B</source>
+        <translation>B puntuaren kotaren balioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del nombre</source>
+        <translation>Izenaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la definición</source>
+        <translation>Definizioaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Nombre de la recta</source>
+        <translation>Zuzenaren izena</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Definición de la recta</source>
+        <translation>Zuzenaren definizioa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la traza horizontal</source>
+        <translation>Aztarna horizontalaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la traza vertical</source>
+        <translation>Aztarna bertikalaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de la clasificación</source>
+        <translation>Sailkapenaren markoa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de los ejemplos</source>
+        <translation>Adibideen markoa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de las trazas</source>
+        <translation>Aztarnen markoa</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Ejemplos</source>
+        <translation>Adibideak</translation>
+    </message>
+</context>
+<context>
+    <name>Trazas</name>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>SI</source>
+        <translation>BAI</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>NO</source>
+        <translation>EZ</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>trazaH</source>
+        <translation>aztarna</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Aztarna horizontala: ez dago</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Aztarna bertikala: ez dago</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal</source>
+        <translation>Aztarna horizontala</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical</source>
+        <translation>Aztarna bertikala</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: abscisa %1, alejamiento %2</source>
+        <translation>Aztarna horizontala: abzisa %1, urruntasuna %2</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: abscisa %1, cota %2</source>
+        <translation>Aztarna bertikala: abzisa %1, kota %2</translation>
+    </message>
+</context>
+<context>
+    <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/render.cpp"/>
+        <source>LT</source>
+        <translation>LL</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Vista 3D · Brelox de la recta</source>
+        <translation>3D bista · Zuzenaren breloxa</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Vista tridimensional de la recta</source>
+        <translation>Zuzenaren hiru dimentsioko bista</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan.</source>
+        <translation>Arrastatu edo erabili geziak bista biratzeko; gurpilarekin eta + eta - teklekin hurbildu eta urrundu egiten da.</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Pliegue del plano horizontal:</source>
+        <translation>&amp;Plano horizontalaren tolestura:</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Rótulo del pliegue</source>
+        <translation>Tolesturaren etiketa</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Pliegue del plano horizontal, en grados</source>
+        <translation>Plano horizontalaren tolestura, gradutan</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Animar pliegue</source>
+        <translation>&amp;Animatu tolestura</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Animar el pliegue del plano horizontal</source>
+        <translation>Animatu plano horizontalaren tolestura</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Vista inicial</source>
+        <translation>&amp;Hasierako bista</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Volver a la vista inicial</source>
+        <translation>Itzuli hasierako bistara</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Explicación de los tramos de la recta</source>
+        <translation>Zuzenaren zatien azalpena</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Dibujo</source>
+        <translation>Marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Imagen</source>
+        <translation>Irudia</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Controles</source>
+        <translation>Kontrolak</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace no es válido: se muestra el estado inicial.</source>
+        <translation>Esteka ez da baliozkoa: hasierako egoera erakusten da.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace no es válido.</source>
+        <translation>Esteka ez da baliozkoa.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>No se pudo guardar la imagen.</source>
+        <translation>Ezin izan da irudia gorde.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Imagen copiada al portapapeles.</source>
+        <translation>Irudia arbelean kopiatu da.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar la imagen.</source>
+        <translation>Nabigatzaileak ez du utzi irudia kopiatzen.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>No se pudo cargar el programa en este navegador.</source>
+        <translation>Ezin izan da programa kargatu nabigatzaile honetan.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Sistema diédrico: con dos puntos A y B, el nombre, la definición y las trazas de la recta AB y su dibujo.</source>
+        <translation>Diedro-sistema: A eta B bi puntutatik abiatuta, AB zuzenaren izena, definizioa eta aztarnak, eta haren marrazkia.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Semilla</source>
+        <translation>Hazia</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Mostrar el ejercicio con</source>
+        <translation>Ariketa erakusteko modua</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo del ejercicio</source>
+        <translation>Ariketaren marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Nombre</source>
+        <translation>Izena</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>— elija —</source>
+        <translation>— aukeratu —</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Traza H</source>
+        <translation>H aztarna</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>80, 50 o no tiene</source>
+        <translation>80, 50 edo ez du</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Traza V</source>
+        <translation>V aztarna</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Cuadrantes</source>
+        <translation>Koadranteak</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>II, I y IV</source>
+        <translation>II, I eta IV</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Vista 3D de la recta</source>
+        <translation>Zuzenaren 3D bista</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Arrastre la vista o use las flechas para girarla.</source>
+        <translation>Arrastatu bista edo erabili geziak biratzeko.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Pliegue</source>
+        <translation>Tolestura</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="es_ES">
+<context>
+    <name>Explicacion</name>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el primer cuadrante</source>
+        <translation>no 1.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el segundo cuadrante</source>
+        <translation>no 2.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el tercer cuadrante</source>
+        <translation>no 3.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el cuarto cuadrante</source>
+        <translation>no 4.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano horizontal anterior</source>
+        <translation>no semiplano horizontal anterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano horizontal posterior</source>
+        <translation>no semiplano horizontal posterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano vertical superior</source>
+        <translation>no semiplano frontal superior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en el semiplano vertical inferior</source>
+        <translation>no semiplano frontal inferior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>en la línea de tierra</source>
+        <translation>na linha de terra</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al primer cuadrante</source>
+        <translation>para o 1.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al segundo cuadrante</source>
+        <translation>para o 2.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al tercer cuadrante</source>
+        <translation>para o 3.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al cuarto cuadrante</source>
+        <translation>para o 4.º diedro</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano horizontal anterior</source>
+        <translation>para o semiplano horizontal anterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano horizontal posterior</source>
+        <translation>para o semiplano horizontal posterior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano vertical superior</source>
+        <translation>para o semiplano frontal superior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>al semiplano vertical inferior</source>
+        <translation>para o semiplano frontal inferior</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>a la línea de tierra</source>
+        <translation>para a linha de terra</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>se ve</source>
+        <translation>é visível</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por el plano vertical</source>
+        <translation>fica oculta pelo plano frontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por el plano horizontal</source>
+        <translation>fica oculta pelo plano horizontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculta por los dos planos</source>
+        <translation>fica oculta pelos dois planos de projeção</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por el plano vertical</source>
+        <translation>fica oculto pelo plano frontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por el plano horizontal</source>
+        <translation>fica oculto pelo plano horizontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>queda oculto por los dos planos</source>
+        <translation>fica oculto pelos dois planos de projeção</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>A y B coinciden: no determinan una recta, sino un punto.</source>
+        <translation>A e B coincidem: não definem uma reta, mas sim um ponto.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
+        <translation>A reta é a própria linha de terra: todos os seus pontos têm cota nula e afastamento nulo.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
+        <translation>A reta está contida no plano horizontal de projeção: todos os seus pontos têm cota nula.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Corta la línea de tierra en %1, su traza vertical.</source>
+        <translation>Corta a linha de terra em %1, o seu traço frontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
+        <translation>A reta está contida no plano frontal de projeção: todos os seus pontos têm afastamento nulo.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Corta la línea de tierra en %1, su traza horizontal.</source>
+        <translation>Corta a linha de terra em %1, o seu traço horizontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
+        <translation>A reta é paralela à linha de terra (fronto-horizontal): mantém a cota e o afastamento, e não tem traços.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
+        <translation>A reta é paralela ao plano frontal de projeção: mantém o afastamento e não tem traço frontal. Interseta o plano horizontal de projeção em %1, o seu traço horizontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
+        <translation>A reta é paralela ao plano horizontal de projeção: mantém a cota e não tem traço horizontal. Interseta o plano frontal de projeção em %1, o seu traço frontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
+        <translation>A reta corta a linha de terra: nesse ponto, de cota nula e afastamento nulo, coincidem os seus dois traços, %1 e %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
+        <translation>A reta interseta o plano horizontal de projeção em %1, o seu traço horizontal, e o plano frontal de projeção em %2, o seu traço frontal.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Hasta la línea de tierra la recta está %1: %2.</source>
+        <translation>Até à linha de terra, a reta está %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Hasta %1 la recta está %2: %3.</source>
+        <translation>Até %1, a reta está %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre la línea de tierra y %1 está %2: %3.</source>
+        <translation>Entre a linha de terra e %1, está %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre %1 y la línea de tierra está %2: %3.</source>
+        <translation>Entre %1 e a linha de terra, está %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Entre %1 y %2 está %3: %4.</source>
+        <translation>Entre %1 e %2, está %3: %4.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Más allá de la línea de tierra pasa %1: %2.</source>
+        <translation>Para lá da linha de terra, passa %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Más allá de %1 pasa %2: %3.</source>
+        <translation>Para lá de %1, passa %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>El punto está %1: %2.</source>
+        <translation>O ponto está %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
+        <translation>É uma reta de perfil: está contida num plano de perfil, perpendicular à linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Está entera %1: %2.</source>
+        <translation>Está inteiramente %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Atraviesa los cuadrantes %1.</source>
+        <translation>Atravessa os diedros %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/stretches_text.cpp"/>
+        <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
+        <translation>Nenhum troço passa pelo 1.º diedro: a reta não é visível.</translation>
+    </message>
+</context>
+<context>
+    <name>Fichas</name>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
+        <translation>Semente %1 · escala: 1 unidade = 0,2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Rectas: %1 · %2</source>
+        <translation>Retas: %1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Ficha de rectas</source>
+        <translation>Ficha de retas</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Represente cada reta AB pelas suas projeções, determine os seus traços e indique o seu nome e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
+        <translation>Coordenadas de cada ponto: abcissa, afastamento e cota.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Soluciones · %1</source>
+        <translation>Soluções · %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>el número de ejercicios va de 1 a %1</source>
+        <translation>o número de exercícios vai de 1 a %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>no se ha elegido ningún tipo de recta</source>
+        <translation>não foi escolhido nenhum tipo de reta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>no se puede dibujar el PDF</source>
+        <translation>não é possível desenhar o PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>fichas.pdf</source>
+        <translation>fichas.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Fichas · Brelox de la recta</source>
+        <translation>Fichas · Brelox da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Fichas para imprimir</source>
+        <translation>Fichas para imprimir</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Encabezado de la ficha</source>
+        <translation>Cabeçalho da ficha</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Número de ejercicios</source>
+        <translation>Número de exercícios</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Tipos de recta, por turnos</source>
+        <translation>Tipos de reta, à vez</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Semilla de la ficha</source>
+        <translation>Semente da ficha</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Qué hojas se imprimen</source>
+        <translation>Folhas a imprimir</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Archivo PDF</source>
+        <translation>Ficheiro PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Elegir el archivo PDF</source>
+        <translation>Escolher o ficheiro PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Guardar la ficha en PDF</source>
+        <translation>Guardar a ficha em PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Estado de la ficha</source>
+        <translation>Estado da ficha</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>p. ej. Prof.ª García · 1.º de Bachillerato</source>
+        <translation>p. ex. Prof.ª Silva · 10.º ano</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
+        <translation>O exercício 1 usa esta semente, o 2 a seguinte...</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Elegir…</source>
+        <translation>&amp;Escolher…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Guardar PDF</source>
+        <translation>&amp;Guardar PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>E&amp;ncabezado:</source>
+        <translation>Ca&amp;beçalho:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Ejercicios:</source>
+        <translation>E&amp;xercícios:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Tipos:</source>
+        <translation>&amp;Tipos:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Semente:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Hojas:</source>
+        <translation>&amp;Folhas:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>&amp;Archivo:</source>
+        <translation>F&amp;icheiro:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Enunciados y soluciones</source>
+        <translation>Enunciados e soluções</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Solo enunciados</source>
+        <translation>Só enunciados</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Solo soluciones</source>
+        <translation>Só soluções</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Elija al menos un tipo de recta.</source>
+        <translation>Escolha pelo menos um tipo de reta.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Escriba el nombre del archivo PDF.</source>
+        <translation>Escreva o nome do ficheiro PDF.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>No se pudo guardar la ficha: %1</source>
+        <translation>Não foi possível guardar a ficha: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Ficha guardada en %1.</source>
+        <translation>Ficha guardada em %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Guardar la ficha</source>
+        <translation>Guardar a ficha</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Idioma</name>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Como en el diseño (a, a`)</source>
+        <translation>Como no original (a, a`)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>A′ y A″</source>
+        <translation>A′ e A″</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>A₁ y A₂</source>
+        <translation>A₁ e A₂</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Idioma e notação</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación de las proyecciones</source>
+        <translation>Idioma e notação das projeções</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Notación</source>
+        <translation>Notação</translation>
+    </message>
+</context>
+<context>
+    <name>Lectura</name>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>%1 y %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto de la línea de tierra.</source>
+        <translation>É um ponto da linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del plano horizontal.</source>
+        <translation>É um ponto do plano horizontal de projeção.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del plano vertical.</source>
+        <translation>É um ponto do plano frontal de projeção.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Es un punto del cuadrante %1.</source>
+        <translation>É um ponto do diedro %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en la línea de tierra.</source>
+        <translation>Está contida na linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en el plano horizontal.</source>
+        <translation>Está contida no plano horizontal de projeção.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Está contenida en el plano vertical.</source>
+        <translation>Está contida no plano frontal de projeção.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Atraviesa el cuadrante %1.</source>
+        <translation>Atravessa o diedro %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source>Atraviesa los cuadrantes %1.</source>
+        <translation>Atravessa os diedros %1.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/quadrants.cpp"/>
+        <source> Corta la línea de tierra.</source>
+        <translation> Corta a linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Sin traza horizontal</source>
+        <translation>Sem traço horizontal</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Sin traza vertical</source>
+        <translation>Sem traço frontal</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Traza horizontal en (%1, %2)</source>
+        <translation>Traço horizontal em (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Traza vertical en (%1, %2)</source>
+        <translation>Traço frontal em (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>A y B coinciden.</source>
+        <translation>A e B coincidem.</translation>
+    </message>
+    <message>
+        <location filename="../session/readout.cpp"/>
+        <source>Recta %1</source>
+        <translation>Reta %1</translation>
+    </message>
+    <message>
+        <location filename="../session/session.cpp"/>
+        <source>Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.</source>
+        <translation>Ainda sem desenho: mova um dos cursores ou clique num exemplo.</translation>
+    </message>
+</context>
+<context>
+    <name>LineaDeOrdenes</name>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.png</source>
+        <translation>FICHEIRO.png</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
+        <translation>guarda o desenho da reta AB em PNG, tal como aparece no ecrã</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>x,a,c</source>
+        <translation>x,a,c</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>punto A: abscisa, alejamiento y cota</source>
+        <translation>ponto A: abcissa, afastamento e cota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>punto B: abscisa, alejamiento y cota</source>
+        <translation>ponto B: abcissa, afastamento e cota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.pdf</source>
+        <translation>FICHEIRO.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe una ficha A4 en PDF: enunciados y soluciones</source>
+        <translation>escreve uma ficha A4 em PDF: enunciados e soluções</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>número de ejercicios de la ficha, de 1 a 12 (6 si no se da)</source>
+        <translation>número de exercícios da ficha, de 1 a 12 (6 se for omitido)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>T1,T2,...</source>
+        <translation>T1,T2,...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>tipos de recta, por turnos (cualquiera si no se da)</source>
+        <translation>tipos de reta, à vez (qualquer, se for omitido)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
+        <translation>semente de 0 a 4294967295: o exercício i usa N + i (aleatória se for omitida)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>TEXTO</source>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>encabezado de la ficha: el profesor, el curso...</source>
+        <translation>cabeçalho da ficha: o professor, a turma...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>solo la hoja de enunciados</source>
+        <translation>só a folha dos enunciados</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>solo las hojas de soluciones</source>
+        <translation>só as folhas das soluções</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>muestra esta ayuda</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 o %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>de %1 a %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>  %1: abscisa %2, alejamiento %3, cota %4</source>
+        <translation>  %1: abcissa %2, afastamento %3, cota %4</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Uso: brelox [opciones]</source>
+        <translation>Utilização: brelox [opções]</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Sin opciones abre la ventana. Con estas opciones trabaja sin ventana:</source>
+        <translation>Sem opções, abre a janela. Com estas opções, trabalha sem janela:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Límites de los puntos, los de los deslizadores:</source>
+        <translation>Limites dos pontos, iguais aos dos cursores:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Tipos de recta: %1.</source>
+        <translation>Tipos de reta: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Ejemplos:</source>
+        <translation>Exemplos:</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>recta.png</source>
+        <translation>reta.png</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>fichas.pdf</source>
+        <translation>fichas.pdf</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>1.º B</source>
+        <translation>10.º B</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Estado de salida: 0 hecho, 1 no se pudo escribir el archivo, 2 opciones incorrectas.</source>
+        <translation>Código de saída: 0 concluído, 1 não foi possível escrever o ficheiro, 2 opções incorretas.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>argumento de más: %1</source>
+        <translation>argumento a mais: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>opción desconocida: %1 (vea brelox --help)</source>
+        <translation>opção desconhecida: %1 (veja brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 aparece más de una vez</source>
+        <translation>%1 aparece mais de uma vez</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 no lleva valor</source>
+        <translation>%1 não leva valor</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 necesita un valor</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: %2 necesita tres números: abscisa, alejamiento y cota</source>
+        <translation>%1: %2 precisa de três números: abcissa, afastamento e cota</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: la abscisa %2 está fuera de los límites (%3)</source>
+        <translation>%1: a abcissa %2 está fora dos limites (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: el alejamiento %2 está fuera de los límites (%3)</source>
+        <translation>%1: o afastamento %2 está fora dos limites (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: la cota %2 está fuera de los límites (%3)</source>
+        <translation>%1: a cota %2 está fora dos limites (%3)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1: %2: %3 no es un número entero</source>
+        <translation>%1: %2: %3 não é um número inteiro</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
+        <translation>--kinds: %1 não é um tipo de reta; os tipos são %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
+        <translation>--export precisa de %1: abcissa, afastamento e cota, p. ex. %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo guardar la imagen: %1</source>
+        <translation>não foi possível guardar a imagem: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--count: %1 debe ser un número entero de 1 a %2</source>
+        <translation>--count: %1 tem de ser um número inteiro de 1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--seed: %1 debe ser un número entero de 0 a %2</source>
+        <translation>--seed: %1 tem de ser um número inteiro de 0 a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--solo-enunciados y --solo-soluciones no pueden ir juntas</source>
+        <translation>--solo-enunciados e --solo-soluciones não podem ser usadas em conjunto</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo guardar la ficha: %1</source>
+        <translation>não foi possível guardar a ficha: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>Semilla: %1</source>
+        <translation>Semente: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
+        <translation>--export e --worksheet não podem ser usadas em conjunto: uma tarefa de cada vez</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export o --worksheet (vea brelox --help)</source>
+        <translation>falta --export ou --worksheet (veja brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 no sirve con %2</source>
+        <translation>%1 não se aplica a %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>%1 necesita el nombre del archivo</source>
+        <translation>%1 precisa do nome do ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp"/>
+        <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
+        <translation>o brelox precisa de um ecrã: execute-o numa sessão de ambiente de trabalho, ou defina QT_QPA_PLATFORM=offscreen para um teste sem janela.</translation>
+    </message>
+</context>
+<context>
+    <name>Paneles</name>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>Cálculo de las BRELOX H y V </source>
+        <translation>Cálculo dos BRELOX H e V </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>de una recta.</source>
+        <translation>de uma reta.</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>Prácticas de Dibujo Técnico</source>
+        <translation>Práticas de Desenho Técnico</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>( Sistema Diédrico )</source>
+        <translation>( Método de Monge )</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>brelox: proyecto docente libre</source>
+        <translation>brelox: projeto didático livre</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                        PROGRAMA   B R E L O X</source>
+        <translation>                        PROGRAMA   B R E L O X</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     Este programa halla de forma instantánea las brelox</source>
+        <translation>     Este programa determina instantaneamente os brelox</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     de cualquier recta ( h - h&apos;   y  v - v&apos; ) así como su </source>
+        <translation>     de qualquer reta ( h - h&apos;   e  v - v&apos; ), e o seu </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     nombre y definición </source>
+        <translation>     nome e definição </translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     ( oblicua, perfil, horizontal, frontal, paralela, de punta</source>
+        <translation>     ( oblíqua, perfil, horizontal, frontal, paralela, de topo</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     y vertical)</source>
+        <translation>     e vertical)</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>     Símbolos utilizados:</source>
+        <translation>     Símbolos utilizados:</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                  =   paralela al ..</source>
+        <translation>                  =   paralela ao ..</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                  /   oblicua  al ..</source>
+        <translation>                  /   oblíqua  ao ..</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                 ÷    perpendicular al ..</source>
+        <translation>                 ÷    perpendicular ao ..</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>                 LT  línea de tierra</source>
+        <translation>                 LT  linha de terra</translation>
+    </message>
+</context>
+<context>
+    <name>Practica</name>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>ninguno</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>no tiene</source>
+        <translation>não tem</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: correcta, %1.</source>
+        <translation>Traço horizontal: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: correcta, %1.</source>
+        <translation>Traço frontal: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: incorrecta: ha escrito %1.</source>
+        <translation>Traço horizontal: incorreto; escreveu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: incorrecta: ha escrito %1.</source>
+        <translation>Traço frontal: incorreto; escreveu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la recta es paralela al plano horizontal, no lo corta.</source>
+        <translation>Pista: a reta é paralela ao plano horizontal de projeção, não o interseta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la recta es paralela al plano vertical, no lo corta.</source>
+        <translation>Pista: a reta é paralela ao plano frontal de projeção, não o interseta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la traza horizontal está donde la proyección vertical corta a la línea de tierra.</source>
+        <translation>Pista: o traço horizontal está onde a projeção frontal corta a linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Pista: la traza vertical está donde la proyección horizontal corta a la línea de tierra.</source>
+        <translation>Pista: o traço frontal está onde a projeção horizontal corta a linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>y</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza horizontal: abscisa y alejamiento, o «no tiene».</source>
+        <translation>Escreva o traço horizontal: abcissa e afastamento, ou «não tem».</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza vertical: abscisa y cota, o «no tiene».</source>
+        <translation>Escreva o traço frontal: abcissa e cota, ou «não tem».</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>En la traza horizontal «%1» no es un número entero.</source>
+        <translation>No traço horizontal, «%1» não é um número inteiro.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>En la traza vertical «%1» no es un número entero.</source>
+        <translation>No traço frontal, «%1» não é um número inteiro.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza horizontal con dos números: abscisa y alejamiento, por ejemplo 80, 50.</source>
+        <translation>Escreva o traço horizontal com dois números: abcissa e afastamento, por exemplo 80, 50.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba la traza vertical con dos números: abscisa y cota, por ejemplo 80, 50.</source>
+        <translation>Escreva o traço frontal com dois números: abcissa e cota, por exemplo 80, 50.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>El punto %1 de la traza horizontal queda fuera del dibujo: la abscisa va de %2 a %3.</source>
+        <translation>O ponto %1 do traço horizontal fica fora do desenho: a abcissa vai de %2 a %3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>El punto %1 de la traza vertical queda fuera del dibujo: la abscisa va de %2 a %3.</source>
+        <translation>O ponto %1 do traço frontal fica fora do desenho: a abcissa vai de %2 a %3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Escriba los cuadrantes que atraviesa, en orden.</source>
+        <translation>Escreva os diedros que a reta atravessa, por ordem.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>«%1» no es un cuadrante: escriba I, II, III o IV.</source>
+        <translation>«%1» não é um diedro: escreva I, II, III ou IV.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: correcto, %1.</source>
+        <translation>Nome: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y las cotas de A y B: ¿cuáles son iguales?</source>
+        <translation>Nome: incorreto. Pista: compare as abcissas, os afastamentos e as cotas de A e B: quais são iguais?</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: correcto, %1.</source>
+        <translation>Diedros: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: incorrecto. Pista: la recta cambia de cuadrante en cada traza; siga la recta de un extremo al otro.</source>
+        <translation>Diedros: incorreto. Pista: a reta muda de diedro em cada traço; siga a reta de uma ponta à outra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Nombre: %1.</source>
+        <translation>Nome: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza horizontal: %1.</source>
+        <translation>Traço horizontal: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Traza vertical: %1.</source>
+        <translation>Traço frontal: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/answer.cpp"/>
+        <source>Cuadrantes: %1.</source>
+        <translation>Diedros: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>de punta</source>
+        <translation>de topo</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>de perfil</source>
+        <translation>de perfil</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>oblicua</source>
+        <translation>oblíqua</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>paralela a la LT</source>
+        <translation>fronto-horizontal</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>que corta a la LT</source>
+        <translation>que corta a LT</translation>
+    </message>
+    <message>
+        <location filename="../practice/exercise.cpp"/>
+        <source>cualquiera</source>
+        <translation>qualquer</translation>
+    </message>
+</context>
+<context>
+    <name>Practicar</name>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Practicar · Brelox de la recta</source>
+        <translation>Praticar · Brelox da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Tipo de recta</source>
+        <translation>Tipo de reta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Semilla del ejercicio</source>
+        <translation>Semente do exercício</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Nuevo ejercicio con otra semilla</source>
+        <translation>Novo exercício com outra semente</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo: coordenadas de A y B</source>
+        <translation>Modo: coordenadas de A e B</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo: solo el dibujo</source>
+        <translation>Modo: só o desenho</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Enunciado</source>
+        <translation>Enunciado</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Dibujo diédrico del ejercicio</source>
+        <translation>Épura do exercício</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Nombre de la recta</source>
+        <translation>Nome da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza horizontal</source>
+        <translation>Traço horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza vertical</source>
+        <translation>Traço frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Cuadrantes que atraviesa</source>
+        <translation>Diedros que atravessa</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso del nombre</source>
+        <translation>Aviso do nome</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de la traza horizontal</source>
+        <translation>Aviso do traço horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de la traza vertical</source>
+        <translation>Aviso do traço frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aviso de los cuadrantes</source>
+        <translation>Aviso dos diedros</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Comprobar la respuesta</source>
+        <translation>Verificar a resposta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Ver la solución</source>
+        <translation>Ver a solução</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Hacer fichas en PDF</source>
+        <translation>Criar fichas em PDF</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Veredicto</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Solución</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Puntuación</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>N&amp;ovo</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>C&amp;oordenadas</source>
+        <translation>&amp;Coordenadas</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Dibujo</source>
+        <translation>&amp;Desenho</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Co&amp;mprobar</source>
+        <translation>Ve&amp;rificar</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Ver solución</source>
+        <translation>Ver so&amp;lução</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Fichas…</source>
+        <translation>&amp;Fichas…</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Fichas para imprimir, con sus soluciones (Ctrl+Mayús+P)</source>
+        <translation>Fichas para imprimir, com as soluções (Ctrl+Shift+P)</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>La misma semilla y el mismo tipo dan el mismo ejercicio.</source>
+        <translation>A mesma semente e o mesmo tipo dão o mesmo exercício.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>abscisa, alejamiento o «no tiene»</source>
+        <translation>abcissa, afastamento ou «não tem»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>abscisa, cota o «no tiene»</source>
+        <translation>abcissa, cota ou «não tem»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>p. ej. II, I, IV</source>
+        <translation>p. ex. II, I, IV</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Tipo:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Semente:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Modo:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>&amp;Nombre:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza &amp;H:</source>
+        <translation>Traço &amp;H:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Traza &amp;V:</source>
+        <translation>Traço &amp;V:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Cu&amp;adrantes:</source>
+        <translation>D&amp;iedros:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenadas: abcissa, afastamento e cota. Indique o nome da reta AB, os seus traços e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Leia a reta na épura: indique o seu nome, os seus traços e os diedros que atravessa. Nos traços admite-se uma diferença de 5 unidades.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Acertos: %1 · Erros: %2 · Série: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Escolha o nome da reta.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Este exercício já conta para a pontuação: clique em «Novo» para outro.</translation>
+    </message>
+</context>
+<context>
+    <name>Recta</name>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>nombre</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>definición</source>
+        <translation>definição</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>ES UN PUNTO</source>
+        <translation>É UM PONTO</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> ÷ AL H, = AL V</source>
+        <translation> ÷ AO H, = AO V</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>DE PUNTA</source>
+        <translation>DE TOPO</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> = AL H, ÷ AL V </source>
+        <translation> = AO H, ÷ AO V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>DE PERFIL</source>
+        <translation>DE PERFIL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>/ AL H Y V,÷ A L.T.</source>
+        <translation>/ AO H E V,÷ À LT</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>PARALELA A L.T.</source>
+        <translation>FRONTO-HORIZONTAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>= AL H ,V  Y L.T.</source>
+        <translation>= AO H, V E LT</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>FRONTAL</source>
+        <translation>FRONTAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> / AL H, = AL V </source>
+        <translation> / AO H, = AO V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> = AL H / AL V </source>
+        <translation> = AO H / AO V </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>OBLICUA</source>
+        <translation>OBLÍQUA</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source> / AL H,V Y L.T. </source>
+        <translation> / AO H, V E LT </translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN EL V.</source>
+        <translation>CONTIDA NO V.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN EL H.</source>
+        <translation>CONTIDA NO H.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>CONTENIDA EN L.T.</source>
+        <translation>CONTIDA NA LT.</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>QUE CORTA A L.T.</source>
+        <translation>QUE CORTA A LT</translation>
+    </message>
+    <message>
+        <location filename="../geometry/classification.cpp"/>
+        <source>UN PUNTO EN L.T.</source>
+        <translation>UM PONTO NA LT</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no hay ninguna imagen</source>
+        <translation>não há nenhuma imagem</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se puede crear el archivo %1</source>
+        <translation>não é possível criar o ficheiro %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se pueden escribir los datos PNG</source>
+        <translation>não é possível escrever os dados PNG</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>no se puede completar el archivo %1</source>
+        <translation>não é possível concluir o ficheiro %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Guardar imagen</source>
+        <translation>Guardar imagem</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Imagen PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>recta.png</source>
+        <translation>reta.png</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>No se pudo guardar la imagen: %1</source>
+        <translation>Não foi possível guardar a imagem: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Guardar imagen…</source>
+        <translation>Guardar imagem…</translation>
+    </message>
+    <message>
+        <location filename="../app/export.cpp"/>
+        <source>Copiar imagen</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Brelox de la recta</source>
+        <translation>Brelox da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Punto A</source>
+        <translation>Ponto A</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Punto B</source>
+        <translation>Ponto B</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Abcisa</source>
+        <translation>Abcissa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Alejamiento</source>
+        <translation>Afastamento</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Cota</source>
+        <translation>Cota</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Sistema diédrico: trazas de la recta</source>
+        <translation>Representação diédrica: traços da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>nombre:</source>
+        <translation>nome:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>definición:</source>
+        <translation>definição:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Brelox de la recta · prácticas de Dibujo Técnico</source>
+        <translation>Brelox da reta · práticas de Desenho Técnico</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source> traza H:</source>
+        <translation> traço H:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source> traza V:</source>
+        <translation> traço V:</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>De Punta</source>
+        <translation>De Topo</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>De Perfil</source>
+        <translation>De Perfil</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Oblicua</source>
+        <translation>Oblíqua</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Paralela</source>
+        <translation>Paralela</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Corta_L_T</source>
+        <translation>Corta_LT</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista
+3D</source>
+        <translation>Vista
+3D</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista 3D</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Vista 3D de la recta (F3)</source>
+        <translation>Vista 3D da reta (F3)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Practicar</source>
+        <translation>Praticar</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Ejercicios con corrección (Ctrl+P)</source>
+        <translation>Exercícios com correção (Ctrl+P)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_layout.cpp"/>
+        <source>Fichas…</source>
+        <translation>Fichas…</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Dibujo diédrico</source>
+        <translation>Épura</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Abcisa de A</source>
+        <translation>Abcissa de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Alejamiento de A</source>
+        <translation>Afastamento de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Cota de A</source>
+        <translation>Cota de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Abcisa de B</source>
+        <translation>Abcissa de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Alejamiento de B</source>
+        <translation>Afastamento de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Cota de B</source>
+        <translation>Cota de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta horizontal</source>
+        <translation>Exemplo: reta horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta frontal</source>
+        <translation>Exemplo: reta frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta vertical</source>
+        <translation>Exemplo: reta vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta de punta</source>
+        <translation>Exemplo: reta de topo</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta de perfil</source>
+        <translation>Exemplo: reta de perfil</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta oblicua</source>
+        <translation>Exemplo: reta oblíqua</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta paralela a la línea de tierra</source>
+        <translation>Exemplo: reta fronto-horizontal (paralela à linha de terra)</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ejemplo: recta que corta a la línea de tierra</source>
+        <translation>Exemplo: reta que corta a linha de terra</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Presentación</source>
+        <translation>Apresentação</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Ayuda del programa</source>
+        <translation>Ajuda do programa</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Subtítulo</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Créditos</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo sin texto</source>
+        <translation>Rótulo sem texto</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la abcisa de A</source>
+        <translation>Rótulo da abcissa de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del alejamiento de A</source>
+        <translation>Rótulo do afastamento de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la cota de A</source>
+        <translation>Rótulo da cota de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la abcisa de B</source>
+        <translation>Rótulo da abcissa de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del alejamiento de B</source>
+        <translation>Rótulo do afastamento de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la cota de B</source>
+        <translation>Rótulo da cota de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la abcisa de A</source>
+        <translation>Valor da abcissa de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor del alejamiento de A</source>
+        <translation>Valor do afastamento de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la cota de A</source>
+        <translation>Valor da cota de A</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la abcisa de B</source>
+        <translation>Valor da abcissa de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor del alejamiento de B</source>
+        <translation>Valor do afastamento de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Valor de la cota de B</source>
+        <translation>Valor da cota de B</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo del nombre</source>
+        <translation>Rótulo do nome</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la definición</source>
+        <translation>Rótulo da definição</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Nombre de la recta</source>
+        <translation>Nome da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Definición de la recta</source>
+        <translation>Definição da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la traza horizontal</source>
+        <translation>Rótulo do traço horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Rótulo de la traza vertical</source>
+        <translation>Rótulo do traço frontal</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de la clasificación</source>
+        <translation>Moldura da classificação</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de los ejemplos</source>
+        <translation>Moldura dos exemplos</translation>
+    </message>
+    <message>
+        <location filename="../app/readout.cpp"/>
+        <source>Marco de las trazas</source>
+        <translation>Moldura dos traços</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Ejemplos</source>
+        <translation>Exemplos</translation>
+    </message>
+</context>
+<context>
+    <name>Trazas</name>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>SI</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <location filename="../session/shown_texts.cpp"/>
+        <source>trazaH</source>
+        <translation>traçoH</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Traço horizontal: não existe</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Traço frontal: não existe</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal</source>
+        <translation>Traço horizontal</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical</source>
+        <translation>Traço frontal</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: abscisa %1, alejamiento %2</source>
+        <translation>Traço horizontal: abcissa %1, afastamento %2</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: abscisa %1, cota %2</source>
+        <translation>Traço frontal: abcissa %1, cota %2</translation>
+    </message>
+</context>
+<context>
+    <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/render.cpp"/>
+        <source>LT</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Vista 3D · Brelox de la recta</source>
+        <translation>Vista 3D · Brelox da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Vista tridimensional de la recta</source>
+        <translation>Vista tridimensional da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan.</source>
+        <translation>Arraste ou use as setas para rodar a vista; a roda do rato, + e - aproximam e afastam.</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Pliegue del plano horizontal:</source>
+        <translation>&amp;Rebatimento do plano H:</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Rótulo del pliegue</source>
+        <translation>Rótulo do rebatimento</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Pliegue del plano horizontal, en grados</source>
+        <translation>Rebatimento do plano horizontal de projeção, em graus</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Animar pliegue</source>
+        <translation>&amp;Animar</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Animar el pliegue del plano horizontal</source>
+        <translation>Animar o rebatimento do plano horizontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>&amp;Vista inicial</source>
+        <translation>&amp;Vista inicial</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Volver a la vista inicial</source>
+        <translation>Voltar à vista inicial</translation>
+    </message>
+    <message>
+        <location filename="../app/vista3d.cpp"/>
+        <source>Explicación de los tramos de la recta</source>
+        <translation>Explicação dos troços da reta</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Dibujo</source>
+        <translation>Épura</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Imagen</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Controles</source>
+        <translation>Controlos</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace no es válido: se muestra el estado inicial.</source>
+        <translation>A ligação não é válida: é mostrado o estado inicial.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace no es válido.</source>
+        <translation>A ligação não é válida.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>No se pudo guardar la imagen.</source>
+        <translation>Não foi possível guardar a imagem.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Imagen copiada al portapapeles.</source>
+        <translation>Imagem copiada para a área de transferência.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar la imagen.</source>
+        <translation>O navegador não permitiu copiar a imagem.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>No se pudo cargar el programa en este navegador.</source>
+        <translation>Não foi possível carregar o programa neste navegador.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Sistema diédrico: con dos puntos A y B, el nombre, la definición y las trazas de la recta AB y su dibujo.</source>
+        <translation>Representação diédrica: a partir de dois pontos A e B, o nome, a definição e os traços da reta AB, e a sua épura.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Semilla</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Mostrar el ejercicio con</source>
+        <translation>Mostrar o exercício com</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo del ejercicio</source>
+        <translation>Épura do exercício</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>— elija —</source>
+        <translation>— escolha —</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Traza H</source>
+        <translation>Traço H</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>80, 50 o no tiene</source>
+        <translation>80, 50 ou não tem</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Traza V</source>
+        <translation>Traço V</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Cuadrantes</source>
+        <translation>Diedros</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>II, I y IV</source>
+        <translation>II, I e IV</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Vista 3D de la recta</source>
+        <translation>Vista 3D da reta</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Arrastre la vista o use las flechas para girarla.</source>
+        <translation>Arraste a vista ou use as setas para a rodar.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Pliegue</source>
+        <translation>Rebatimento</translation>
+    </message>
+</context>
+</TS>
