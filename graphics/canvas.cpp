@@ -49,7 +49,7 @@ ColorValue Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
-  if (fine_) fine_->SetPixel(x, y, color);
+  if (Mirrored()) fine_->SetPixel(x, y, color);
   if (drawScale_ != 1) {
     SetPixelFine(x, y, color);
     return;
@@ -157,7 +157,7 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (fine_) Mirror().LineTo(x, y);
+  if (Mirrored()) Mirror().LineTo(x, y);
   Stroke(curX_, curY_, x, y);
   curX_ = x;
   curY_ = y;
@@ -328,7 +328,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  if (fine_) Mirror().Ellipse(left, top, right, bottom);
+  if (Mirrored()) Mirror().Ellipse(left, top, right, bottom);
   if (drawScale_ != 1) {
     EllipseFine(left, top, right, bottom);
     return;
@@ -410,7 +410,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
-  if (fine_) Mirror().FillRect(left, top, right, bottom);
+  if (Mirrored()) Mirror().FillRect(left, top, right, bottom);
   const long long scale = drawScale_;
   FillRectPixels(scale * left, scale * top, scale * right, scale * bottom);
 }

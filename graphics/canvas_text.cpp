@@ -157,7 +157,7 @@ const GlyphFace& Canvas::ScaledFace(const GlyphFace& face, int scale) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (fine_) Mirror().TextOut(x, y, text);
+  if (Mirrored()) Mirror().TextOut(x, y, text);
   if (text.empty() || pixels_.empty()) return;
   // The cell and the baseline are those of the font's own size, in picture pixels; a twin
   // inks them with the face of its scale, so that the letters keep their place and grow finer.

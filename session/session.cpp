@@ -180,6 +180,26 @@ void Session::NotifyPicture() {
   if (view_) view_->PictureChanged();
 }
 
+namespace {
+
+/// Keeps the picture's twin out of the recomputations nested in one change: the change ends
+/// with a recomputation that clears and redraws the whole picture, twin included.
+class FineHold {
+ public:
+  explicit FineHold(Canvas& picture) : picture_(picture), was_(picture.FineHeld()) {
+    picture_.HoldFine(true);
+  }
+  FineHold(const FineHold&) = delete;
+  FineHold& operator=(const FineHold&) = delete;
+  ~FineHold() { picture_.HoldFine(was_); }
+
+ private:
+  Canvas& picture_;
+  bool was_;
+};
+
+}  // namespace
+
 void Session::SetTrackBar(int track, std::int32_t position) {
   const TrackBarRange& range = kTrackBars.at(track - 1);
   position = std::clamp(position, range.minimum, range.maximum);
@@ -188,7 +208,10 @@ void Session::SetTrackBar(int track, std::int32_t position) {
   if (view_) view_->TrackBarMoved(track, position);
   // TrackBarNChange: the spin edit raises its own change (a nested recomputation) when it
   // changes, and the handler recomputes once more.
-  SetSpinEdit(kTrackBarEdits[track - 1], position);
+  {
+    const FineHold hold(picture_);
+    SetSpinEdit(kTrackBarEdits[track - 1], position);
+  }
   sAAChange();
 }
 
@@ -201,24 +224,30 @@ void Session::SetSpinEdit(SpinEdit edit, std::int32_t value) {
 
 void Session::LoadExample(Example example) {
   const Preset& preset = kPresets.at(static_cast<int>(example));
-  for (int track = 1; track <= 6; ++track) {
-    for (const SpinValue& spin : preset) {
-      if (spin.edit == kTrackBarEdits[track - 1]) SetTrackBar(track, spin.value);
+  {
+    const FineHold hold(picture_);
+    for (int track = 1; track <= 6; ++track) {
+      for (const SpinValue& spin : preset) {
+        if (spin.edit == kTrackBarEdits[track - 1]) SetTrackBar(track, spin.value);
+      }
     }
+    for (const SpinValue& spin : preset) SetSpinEdit(spin.edit, spin.value);
   }
-  for (const SpinValue& spin : preset) SetSpinEdit(spin.edit, spin.value);
   sAAChange();
 }
 
 void Session::LoadLine(const LinePoints& points) {
   const std::array<std::int32_t, kSpinEditCount> values = {points.ax, points.ad, points.az,
                                                            points.bx, points.bd, points.bz};
-  for (int track = 1; track <= 6; ++track) {
-    SetTrackBar(track, values[Index(kTrackBarEdits[track - 1])]);
-  }
-  // A spin edit set by hand may differ from its slider even where the slider did not move.
-  for (int track = 1; track <= 6; ++track) {
-    SetSpinEdit(kTrackBarEdits[track - 1], trackBars_[track - 1]);
+  {
+    const FineHold hold(picture_);
+    for (int track = 1; track <= 6; ++track) {
+      SetTrackBar(track, values[Index(kTrackBarEdits[track - 1])]);
+    }
+    // A spin edit set by hand may differ from its slider even where the slider did not move.
+    for (int track = 1; track <= 6; ++track) {
+      SetSpinEdit(kTrackBarEdits[track - 1], trackBars_[track - 1]);
+    }
   }
   sAAChange();
 }
