@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds brelox (Release), starts it on a virtual display, loads the oblique example and saves
 # a picture of the window as docs/screenshot.png; with a language code (es, ca, gl, eu, pt, en),
-# in that language as docs/idioma-<code>.png.
+# in that language as docs/idioma-<code>.png. BRELOX_NOTATION=primas or subindices letters the
+# projections that way and names the picture docs/notacion-<key>.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,10 +19,21 @@ case "$language" in
   *) echo "screenshot: unknown language '$language'; use es, ca, gl, eu, pt or en" >&2; exit 2 ;;
 esac
 
+# BRELOX_PROGRAM names a program already built; otherwise a Release build is made.
+program="${BRELOX_PROGRAM:-build/release/app/brelox}"
+notation="${BRELOX_NOTATION:-}"
+case "$notation" in
+  "") ;;
+  primas|subindices) out="docs/notacion-$notation.png" ;;
+  *) echo "screenshot: unknown notation '$notation'; use primas or subindices" >&2; exit 2 ;;
+esac
+
 if [ "${1:-}" != --inside ]; then
-  scripts/setup.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
-  cmake --build build/release --target brelox
+  if [ -z "${BRELOX_PROGRAM:-}" ]; then
+    scripts/setup.sh
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
+    cmake --build build/release --target brelox
+  fi
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$language"
 fi
 
@@ -29,13 +41,17 @@ fi
 unset QT_QPA_PLATFORM
 settings=$(mktemp -d)
 export XDG_CONFIG_HOME="$settings"
+if [ -n "$notation" ]; then
+  mkdir -p "$settings/brelox"
+  printf '[General]\nnotacion=%s\n' "$notation" > "$settings/brelox/brelox.conf"
+fi
 case "$language" in
   "") ;;
   pt) export LC_ALL=pt_PT.UTF-8 ;;
   en) export LC_ALL=en_GB.UTF-8 ;;
   *) export LC_ALL="${language}_ES.UTF-8" ;;
 esac
-build/release/app/brelox &
+"$program" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true; rm -rf "$settings"' EXIT
 

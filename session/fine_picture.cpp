@@ -27,13 +27,7 @@ void SetPictureScale(Session& session, int scale) {
   // same, since the drawing depends on the six coordinates alone.
   if (scale == 1 || session.Recomputations() == 0 || !session.CanvasAttached()) return;
   TLineState line = LineState();
-  const LinePoints points = session.Points();
-  line.AX = points.ax;
-  line.AY = Negated(points.ad);
-  line.AZ = points.az;
-  line.BX = points.bx;
-  line.BY = Negated(points.bd);
-  line.BZ = points.bz;
+  StoreLinePoints(line, session.Points());
   ClearSurface();
   NoCaptions captions;
   DrawScene(line, captions);

@@ -139,6 +139,16 @@ void Session::FormActivate() {
   NotifyPicture();
 }
 
+void StoreLinePoints(TLineState& line, const LinePoints& points) {
+  // Depths are stored negated: the horizontal projection of a point lies below the ground line.
+  line.AX = points.ax;
+  line.AY = Negated(points.ad);
+  line.AZ = points.az;
+  line.BX = points.bx;
+  line.BY = Negated(points.bd);
+  line.BZ = points.bz;
+}
+
 std::string Session::ShownCaption(Caption which) const {
   const std::string& text = CaptionText(which);
   switch (which) {
@@ -257,14 +267,8 @@ void Session::ShowHelp() { SetPanels(introVisible_, true); }
 void Session::sAAChange() {
   SetPanels(false, false);
 
-  // Depths are stored negated: the horizontal projection of a point lies below the ground line.
   TLineState& line = LineState();
-  line.AX = SpinEditValue(sAA);
-  line.AY = Negated(SpinEditValue(sAL));
-  line.AZ = SpinEditValue(sAC);
-  line.BX = SpinEditValue(sBA);
-  line.BY = Negated(SpinEditValue(sBL));
-  line.BZ = SpinEditValue(sBC);
+  StoreLinePoints(line, Points());
 
   SetCaptionText(Caption::AA_, std::to_string(line.AX));
   SetCaptionText(Caption::AL_, std::to_string(Negated(line.AY)));

@@ -21,6 +21,10 @@ struct LinePoints {
   std::int32_t bx, bd, bz;
 };
 
+struct TLineState;
+/// Stores A and B in the line state as the drawing takes them, with the depths negated.
+void StoreLinePoints(TLineState& line, const LinePoints& points);
+
 /// The hidden spin edits, in the window's order: abscissa, depth and height of A, then of B.
 enum class SpinEdit { sAA, sAL, sAC, sBA, sBL, sBC };
 constexpr int kSpinEditCount = 6;

@@ -1568,12 +1568,12 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza H:</source>
-        <translation>H aztarna</translation>
+        <translation> H azt.:</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza V:</source>
-        <translation>V aztarna</translation>
+        <translation> V azt.:</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>

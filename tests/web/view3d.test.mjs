@@ -72,6 +72,9 @@ test('the 3D view draws the line and follows the sliders, the examples and links
   // A link places the same line: the same view and explanation as the example's.
   await page.click('#horizontal');
   assert.notEqual((await View(page)).sha256, oblicua.sha256);
+  // The address follows the line at most every 400 ms: wait until it has left the oblique
+  // line's fragment, or setting that fragment again would raise no hashchange.
+  await page.waitForFunction(() => location.hash !== '#A=-40,20,60&B=40,40,20');
   await page.evaluate(() => { location.hash = '#A=-40,20,60&B=40,40,20'; });
   await page.waitForFunction(() => document.getElementById('nombre').textContent === 'OBLICUA');
   assert.equal((await View(page)).sha256, oblicua.sha256);
