@@ -114,13 +114,7 @@ void TForm1::ChooseLanguage(const QString& code) {
 void TForm1::ChooseNotation(Notation notation) {
   SetNotation(notation);
   RememberNotation(notation);
-  // A drawn picture is drawn again in the new lettering; before the first drawing there is none,
-  // and the window stays as it started. The help panel stays where the user left it.
-  if (session_->Recomputations() > 0 && session_->CanvasAttached()) {
-    const bool help = session_->HelpVisible();
-    session_->sAAChange();
-    if (help) session_->ShowHelp();
-  }
+  session_->Reletter();
   Retranslate();
   if (vista3D != nullptr) vista3D->Retranslate();
   if (auto* practice = findChild<Practicar*>()) practice->Retranslate();

@@ -172,6 +172,13 @@ void Session::Retranslate() {
   view_->PanelsChanged();
 }
 
+void Session::Reletter() {
+  if (recomputations_ == 0 || !CanvasAttached()) return;
+  const bool help = helpVisible_;
+  sAAChange();
+  if (help) ShowHelp();
+}
+
 void Session::SetCaptionText(Caption which, std::string text) {
   std::string& caption = captions_[static_cast<int>(which)];
   if (caption == text) return;

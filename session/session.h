@@ -116,6 +116,9 @@ class Session {
   /// Reports every caption again, as ShownCaption gives it, and the panels, after the language
   /// or the lettering changed.
   void Retranslate();
+  /// Draws a drawn picture again after the lettering changed, leaving the panels as the user
+  /// left them; before the first drawing the start state stays as it is.
+  void Reletter();
   bool IntroVisible() const { return introVisible_; }
   bool HelpVisible() const { return helpVisible_; }
   /// The line as the user gives it, read from the spin edits.

@@ -243,12 +243,9 @@ EMSCRIPTEN_KEEPALIVE int BreloxSetNotation(const char* key) {
   if (key == nullptr || !NotationFromKey(key, notation)) return 0;
   SetNotation(notation);
   if (face != nullptr) {
-    if (face->session.Recomputations() > 0) {
-      const bool help = face->session.HelpVisible();
-      face->session.sAAChange();
-      if (help) face->session.ShowHelp();
-      Refresh();
-    }
+    const long long before = face->session.Recomputations();
+    face->session.Reletter();
+    if (face->session.Recomputations() != before) Refresh();
     face->session.Retranslate();
   }
   return 1;
