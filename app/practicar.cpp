@@ -23,8 +23,8 @@
 #include "app/language.h"
 #include "app/line_picture.h"
 #include "app/worksheet_dialog.h"
-#include "geometry/classification.h"
 #include "geometry/line_state.h"
+#include "words/classification.h"
 
 namespace {
 

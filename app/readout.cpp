@@ -84,21 +84,18 @@ void NameControls(TForm1& form) {
   }
 }
 
-/// The trace captions ("SI 80,50", "NO") said in words, as both their name and description:
-/// "Traza horizontal: abscisa 80, alejamiento 50". The words are read from the captions as the
-/// drawing wrote them, whatever the language shows.
+/// The traces said in words, as both their name and description: "Traza horizontal: abscisa 80,
+/// alejamiento 50".
 void SayTraces(TForm1& form) {
   const struct {
     QLabel* label;
-    Caption caption;
     TracePlane plane;
   } traces[] = {
-      {form.trazaH, Caption::trazaH, TracePlane::horizontal},
-      {form.trazaV, Caption::trazaV, TracePlane::vertical},
+      {form.trazaH, TracePlane::horizontal},
+      {form.trazaV, TracePlane::vertical},
   };
-  for (const auto& [label, caption, plane] : traces) {
-    const QString words =
-        QString::fromStdString(TraceWords(plane, form.session().CaptionText(caption)));
+  for (const auto& [label, plane] : traces) {
+    const QString words = QString::fromStdString(form.session().TraceWordsOf(plane));
     if (label->accessibleName() != words) label->setAccessibleName(words);
     Describe(label, words);
   }

@@ -17,6 +17,7 @@
 #include "app/language.h"
 #include "app/paint_box_3d.h"
 #include "view3d/view_state.h"
+#include "words/stretches_text.h"
 
 namespace {
 

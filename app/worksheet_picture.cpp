@@ -15,6 +15,7 @@
 
 #include "app/language.h"
 #include "app/worksheet.h"
+#include "geometry/stretches.h"
 #include "practice/exercise.h"
 
 namespace {
@@ -106,14 +107,14 @@ void KeepWithinReach(double f0, double f1, double& lo, double& hi) {
   hi = std::min(hi, t2);
 }
 
-/// A stretch of the line between two parameters, and whether a viewer sees it: in the first
-/// quadrant, in front of the vertical plane and above the horizontal one.
-struct Stretch {
+/// A drawn piece of the line between two parameters, seen or hidden as the line's stretch there.
+struct Piece {
   double t0, t1;
   bool visible;
 };
 
-std::vector<Stretch> Stretches(const SpaceLine& line, bool profileView) {
+/// The line's stretches, seen or hidden, cut to the part of the line the sheet draws.
+std::vector<Piece> Pieces(const SpaceLine& line, const StretchReport& report, bool profileView) {
   const std::optional<double> tH = SpaceLine::Zero(line.az, line.bz);
   const std::optional<double> tV = SpaceLine::Zero(line.ad, line.bd);
   double lo = 0;
@@ -136,18 +137,13 @@ std::vector<Stretch> Stretches(const SpaceLine& line, bool profileView) {
     KeepWithinReach(line.ax + line.ad, (line.bx + line.bd) - (line.ax + line.ad), lo, hi);
   }
 
-  std::vector<double> cuts = {lo, hi};
-  for (const std::optional<double>& t : {tH, tV}) {
-    if (t && *t > lo && *t < hi) cuts.push_back(*t);
+  std::vector<Piece> pieces;
+  for (const Stretch& stretch : report.stretches) {
+    const double t0 = std::max(lo, stretch.tMin ? stretch.tMin->Value() : lo);
+    const double t1 = std::min(hi, stretch.tMax ? stretch.tMax->Value() : hi);
+    if (t1 > t0) pieces.push_back({t0, t1, stretch.Seen()});
   }
-  std::sort(cuts.begin(), cuts.end());
-  std::vector<Stretch> stretches;
-  for (std::size_t i = 1; i < cuts.size(); ++i) {
-    if (cuts[i] <= cuts[i - 1]) continue;
-    const double mid = (cuts[i - 1] + cuts[i]) / 2;
-    stretches.push_back({cuts[i - 1], cuts[i], line.D(mid) > 0 && line.Z(mid) > 0});
-  }
-  return stretches;
+  return pieces;
 }
 
 /// A quarter turn about (cx, 0) that lays a horizontal projection (cx, -d) onto the ground line
@@ -165,7 +161,7 @@ void QuarterTurn(QPainter& painter, const PaperFrame& frame, double cx, double d
 /// The profile view of a line whose points share the abscissa: the depth is laid out along the
 /// ground line from that abscissa, so a point of depth d and height z shows at (x + d, z).
 void DrawProfileView(QPainter& painter, const PaperFrame& frame, const SpaceLine& line,
-                     const ExactTraces& traces) {
+                     const ExactTraces& traces, const StretchReport& report) {
   const double x = line.ax;
   painter.setPen(DashedPen(frame, kThinPen, kReferenceInk, 0.6, 0.6));
   painter.setBrush(Qt::NoBrush);
@@ -180,7 +176,7 @@ void DrawProfileView(QPainter& painter, const PaperFrame& frame, const SpaceLine
     QuarterTurn(painter, frame, x, Value(traces.h.depth));
   }
 
-  for (const Stretch& s : Stretches(line, true)) {
+  for (const Piece& s : Pieces(line, report, true)) {
     painter.setPen(s.visible ? Pen(frame, kVisiblePen, kInk)
                              : DashedPen(frame, kHiddenPen, kInk, 1.5, 1.0));
     painter.drawLine(frame.At(x + line.D(s.t0), line.Z(s.t0)),
@@ -258,6 +254,7 @@ void DrawKeyPicture(QPainter& painter, const PaperFrame& frame, const Exercise& 
                        static_cast<double>(p.az), static_cast<double>(p.bx),
                        static_cast<double>(p.bd), static_cast<double>(p.bz)};
   const ExactTraces traces = ExerciseTraces(exercise);
+  const StretchReport report = DescribeStretches({p.ax, p.ad, p.az}, {p.bx, p.bd, p.bz});
   const bool sameAbscissa = p.ax == p.bx;
   const bool onePoint = sameAbscissa && p.ad == p.bd && p.az == p.bz;
   painter.setFont(LabelFont(7, true));
@@ -270,9 +267,9 @@ void DrawKeyPicture(QPainter& painter, const PaperFrame& frame, const Exercise& 
   }
 
   if (!onePoint) {
-    if (sameAbscissa) DrawProfileView(painter, frame, line, traces);
+    if (sameAbscissa) DrawProfileView(painter, frame, line, traces, report);
     // Both projections of each stretch: horizontal (x, -d) and vertical (x, z).
-    for (const Stretch& s : Stretches(line, sameAbscissa)) {
+    for (const Piece& s : Pieces(line, report, sameAbscissa)) {
       painter.setPen(s.visible ? Pen(frame, kVisiblePen, kInk)
                                : DashedPen(frame, kHiddenPen, kInk, 1.5, 1.0));
       painter.drawLine(frame.At(line.X(s.t0), -line.D(s.t0)),

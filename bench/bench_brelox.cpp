@@ -22,15 +22,15 @@
 #include "app/paint_box.h"
 #include "app/paint_box_3d.h"
 #include "app/vista3d.h"
-#include "geometry/classification.h"
 #include "geometry/line_state.h"
-#include "geometry/traces.h"
+#include "geometry/solve.h"
 #include "graphics/delgraph.h"
 #include "graphics/picture_scale.h"
 #include "scene/scene.h"
 #include "session/fine_picture.h"
 #include "session/session.h"
 #include "view3d/render.h"
+#include "words/classification.h"
 
 namespace {
 
@@ -97,13 +97,10 @@ class PaintCounter : public QObject {
   QCoreApplication::processEvents();
 }
 
-class NullCaptions : public Captions {
- public:
-  void SetCaption(Caption, const std::string&) override {}
-};
-
 /// The picture of the current line, without the window around it.
-[[gnu::noinline]] void DrawSceneOnce(Captions& captions) { DrawScene(LineState(), captions); }
+[[gnu::noinline]] void DrawSceneOnce() {
+  DrawScene(gForm->session().Line(), gForm->session().PictureLayer());
+}
 
 // --- The physical floor: fill the surface and blit it once.
 
@@ -129,8 +126,9 @@ void BM_Memset(benchmark::State& state) {
 }
 
 void BM_ClearSurface(benchmark::State& state) {
+  Layer& layer = gForm->session().PictureLayer();
   for (auto _ : state) {
-    ClearSurface();
+    layer.ClearSurface();
     benchmark::ClobberMemory();
   }
   gForm->PaintBox1->canvas().TakeDirty();
@@ -236,8 +234,8 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
     const int position = session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1);
     session.SetTrackBar(track, position);
     picture.TakeDirty();
-    const PixelRect area = ResampledArea(source.TakeDirty(), source.Width(), source.Height(),
-                                         width, height);
+    const PixelRect area =
+        ResampledArea(source.TakeDirty(), source.Width(), source.Height(), width, height);
     ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), device.data(),
                    width, height, width, area, PixelOrder::kRgb32);
     ++step;
@@ -294,26 +292,24 @@ void BM_View3DRender(benchmark::State& state, bool keepBackground) {
 
 void BM_DrawScene(benchmark::State& state, const Line& line) {
   SetLine(line);
-  NullCaptions captions;
-  for (auto _ : state) DrawSceneOnce(captions);
+  for (auto _ : state) DrawSceneOnce();
   gForm->PaintBox1->canvas().TakeDirty();
 }
 
-void BM_ComputeTraces(benchmark::State& state, const Line& line) {
+void BM_Solve(benchmark::State& state, const Line& line) {
   SetLine(line);
-  // Each run starts from the line as the recomputation hands it over.
-  const TLineState prepared = LineState();
-  TLineState work = prepared;
+  // Each run solves the line after the one the recomputation left.
+  const TLineState previous = gForm->session().Line();
+  const LinePoints points = gForm->session().Points();
   for (auto _ : state) {
-    work = prepared;
-    ComputeTraces(work);
-    benchmark::DoNotOptimize(work.HX);
+    const TLineState solved = Solve(points, &previous);
+    benchmark::DoNotOptimize(solved.HX);
   }
 }
 
 void BM_NameDefine(benchmark::State& state, const Line& line) {
   SetLine(line);
-  const TLineState& l = LineState();
+  const TLineState& l = gForm->session().Line();
   for (auto _ : state) {
     benchmark::DoNotOptimize(NameLine(l.AX, l.AY, l.AZ, l.BX, l.BY, l.BZ));
     benchmark::DoNotOptimize(DefineLine(l.AX, l.AY, l.AZ, l.BX, l.BY, l.BZ));
@@ -395,8 +391,7 @@ void RegisterAll() {
         ->UseRealTime();
   }
   for (const Line& line : kLines) {
-    benchmark::RegisterBenchmark((std::string("BM_ComputeTraces/") + line.name).c_str(),
-                                 BM_ComputeTraces, line)
+    benchmark::RegisterBenchmark((std::string("BM_Solve/") + line.name).c_str(), BM_Solve, line)
         ->UseRealTime();
   }
   for (const Line& line : kLines) {

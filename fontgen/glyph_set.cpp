@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 #include "graphics/font_faces.h"
 
 namespace {

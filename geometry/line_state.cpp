@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/line_state.h"
 
-TLineState& LineState() {
-  static TLineState line;
-  return line;
-}
-
 void SetFrameConstants(TLineState& line) {
   line.FrameLeft = -200;
   line.FrameRight = 225;
@@ -17,4 +12,14 @@ void SetFrameConstants(TLineState& line) {
 
 std::int32_t Negated(std::int32_t v) {
   return static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
+}
+
+void StoreLinePoints(TLineState& line, const LinePoints& points) {
+  // Depths are stored negated: the horizontal projection of a point lies below the ground line.
+  line.AX = points.ax;
+  line.AY = Negated(points.ad);
+  line.AZ = points.az;
+  line.BX = points.bx;
+  line.BY = Negated(points.bd);
+  line.BZ = points.bz;
 }

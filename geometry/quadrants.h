@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 /// Where the infinite line AB runs among the four dihedral quadrants: I in front of V and above
@@ -20,13 +19,3 @@ struct QuadrantReport {
 /// increasing depth, and for one of constant abscissa and depth increasing height.
 QuadrantReport DescribeQuadrants(std::int32_t ax, std::int32_t ay, std::int32_t az, std::int32_t bx,
                                  std::int32_t by, std::int32_t bz);
-
-/// The Roman numeral of quadrant 1..4 ("I" ... "IV").
-const char* QuadrantNumeral(int quadrant);
-
-/// Quadrants in order as Spanish lists them: "II, I y IV"; empty for none.
-std::string QuadrantList(const std::vector<int>& quadrants);
-
-/// The report as a Spanish sentence: "Atraviesa los cuadrantes II, I y IV.", "Está contenida en
-/// el plano horizontal.", "Es un punto del cuadrante I." ...
-std::string QuadrantSentence(const QuadrantReport& report);

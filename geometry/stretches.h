@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 /// A point as the user gives it: abscissa, depth (positive in front of V) and height.
@@ -87,8 +86,3 @@ Hiding HidingOf(Region region);
 
 /// Cuts the line through A and B at its traces, in exact integer arithmetic.
 StretchReport DescribeStretches(SpacePoint a, SpacePoint b);
-
-/// The stretches told in Spanish, as a teacher of technical drawing would: the quadrants crossed
-/// in order, the traces as the borders between stretches, and for each stretch whether it is
-/// seen and what hides it.
-std::string ExplainStretches(const StretchReport& report);

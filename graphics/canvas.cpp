@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 #include "graphics/canvas_pixels.h"
 #include "graphics/raster.h"
 

@@ -118,10 +118,6 @@ class Canvas {
   const Canvas* Fine() const { return fine_.get(); }
   /// Picture pixels per buffer pixel of this canvas's own drawing: a twin's scale, else 1.
   int DrawScale() const { return drawScale_; }
-  /// While held, drawing leaves the twin alone: for drawing that is wholly drawn over before it
-  /// is shown. Whoever holds it must redraw the whole twin afterwards.
-  void HoldFine(bool held) { fineHeld_ = held; }
-  bool FineHeld() const { return fineHeld_; }
 
  private:
   /// Owns the twin; a copy of the canvas copies its twin too, into the same buffer where the
@@ -221,8 +217,7 @@ class Canvas {
   int discTop_ = 0;
   // Picture pixels are squares of drawScale_ buffer pixels; only a twin has more than 1.
   int drawScale_ = 1;
-  bool fineHeld_ = false;
   /// Whether drawing goes to the twin as well.
-  bool Mirrored() const { return fine_ && !fineHeld_; }
+  bool Mirrored() const { return static_cast<bool>(fine_); }
   Twin fine_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 #include "graphics/canvas.h"
 #include "graphics/canvas_pixels.h"
 #include "graphics/font_faces.h"

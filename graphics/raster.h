@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 
 namespace raster {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 #include "graphics/delgraph.h"
 
 namespace {
 
 constexpr std::uint8_t kWindowCount = 5;
-constexpr std::uint8_t kColumnColor = 14;  // yellow
+constexpr Color kColumnColor = Color::Yellow;
 constexpr std::size_t kMaxTextLength = 255;
 
 // The first n characters of UTF-8 text: a character starts at every byte that is not a
@@ -28,68 +28,59 @@ std::string_view FirstCharacters(std::string_view text, std::size_t n) {
 
 }  // namespace
 
-WorldWindows& WorldMapping() {
-  static WorldWindows mapping;
-  return mapping;
+void Layer::DefineWorldWindow(std::uint8_t index, double x1, double y1, double x2, double y2) {
+  if (index < 1 || index > kWindowCount) return;
+  windows_.WorldWindow[index - 1] = WorldBounds{x1, y1, x2, y2};
 }
 
-void DefineWorldWindow(std::uint8_t index, double x1, double y1, double x2, double y2) {
+void Layer::SelectWorldWindow(std::uint8_t index) {
   if (index < 1 || index > kWindowCount) return;
-  WorldMapping().WorldWindow[index - 1] = WorldBounds{x1, y1, x2, y2};
-}
-
-void SelectWorldWindow(std::uint8_t index) {
-  if (index < 1 || index > kWindowCount) return;
-  WorldWindows& mapping = WorldMapping();
-  mapping.CurrentWindow = index;
-  const WorldBounds& bounds = mapping.WorldWindow[index - 1];
+  windows_.CurrentWindow = index;
+  const WorldBounds& bounds = windows_.WorldWindow[index - 1];
   // Both edges count: x1 .. x2 spans x2 - x1 + 1 units over DeviceMaxX + 1 columns.
   const double windowWidth = std::fabs(bounds.x2 - bounds.x1 + 1);
   const double windowHeight = std::fabs(bounds.y2 - bounds.y1 + 1);
-  mapping.XScale = (mapping.DeviceMaxX + 1.0) / windowWidth;
-  mapping.YScale = (mapping.DeviceMaxY + 1.0) / windowHeight;
+  windows_.XScale = (windows_.DeviceMaxX + 1.0) / windowWidth;
+  windows_.YScale = (windows_.DeviceMaxY + 1.0) / windowHeight;
 }
 
-std::int32_t WorldToPixelX(double x) {
-  const WorldWindows& mapping = WorldMapping();
-  if (mapping.CurrentWindow == 0) return 0;  // nothing is mapped before a window is selected
-  const WorldBounds& bounds = mapping.WorldWindow[mapping.CurrentWindow - 1];
-  return RoundHalfEven(static_cast<long double>(x - bounds.x1) * mapping.XScale);
+std::int32_t Layer::WorldToPixelX(double x) const {
+  if (windows_.CurrentWindow == 0) return 0;  // nothing is mapped before a window is selected
+  const WorldBounds& bounds = windows_.WorldWindow[windows_.CurrentWindow - 1];
+  return RoundHalfEven(static_cast<long double>(x - bounds.x1) * windows_.XScale);
 }
 
-std::int32_t WorldToPixelY(double y) {
-  const WorldWindows& mapping = WorldMapping();
-  if (mapping.CurrentWindow == 0) return 0;
-  const WorldBounds& bounds = mapping.WorldWindow[mapping.CurrentWindow - 1];
+std::int32_t Layer::WorldToPixelY(double y) const {
+  if (windows_.CurrentWindow == 0) return 0;
+  const WorldBounds& bounds = windows_.WorldWindow[windows_.CurrentWindow - 1];
   // A y above the top edge lands on the row of its mirror image below it.
-  const std::int32_t row = RoundHalfEven(static_cast<long double>(bounds.y2 - y) * mapping.YScale);
+  const std::int32_t row = RoundHalfEven(static_cast<long double>(bounds.y2 - y) * windows_.YScale);
   return row == INT32_MIN ? INT32_MAX : std::abs(row);
 }
 
-void WorldCircle(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint8_t color) {
-  Canvas* canvas = TargetCanvas();
-  if (!canvas) return;
+void Layer::WorldCircle(std::int32_t x, std::int32_t y, std::uint16_t radius, Color color) {
+  if (!target_) return;
   const ColorValue penColor = GetPenColor();
   SetDrawColor(color);
   DrawCircle(WorldToPixelX(x), WorldToPixelY(y), radius);
-  canvas->SetPenColor(penColor);
+  target_->SetPenColor(penColor);
 }
 
-void WorldLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void Layer::WorldLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   DrawLine(WorldToPixelX(x1), WorldToPixelY(y1), WorldToPixelX(x2), WorldToPixelY(y2));
 }
 
-void WorldDashedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void Layer::WorldDashedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   DrawDashedLine(WorldToPixelX(x1), WorldToPixelY(y1), WorldToPixelX(x2), WorldToPixelY(y2));
 }
 
-void WorldText(std::int32_t x, std::int32_t y, std::string_view text) {
+void Layer::WorldText(std::int32_t x, std::int32_t y, std::string_view text) {
   SetTextFont(0, 12);
   SetBrushStyle(1);  // no background behind the text
   WriteText(WorldToPixelX(x), WorldToPixelY(y), FirstCharacters(text, kMaxTextLength));
 }
 
-void WorldRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void Layer::WorldRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::int32_t left = WorldToPixelX(x1);
   const std::int32_t top = WorldToPixelY(y1);
   const std::int32_t right = WorldToPixelX(x2);
@@ -100,21 +91,19 @@ void WorldRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
   DrawLine(left, bottom, right, bottom);
 }
 
-void WorldPixelColumn(double y1, double y2, double x) {
-  const Canvas* canvas = TargetCanvas();
-  if (!canvas) return;
+void Layer::WorldPixelColumn(double y1, double y2, double x) {
+  if (!target_) return;
   const long long a = RoundHalfEven(y1);
   const long long b = RoundHalfEven(y2);
   const std::int32_t column = WorldToPixelX(x);
-  if (column < 0 || column >= canvas->Width()) return;  // the whole column is clipped
+  if (column < 0 || column >= target_->Width()) return;  // the whole column is clipped
   long long low = std::min(a, b);
   long long high = std::max(a, b);
-  const WorldWindows& mapping = WorldMapping();
-  if (mapping.CurrentWindow != 0 && mapping.YScale > 0) {
+  if (windows_.CurrentWindow != 0 && windows_.YScale > 0) {
     // Rows of the surface lie within (Height + 1) / YScale world units of the top edge, on
     // either side of it; world units farther away would only be clipped.
-    const long long top = RoundHalfEven(mapping.WorldWindow[mapping.CurrentWindow - 1].y2);
-    const long long reach = RoundHalfEven((canvas->Height() + 1.0L) / mapping.YScale) + 2;
+    const long long top = RoundHalfEven(windows_.WorldWindow[windows_.CurrentWindow - 1].y2);
+    const long long reach = RoundHalfEven((target_->Height() + 1.0L) / windows_.YScale) + 2;
     low = std::max(low, top - reach);
     high = std::min(high, top + reach);
   }

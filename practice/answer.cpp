@@ -5,10 +5,11 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "geometry/classification.h"
 #include "geometry/line_state.h"
 #include "geometry/quadrants.h"
 #include "translation/translate.h"
+#include "words/classification.h"
+#include "words/quadrant_words.h"
 
 namespace {
 
@@ -120,9 +121,7 @@ bool SaysNone(const std::string& lower) {
 }
 
 /// Whether a word joins the last two quadrants of a list: "y", or the current language's.
-bool IsAnd(const std::string& word) {
-  return word == "y" || word == Lower(Tr("Practica", "y"));
-}
+bool IsAnd(const std::string& word) { return word == "y" || word == Lower(Tr("Practica", "y")); }
 
 std::vector<int> ExerciseQuadrants(const Exercise& exercise) {
   const LinePoints& p = exercise.points;
@@ -135,10 +134,11 @@ Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
   const bool horizontal = plane == 'H';
   const std::string_view trimmed = Trim(text);
   if (trimmed.empty()) {
-    return {std::nullopt,
-            horizontal
-                ? Tr("Practica", "Escriba la traza horizontal: abscisa y alejamiento, o «no tiene».")
-                : Tr("Practica", "Escriba la traza vertical: abscisa y cota, o «no tiene».")};
+    return {
+        std::nullopt,
+        horizontal
+            ? Tr("Practica", "Escriba la traza horizontal: abscisa y alejamiento, o «no tiene».")
+            : Tr("Practica", "Escriba la traza vertical: abscisa y cota, o «no tiene».")};
   }
   const std::string lower = Lower(trimmed);
   if (SaysNone(lower)) return {TraceReading{true, 0, 0}, {}};
@@ -178,7 +178,8 @@ Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
 
 Parsed<std::vector<int>> ParseQuadrants(std::string_view text) {
   const std::string lower = Lower(Trim(text));
-  const std::string askQuadrants = Tr("Practica", "Escriba los cuadrantes que atraviesa, en orden.");
+  const std::string askQuadrants =
+      Tr("Practica", "Escriba los cuadrantes que atraviesa, en orden.");
   if (lower.empty()) return {std::nullopt, askQuadrants};
   std::vector<int> quadrants;
   for (const std::string& word : Words(lower, ",;-")) {

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "geometry/classification.h"
 #include "geometry/line_state.h"
 #include "translation/translate.h"
+#include "words/classification.h"
 
 namespace {
 
@@ -156,7 +156,9 @@ LinePoints Fallback(LineKind kind) {
 
 }  // namespace
 
-std::string KindLabel(LineKind kind) { return Tr("Practica", kKinds[static_cast<int>(kind)].label); }
+std::string KindLabel(LineKind kind) {
+  return Tr("Practica", kKinds[static_cast<int>(kind)].label);
+}
 std::string_view KindWord(LineKind kind) { return kKinds[static_cast<int>(kind)].word; }
 
 std::optional<LineKind> ParseKind(std::string_view word) {

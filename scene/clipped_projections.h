@@ -2,10 +2,10 @@
 #pragma once
 
 #include "geometry/line_state.h"
-#include "scene/captions.h"
+#include "graphics/delgraph.h"
 
-/// Yellow marks on the four clip points; the first one goes to Label12 and Label13.
-void ClipProjections(const TLineState& line, Captions& captions);
+/// Yellow marks on the four clip points.
+void ClipProjections(const TLineState& line, Layer& layer);
 
 /// Both projections of the line as red dashed lines between their clip points.
-void DrawClippedProjections(const TLineState& line);
+void DrawClippedProjections(const TLineState& line, Layer& layer);

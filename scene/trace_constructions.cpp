@@ -4,19 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
-#include "geometry/rounding.h"
-#include "graphics/delgraph.h"
-#include "graphics/world_window.h"
 #include "scene/point_projections.h"
 
 namespace {
-
-/// "SI x,y" with both integers in plain decimal.
-std::string TraceText(std::int64_t x, std::int64_t y) {
-  return "SI " + std::to_string(x) + "," + std::to_string(y);
-}
 
 /// Radians of a whole number of degrees, with pi = 4 atan(1) in extended precision.
 long double Radians(int degrees) {
@@ -48,157 +39,122 @@ const DegreeTable& Degrees() {
 long double SinDegrees(int degrees) { return Degrees().sin[static_cast<std::size_t>(degrees)]; }
 long double CosDegrees(int degrees) { return Degrees().cos[static_cast<std::size_t>(degrees)]; }
 
+/// One pixel of a quarter circle at the world point (x, y).
+void ArcPixel(Layer& layer, long double x, long double y, Color color) {
+  layer.PlotPixel(layer.WorldToPixelX(static_cast<double>(x)),
+                  layer.WorldToPixelY(static_cast<double>(y)), color);
+}
+
 /// Marks h and the origin in cyan and joins them with the red dash-dot-dot reference line.
-void MarkTurnedTrace(const TLineState& line) {
-  WorldCircle(0, -line.HY, 2, 3);
-  WorldCircle(0, 0, 2, 3);
-  SetPenStyle(4, 0, 1);
-  SetDrawColor(4);
-  WorldLine(0, -line.HY, 0, 0);
+void MarkTurnedTrace(const TLineState& line, Layer& layer) {
+  layer.WorldCircle(0, -line.HY, 2, Color::Cyan);
+  layer.WorldCircle(0, 0, 2, Color::Cyan);
+  layer.SetPenStyle(4, 0, 1);
+  layer.SetDrawColor(Color::Red);
+  layer.WorldLine(0, -line.HY, 0, 0);
 }
 
 }  // namespace
 
-void ShowTraces(const TLineState& line, Captions& captions) {
-  // HY is minus the depth of H; the caption gives the depth itself.
-  captions.SetCaption(Caption::trazaH, line.TraceHFlag == "SI"
-                                           ? TraceText(line.HX, -std::int64_t{line.HY})
-                                           : line.TraceHFlag);
-  captions.SetCaption(Caption::trazaV,
-                      line.TraceVFlag == "SI" ? TraceText(line.VX, line.VY) : std::string("NO"));
-
+void ShowTraces(const TLineState& line, Layer& layer) {
   if (line.TraceHFlag != "NO") {
-    SetPenStyle(0, 0, 3);
-    WorldCircle(line.HX, 0, 2, 12);
-    DrawLabel("h`", line.HX + 12, 28, captions);
-    WorldCircle(line.HX, line.HY, 2, 15);
-    DrawLabel("h", line.HX + 12, line.HY - 8, captions);
-    SetPenStyle(4, 0, 1);
-    SetDrawColor(14);
-    WorldLine(line.HX, line.HY, line.HX, 0);
-    SetPenStyle(0, 0, 1);
+    layer.SetPenStyle(0, 0, 3);
+    layer.WorldCircle(line.HX, 0, 2, Color::LightRed);
+    DrawLabel("h`", LabelOfH2(line), layer);
+    layer.WorldCircle(line.HX, line.HY, 2, Color::White);
+    DrawLabel("h", LabelOfH(line), layer);
+    layer.SetPenStyle(4, 0, 1);
+    layer.SetDrawColor(Color::Yellow);
+    layer.WorldLine(line.HX, line.HY, line.HX, 0);
+    layer.SetPenStyle(0, 0, 1);
   }
   if (line.TraceVFlag != "NO") {
-    SetPenStyle(0, 0, 3);
-    WorldCircle(line.VX, 0, 2, 12);
-    DrawLabel("v", line.VX + 12, 8, captions);
-    WorldCircle(line.VX, line.VY, 2, 15);
-    DrawLabel("v`", line.VX + 4, line.VY, captions);
-    SetPenStyle(4, 0, 1);
-    SetDrawColor(14);
-    WorldLine(line.VX, line.VY, line.VX, 0);
-    SetPenStyle(0, 0, 1);
+    layer.SetPenStyle(0, 0, 3);
+    layer.WorldCircle(line.VX, 0, 2, Color::LightRed);
+    DrawLabel("v", LabelOfV(line), layer);
+    layer.WorldCircle(line.VX, line.VY, 2, Color::White);
+    DrawLabel("v`", LabelOfV2(line), layer);
+    layer.SetPenStyle(4, 0, 1);
+    layer.SetDrawColor(Color::Yellow);
+    layer.WorldLine(line.VX, line.VY, line.VX, 0);
+    layer.SetPenStyle(0, 0, 1);
   }
 }
 
-void ShowSymmetricTraces(const TLineState& line, Captions& captions) {
-  const bool sameDepth = line.AY == line.BY;
-  const bool sameHeight = line.AZ == line.BZ;
-  // Mirrored heights (depths) put the midpoint of AB on H (V): the trace lies at its abscissa.
-  const std::int32_t middle = RoundHalfEven((static_cast<long double>(line.AX) + line.BX) / 2.0L);
-  std::string traceH = "NO";
-  std::string traceV = "NO";
-  if (sameDepth && sameHeight) {
-    // a single point, or a line parallel to the ground line
-  } else if (sameDepth) {
-    // heights mirrored: H lies half-way, at the common depth
-    traceH = TraceText(middle, -std::int64_t{line.AY});
-  } else if (sameHeight) {
-    // depths mirrored: V lies half-way, at the common height
-    traceV = TraceText(middle, line.AZ);
-  } else {
-    // both mirrored: the midpoint lies on the ground line and is both traces
-    traceH = TraceText(middle, 0);
-    traceV = TraceText(middle, 0);
-  }
-  captions.SetCaption(Caption::trazaH, traceH);
-  captions.SetCaption(Caption::trazaV, traceV);
-}
-
-void ShowProfileTraces(const TLineState& line, std::int32_t abscissa, Captions& captions) {
-  // In the profile case HY already holds the depth of H, not minus it.
-  captions.SetCaption(Caption::trazaH, TraceText(abscissa, line.HY));
-  captions.SetCaption(Caption::trazaV, TraceText(abscissa, line.VY));
-}
-
-void DrawProfileConstruction(const TLineState& line, Captions& captions) {
+void DrawProfileConstruction(const TLineState& line, Layer& layer) {
   // A point on V (y = 0) is already its own profile projection.
   if (line.AY < 0) {
-    DrawPointRotationFront(line.AY, line.AZ);
+    DrawPointRotationFront(line.AY, line.AZ, layer);
   } else if (line.AY > 0) {
-    DrawPointRotationRear(line.AY, line.AZ);
+    DrawPointRotationRear(line.AY, line.AZ, layer);
   }
   if (line.BY < 0) {
-    DrawPointRotationFront(line.BY, line.BZ);
+    DrawPointRotationFront(line.BY, line.BZ, layer);
   } else if (line.BY > 0) {
-    DrawPointRotationRear(line.BY, line.BZ);
+    DrawPointRotationRear(line.BY, line.BZ, layer);
   }
 
   // At width 3 the dash-dot-dot style draws solid, so the marks show as filled dots.
-  SetPenStyle(4, 0, 3);
-  WorldCircle(line.ProfAX, line.ProfAY, 2, 3);
-  WorldCircle(line.ProfBX, line.ProfBY, 2, 3);
+  layer.SetPenStyle(4, 0, 3);
+  layer.WorldCircle(line.ProfAX, line.ProfAY, 2, Color::Cyan);
+  layer.WorldCircle(line.ProfBX, line.ProfBY, 2, Color::Cyan);
 
-  SetPenStyle(4, 0, 1);
-  SetDrawColor(12);
-  WorldLine(0, line.VY, 0, 0);
+  layer.SetPenStyle(4, 0, 1);
+  layer.SetDrawColor(Color::LightRed);
+  layer.WorldLine(0, line.VY, 0, 0);
   // The profile projection of the line, from V (depth 0) to H (height 0) in the profile view.
-  SetPenStyle(3, 0, 1);
-  SetDrawColor(10);
-  WorldLine(0, line.VY, line.HY, 0);
-  SetPenStyle(0, 0, 3);
-  SetDrawColor(14);
-  WorldLine(line.ProfAX, line.ProfAY, line.ProfBX, line.ProfBY);
+  layer.SetPenStyle(3, 0, 1);
+  layer.SetDrawColor(Color::LightGreen);
+  layer.WorldLine(0, line.VY, line.HY, 0);
+  layer.SetPenStyle(0, 0, 3);
+  layer.SetDrawColor(Color::Yellow);
+  layer.WorldLine(line.ProfAX, line.ProfAY, line.ProfBX, line.ProfBY);
 
-  WorldCircle(0, -line.HY, 2, 3);
-  DrawLabel("h", -8, -line.HY, captions);
-  WorldCircle(0, line.VY, 2, 3);
-  DrawLabel("v`", 8, line.VY, captions);
+  layer.WorldCircle(0, -line.HY, 2, Color::Cyan);
+  DrawLabel("h", LabelOfProfileH(line), layer);
+  layer.WorldCircle(0, line.VY, 2, Color::Cyan);
+  DrawLabel("v`", LabelOfProfileV2(line), layer);
 
   if (line.HY > 0) {
-    DrawTraceRotationFront(line);
+    DrawTraceRotationFront(line, layer);
   } else if (line.HY < 0) {
-    DrawTraceRotationRear(line);
+    DrawTraceRotationRear(line, layer);
   }
 }
 
-void DrawPointRotationFront(std::int32_t y, std::int32_t z) {
+void DrawPointRotationFront(std::int32_t y, std::int32_t z, Layer& layer) {
   const std::int32_t r = std::abs(y);
   // Quarter circle about the origin from (0, -r) to (r, 0).
   for (int t = 270; t <= 360; ++t) {
-    PlotPixel(WorldToPixelX(static_cast<double>(r * CosDegrees(t))),
-              WorldToPixelY(static_cast<double>(r * SinDegrees(t))), 4);
+    ArcPixel(layer, r * CosDegrees(t), r * SinDegrees(t), Color::Red);
   }
-  SetDrawColor(4);
-  WorldLine(0, z, r, z);
-  SetDrawColor(4);
-  WorldLine(r, 0, r, z);
+  layer.SetDrawColor(Color::Red);
+  layer.WorldLine(0, z, r, z);
+  layer.SetDrawColor(Color::Red);
+  layer.WorldLine(r, 0, r, z);
 }
 
-void DrawPointRotationRear(std::int32_t y, std::int32_t /*z*/) {
+void DrawPointRotationRear(std::int32_t y, std::int32_t /*z*/, Layer& layer) {
   const std::int32_t r = std::abs(y);
   // Quarter circle about the origin from (0, r) to (-r, 0).
   for (int t = 90; t <= 180; ++t) {
-    PlotPixel(WorldToPixelX(static_cast<double>(r * CosDegrees(t))),
-              WorldToPixelY(static_cast<double>(r * SinDegrees(t))), 2);
+    ArcPixel(layer, r * CosDegrees(t), r * SinDegrees(t), Color::Green);
   }
 }
 
-void DrawTraceRotationFront(const TLineState& line) {
+void DrawTraceRotationFront(const TLineState& line, Layer& layer) {
   // Quarter circle from (HY, 0) in the profile view to h = (0, -HY).
   for (int t = 90; t <= 180; ++t) {
-    PlotPixel(WorldToPixelX(static_cast<double>(line.HY * SinDegrees(t))),
-              WorldToPixelY(static_cast<double>(line.HY * CosDegrees(t))), 2);
+    ArcPixel(layer, line.HY * SinDegrees(t), line.HY * CosDegrees(t), Color::Green);
   }
-  MarkTurnedTrace(line);
+  MarkTurnedTrace(line, layer);
 }
 
-void DrawTraceRotationRear(const TLineState& line) {
+void DrawTraceRotationRear(const TLineState& line, Layer& layer) {
   const std::int32_t r = std::abs(line.HY);
   // Quarter circle from (-r, 0), that is (HY, 0), to h = (0, r).
   for (int t = 270; t <= 360; ++t) {
-    PlotPixel(WorldToPixelX(static_cast<double>(r * SinDegrees(t))),
-              WorldToPixelY(static_cast<double>(r * CosDegrees(t))), 2);
+    ArcPixel(layer, r * SinDegrees(t), r * CosDegrees(t), Color::Green);
   }
-  MarkTurnedTrace(line);
+  MarkTurnedTrace(line, layer);
 }

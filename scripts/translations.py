@@ -31,7 +31,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, "translations")
 LANGUAGES = ["ca", "gl", "eu", "pt", "en"]
 LOCALES = {"ca": "ca_ES", "gl": "gl_ES", "eu": "eu_ES", "pt": "pt_PT", "en": "en_GB"}
-CPP_DIRS = ["geometry", "graphics", "scene", "session", "practice", "view3d", "translation",
+CPP_DIRS = ["base", "geometry", "words", "graphics", "scene", "session", "practice", "view3d", "translation",
             "app", "web"]
 SKIP_FILES = {"glyph_table.cpp"}
 

@@ -3,26 +3,25 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/classification.h"
 #include "geometry/line_state.h"
 #include "geometry/quadrants.h"
 #include "session/session.h"
 #include "session/trace_words.h"
 #include "translation/translate.h"
+#include "words/classification.h"
+#include "words/quadrant_words.h"
 
 namespace {
 
-/// "Traza horizontal en (80, 50)" from "SI 80,50", "Sin traza horizontal" from "NO"; empty for a
-/// caption the drawing has not written yet.
-std::string TracePhrase(std::string_view caption, bool horizontal) {
-  const TraceCaption read = ReadTraceCaption(caption);
-  if (read.kind == TraceCaption::None) {
+/// "Traza horizontal en (80, 50)", "Sin traza horizontal"; empty before the picture reported it.
+std::string TracePhrase(const ShownTrace* trace, bool horizontal) {
+  if (trace == nullptr) return {};
+  if (!trace->present) {
     return horizontal ? Tr("Lectura", "Sin traza horizontal") : Tr("Lectura", "Sin traza vertical");
   }
-  if (read.kind != TraceCaption::Point) return {};
   return Arg(horizontal ? Tr("Lectura", "Traza horizontal en (%1, %2)")
                         : Tr("Lectura", "Traza vertical en (%1, %2)"),
-             {read.x, read.y});
+             {std::to_string(trace->x), std::to_string(trace->y)});
 }
 
 std::string LowerFirst(std::string text) {
@@ -41,8 +40,8 @@ std::string NameSentence(std::string_view caption) {
 
 }  // namespace
 
-std::string LineReadout(std::string_view name, std::string_view traceH, std::string_view traceV,
-                        const LinePoints& points) {
+std::string LineReadout(std::string_view name, const ShownTrace* traceH, const ShownTrace* traceV,
+                        const QuadrantReport& quadrants) {
   std::string text = NameSentence(name);
 
   const std::string horizontal = TracePhrase(traceH, true);
@@ -59,10 +58,7 @@ std::string LineReadout(std::string_view name, std::string_view traceH, std::str
     text += '.';
   }
 
-  // The quadrants work on stored coordinates, where depths are negated.
-  const QuadrantReport report = DescribeQuadrants(points.ax, Negated(points.ad), points.az,
-                                                  points.bx, Negated(points.bd), points.bz);
   text += ' ';
-  text += QuadrantSentence(report);
+  text += QuadrantSentence(quadrants);
   return text;
 }

@@ -4,18 +4,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "geometry/classification.h"
-#include "geometry/line_state.h"
-#include "geometry/rounding.h"
-#include "geometry/traces.h"
-#include "graphics/delgraph.h"
-#include "graphics/world_window.h"
+#include "base/rounding.h"
+#include "geometry/solve.h"
 #include "scene/clipped_projections.h"
 #include "scene/ground_line.h"
 #include "scene/point_projections.h"
 #include "scene/scene.h"
 #include "scene/trace_constructions.h"
+#include "session/line_captions.h"
 #include "translation/translate.h"
+#include "words/classification.h"
 
 namespace {
 
@@ -70,27 +68,6 @@ std::vector<std::string> StartCaptions() {
   return captions;
 }
 
-/// Collects the captions of one drawing and passes on only the last text of each: the drawing
-/// sets some captions several times over.
-class CaptionBatch : public Captions {
- public:
-  void SetCaption(Caption which, const std::string& text) override {
-    for (auto& [caption, last] : captions_) {
-      if (caption == which) {
-        last = text;
-        return;
-      }
-    }
-    captions_.emplace_back(which, text);
-  }
-
-  /// Each collected caption in the order the drawing first set it.
-  const std::vector<std::pair<Caption, std::string>>& Collected() const { return captions_; }
-
- private:
-  std::vector<std::pair<Caption, std::string>> captions_;
-};
-
 }  // namespace
 
 Session::Session(Canvas& picture, SessionView* view)
@@ -123,30 +100,34 @@ std::string Session::Readout() const {
   if (recomputations_ == 0) {
     return Tr("Lectura", "Sin dibujo todavía: mueva un deslizador o pulse un ejemplo.");
   }
-  return LineReadout(CaptionText(Caption::nombre), CaptionText(Caption::trazaH),
-                     CaptionText(Caption::trazaV), Points());
+  const LinePoints p = Points();
+  const QuadrantReport quadrants =
+      activated_ ? line_.Quadrants
+                 : DescribeQuadrants(p.ax, Negated(p.ad), p.az, p.bx, Negated(p.bd), p.bz);
+  return LineReadout(CaptionText(Caption::nombre), tracesReported_ ? &line_.ShownH : nullptr,
+                     tracesReported_ ? &line_.ShownV : nullptr, quadrants);
 }
 
-bool Session::CanvasAttached() const { return TargetCanvas() == &picture_; }
+std::string Session::TraceWordsOf(TracePlane plane) const {
+  if (!tracesReported_) return TraceWords(plane, nullptr);
+  return TraceWords(plane, plane == TracePlane::horizontal ? &line_.ShownH : &line_.ShownV);
+}
 
 void Session::FormActivate() {
-  AttachCanvas(picture_);
-  SetFrameConstants(LineState());
-  WorldMapping().DeviceMaxX = GetMaxPixelX();
-  WorldMapping().DeviceMaxY = GetMaxPixelY();
-  DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
-  SelectWorldWindow(2);
+  layer_.AttachCanvas(picture_);
+  SetFrameConstants(line_);
+  layer_.Windows().DeviceMaxX = Layer::GetMaxPixelX();
+  layer_.Windows().DeviceMaxY = Layer::GetMaxPixelY();
+  layer_.DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
+  layer_.SelectWorldWindow(2);
+  activated_ = true;
   NotifyPicture();
 }
 
-void StoreLinePoints(TLineState& line, const LinePoints& points) {
-  // Depths are stored negated: the horizontal projection of a point lies below the ground line.
-  line.AX = points.ax;
-  line.AY = Negated(points.ad);
-  line.AZ = points.az;
-  line.BX = points.bx;
-  line.BY = Negated(points.bd);
-  line.BZ = points.bz;
+void Session::Repaint() {
+  if (!activated_ || recomputations_ == 0) return;
+  layer_.ClearSurface();
+  DrawScene(line_, layer_);
 }
 
 std::string Session::ShownCaption(Caption which) const {
@@ -193,29 +174,24 @@ void Session::SetPanels(bool intro, bool help) {
   if (view_) view_->PanelsChanged();
 }
 
+void Session::SetCaptions(const std::vector<std::pair<Caption, std::string>>& captions) {
+  for (const auto& [which, text] : captions) SetCaptionText(which, text);
+}
+
 void Session::NotifyPicture() {
   if (view_) view_->PictureChanged();
 }
 
-namespace {
-
-/// Keeps the picture's twin out of the recomputations nested in one change: the change ends
-/// with a recomputation that clears and redraws the whole picture, twin included.
-class FineHold {
+class Session::Nested {
  public:
-  explicit FineHold(Canvas& picture) : picture_(picture), was_(picture.FineHeld()) {
-    picture_.HoldFine(true);
-  }
-  FineHold(const FineHold&) = delete;
-  FineHold& operator=(const FineHold&) = delete;
-  ~FineHold() { picture_.HoldFine(was_); }
+  explicit Nested(Session& session) : session_(session) { ++session_.nesting_; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+  ~Nested() { --session_.nesting_; }
 
  private:
-  Canvas& picture_;
-  bool was_;
+  Session& session_;
 };
-
-}  // namespace
 
 void Session::SetTrackBar(int track, std::int32_t position) {
   const TrackBarRange& range = kTrackBars.at(track - 1);
@@ -226,7 +202,7 @@ void Session::SetTrackBar(int track, std::int32_t position) {
   // TrackBarNChange: the spin edit raises its own change (a nested recomputation) when it
   // changes, and the handler recomputes once more.
   {
-    const FineHold hold(picture_);
+    const Nested nested(*this);
     SetSpinEdit(kTrackBarEdits[track - 1], position);
   }
   sAAChange();
@@ -242,7 +218,7 @@ void Session::SetSpinEdit(SpinEdit edit, std::int32_t value) {
 void Session::LoadExample(Example example) {
   const Preset& preset = kPresets.at(static_cast<int>(example));
   {
-    const FineHold hold(picture_);
+    const Nested nested(*this);
     for (int track = 1; track <= 6; ++track) {
       for (const SpinValue& spin : preset) {
         if (spin.edit == kTrackBarEdits[track - 1]) SetTrackBar(track, spin.value);
@@ -257,7 +233,7 @@ void Session::LoadLine(const LinePoints& points) {
   const std::array<std::int32_t, kSpinEditCount> values = {points.ax, points.ad, points.az,
                                                            points.bx, points.bd, points.bz};
   {
-    const FineHold hold(picture_);
+    const Nested nested(*this);
     for (int track = 1; track <= 6; ++track) {
       SetTrackBar(track, values[Index(kTrackBarEdits[track - 1])]);
     }
@@ -274,30 +250,31 @@ void Session::ShowHelp() { SetPanels(introVisible_, true); }
 void Session::sAAChange() {
   SetPanels(false, false);
 
-  TLineState& line = LineState();
-  StoreLinePoints(line, Points());
+  const LinePoints points = Points();
+  // Before the activation nothing is drawn, so no trace is computed either.
+  line_ = activated_ ? Solve(points, &line_) : StoreOnly(points, &line_);
 
-  SetCaptionText(Caption::AA_, std::to_string(line.AX));
-  SetCaptionText(Caption::AL_, std::to_string(Negated(line.AY)));
-  SetCaptionText(Caption::AC_, std::to_string(line.AZ));
-  SetCaptionText(Caption::nombre, NameLine(line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ));
-  SetCaptionText(Caption::def, DefineLine(line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ));
-  SetCaptionText(Caption::BA_, std::to_string(line.BX));
-  SetCaptionText(Caption::BL_, std::to_string(Negated(line.BY)));
-  SetCaptionText(Caption::BC_, std::to_string(line.BZ));
+  SetCaptionText(Caption::AA_, std::to_string(points.ax));
+  SetCaptionText(Caption::AL_, std::to_string(points.ad));
+  SetCaptionText(Caption::AC_, std::to_string(points.az));
+  const std::int32_t ay = Negated(points.ad);
+  const std::int32_t by = Negated(points.bd);
+  SetCaptionText(Caption::nombre, NameLine(points.ax, ay, points.az, points.bx, by, points.bz));
+  SetCaptionText(Caption::def, DefineLine(points.ax, ay, points.az, points.bx, by, points.bz));
+  SetCaptionText(Caption::BA_, std::to_string(points.bx));
+  SetCaptionText(Caption::BL_, std::to_string(points.bd));
+  SetCaptionText(Caption::BC_, std::to_string(points.bz));
 
-  if (CanvasAttached()) {
-    ClearSurface();
-    CaptionBatch captions;
-    DrawScene(line, captions);
-    for (const auto& [which, text] : captions.Collected()) SetCaptionText(which, text);
+  if (activated_) {
+    // A recomputation nested in a change is followed by the change's own, which paints.
+    if (nesting_ == 0) {
+      layer_.ClearSurface();
+      DrawScene(line_, layer_);
+    }
+    SetCaptions(DrawingCaptions(line_));
+    tracesReported_ = true;
   }
-
-  // HY_ shows the stored value, not the depth.
-  SetCaptionText(Caption::HX_, std::to_string(line.HX));
-  SetCaptionText(Caption::HY_, std::to_string(line.HY));
-  SetCaptionText(Caption::VX_, std::to_string(line.VX));
-  SetCaptionText(Caption::VY_, std::to_string(line.VY));
+  SetCaptions(TraceFieldCaptions(line_));
 
   ++recomputations_;
   if (view_) view_->Recomputed();
@@ -316,15 +293,15 @@ void Session::mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
   // The bisector is perpendicular to the segment: its slope is -1 / m.
   const double g = static_cast<double>(-1.0L / (static_cast<long double>(m) + kGuard));
 
-  SetDrawColor(12);
-  DrawLine(x1, y1, x2, y2);
-  SetDrawColor(1);
-  DrawCircle(RoundHalfEven(mx), RoundHalfEven(my), 2);
-  SetDrawColor(15);
+  layer_.SetDrawColor(Color::LightRed);
+  layer_.DrawLine(x1, y1, x2, y2);
+  layer_.SetDrawColor(Color::Blue);
+  layer_.DrawCircle(RoundHalfEven(mx), RoundHalfEven(my), 2);
+  layer_.SetDrawColor(Color::White);
   // Row of the bisector at column i: (i - mx) g + my; column 0 is left out.
   for (int i = 1; i <= 640; ++i) {
     const long double row = (static_cast<long double>(i) - mx) * g + my;
-    PlotPixel(i, RoundHalfEven(row), 15);
+    layer_.PlotPixel(i, RoundHalfEven(row), Color::White);
   }
   NotifyPicture();
 }
@@ -332,43 +309,42 @@ void Session::mediatriz(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 void Session::Button1Click() { mediatriz(12, 66, 120, 200); }
 
 void Session::Button2Click() {
-  TLineState& line = LineState();
-  if (CanvasAttached()) DrawGroundLine(line);
+  if (CanvasAttached()) DrawGroundLine(line_, layer_);
   // The depths go in as they stand in the spin edits, not negated as a recomputation stores
-  // them; this command only prepares the work line for experiments.
-  line.AX = SpinEditValue(sAA);
-  line.AY = SpinEditValue(sAL);
-  line.AZ = SpinEditValue(sAC);
-  line.BX = SpinEditValue(sBA);
-  line.BY = SpinEditValue(sBL);
-  line.BZ = SpinEditValue(sBC);
-  LoadWorkLine(line, line.AX, line.AY, line.BX, line.BY);
+  // them; this command only prepares the line for experiments.
+  line_.AX = SpinEditValue(sAA);
+  line_.AY = SpinEditValue(sAL);
+  line_.AZ = SpinEditValue(sAC);
+  line_.BX = SpinEditValue(sBA);
+  line_.BY = SpinEditValue(sBL);
+  line_.BZ = SpinEditValue(sBC);
   NotifyPicture();
 }
 
 void Session::Button3Click() {
-  TLineState& line = LineState();
-  line.AX = -20;
-  line.AY = 20;
-  line.AZ = 20;
-  line.BX = 20;
-  line.BY = 60;
-  line.BZ = 80;
+  line_.AX = -20;
+  line_.AY = 20;
+  line_.AZ = 20;
+  line_.BX = 20;
+  line_.BY = 60;
+  line_.BZ = 80;
   if (!CanvasAttached()) return;
   // Traces and clip points are those of the last recomputation: nothing is recomputed here.
-  CaptionBatch captions;
-  DrawPointProjections(line, captions);
-  ShowTraces(line, captions);
-  DrawClippedProjections(line);
-  for (const auto& [which, text] : captions.Collected()) SetCaptionText(which, text);
+  DrawPointProjections(line_, layer_);
+  ShowTraces(line_, layer_);
+  DrawClippedProjections(line_, layer_);
+  SetCaptions(StaleTraceCaptions(line_));
   NotifyPicture();
 }
 
 void Session::Button4Click() {
   if (!CanvasAttached()) return;
-  ClearSurface();
-  CaptionBatch captions;
-  DrawScene(LineState(), captions);
-  for (const auto& [which, text] : captions.Collected()) SetCaptionText(which, text);
+  // The line as it is stored now, whatever the developer commands put there.
+  const LinePoints stored = {line_.AX, Negated(line_.AY), line_.AZ,
+                             line_.BX, Negated(line_.BY), line_.BZ};
+  line_ = Solve(stored, &line_);
+  layer_.ClearSurface();
+  DrawScene(line_, layer_);
+  SetCaptions(DrawingCaptions(line_));
   NotifyPicture();
 }

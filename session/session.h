@@ -7,23 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/line_state.h"
 #include "graphics/canvas.h"
-#include "scene/captions.h"
+#include "graphics/delgraph.h"
+#include "session/captions.h"
+#include "session/trace_words.h"
 
 // The window's state, shared by the desktop and the browser: the six sliders and the spin edits
 // they feed, the two text panels, every caption and the picture. A face turns its input into the
 // calls below and shows what the session reports back through a SessionView.
-
-/// The coordinates of A and B as the user gives them: abscissa, depth (with its own sign) and
-/// height of each point.
-struct LinePoints {
-  std::int32_t ax, ad, az;
-  std::int32_t bx, bd, bz;
-};
-
-struct TLineState;
-/// Stores A and B in the line state as the drawing takes them, with the depths negated.
-void StoreLinePoints(TLineState& line, const LinePoints& points);
 
 /// The hidden spin edits, in the window's order: abscissa, depth and height of A, then of B.
 enum class SpinEdit { sAA, sAL, sAC, sBA, sBL, sBC };
@@ -72,11 +64,18 @@ class Session {
   Canvas& Picture() { return picture_; }
   const Canvas& Picture() const { return picture_; }
 
-  /// The window's activation: binds the graphics layer to the picture, clears it to black and
+  /// The window's activation: binds the session's layer to the picture, clears it to black and
   /// sets the frame and the world window of the dihedral picture.
   void FormActivate();
-  /// True while the graphics layer draws on this session's picture.
-  bool CanvasAttached() const;
+  /// True once the picture is activated: from then on every recomputation draws it.
+  bool CanvasAttached() const { return activated_; }
+  /// The layer that draws on the picture.
+  Layer& PictureLayer() { return layer_; }
+  /// The line as last solved (or, before activation, as last stored).
+  const TLineState& Line() const { return line_; }
+  /// Clears the picture and paints the present line again, captions untouched: for a picture
+  /// whose fine twin was just made.
+  void Repaint();
 
   /// Slider 1..6 (TrackBar1..TrackBar6) set to a position: clamped to its limits; nothing runs
   /// unless the position changes. A change copies the position into the slider's spin edit and
@@ -125,6 +124,8 @@ class Session {
   LinePoints Points() const;
   /// The picture described in sentences of the current language, for assistive technology.
   std::string Readout() const;
+  /// The trace caption of one plane said in words, for assistive technology.
+  std::string TraceWordsOf(TracePlane plane) const;
   /// Recomputations since the session began.
   long long Recomputations() const { return recomputations_; }
 
@@ -137,11 +138,20 @@ class Session {
 
  private:
   void SetCaptionText(Caption which, std::string text);
+  void SetCaptions(const std::vector<std::pair<Caption, std::string>>& captions);
   void SetPanels(bool intro, bool help);
   void NotifyPicture();
+  /// The change of one control, with the recomputations it sets off nested inside it: those
+  /// leave the picture alone, since the change ends with one that paints it whole.
+  class Nested;
 
   SessionView* view_;
   Canvas& picture_;
+  Layer layer_;
+  TLineState line_;
+  bool activated_ = false;
+  bool tracesReported_ = false;  // the picture has written the trace captions
+  int nesting_ = 0;
   std::array<std::int32_t, 6> trackBars_{};
   std::array<std::int32_t, kSpinEditCount> spinEdits_{};
   std::vector<std::string> captions_;
@@ -158,7 +168,7 @@ std::vector<std::string> HelpLines();
 /// A trace caption ("SI 80,50", "NO") in the current language.
 std::string ShownTraceCaption(std::string_view caption);
 
-/// The line read out in sentences of the current language: its name (caption nombre), its traces (captions
-/// trazaH and trazaV, "SI x,y" or "NO") and the quadrants it runs through.
-std::string LineReadout(std::string_view name, std::string_view traceH, std::string_view traceV,
-                        const LinePoints& points);
+/// The line read out in sentences of the current language: its name (caption nombre), its traces
+/// (none before the picture reported them) and the quadrants it runs through.
+std::string LineReadout(std::string_view name, const ShownTrace* traceH, const ShownTrace* traceV,
+                        const QuadrantReport& quadrants);

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/classification.h"
 #include "session/session.h"
 #include "translation/translate.h"
+#include "words/classification.h"
 
 std::string ShownTraceCaption(std::string_view caption) {
   // "SI x,y": only the word is translated; "NO" and the start caption as a whole
@@ -17,12 +17,8 @@ std::string ShownTraceCaption(std::string_view caption) {
 
 std::vector<std::string> IntroductionLines() {
   return {
-      Tr("Paneles", "Cálculo de las BRELOX H y V "),
-      Tr("Paneles", "de una recta."),
-      "",
-      Tr("Paneles", "Prácticas de Dibujo Técnico"),
-      Tr("Paneles", "( Sistema Diédrico )"),
-      "",
+      Tr("Paneles", "Cálculo de las BRELOX H y V "),   Tr("Paneles", "de una recta."),        "",
+      Tr("Paneles", "Prácticas de Dibujo Técnico"),    Tr("Paneles", "( Sistema Diédrico )"), "",
       Tr("Paneles", "brelox: proyecto docente libre"),
   };
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/rounding.h"
-#include "graphics/delgraph.h"
+#include "base/rounding.h"
+#include "graphics/palette.h"
 #include "translation/notation.h"
 #include "translation/translate.h"
 #include "view3d/polygon_fill.h"
@@ -35,7 +35,7 @@ struct Pixel {
 
 Pixel Round(const ScreenPoint& p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
 
-void SetPen(Canvas& canvas, std::uint8_t color, int style, int width) {
+void SetPen(Canvas& canvas, Color color, int style, int width) {
   canvas.SetPenColor(PaletteColor(color));
   canvas.SetPenStyle(style);
   canvas.SetPenMode(4);  // copy
@@ -51,7 +51,7 @@ void Line(Canvas& canvas, const ViewProjection& projection, const WorldPoint& fr
 }
 
 /// A filled disc of radius r pixels centred on the pixel.
-void Dot(Canvas& canvas, Pixel at, int r, std::uint8_t color) {
+void Dot(Canvas& canvas, Pixel at, int r, Color color) {
   SetPen(canvas, color, kSolidPen, 1);
   canvas.SetBrushStyle(kSolidBrush);
   canvas.SetBrushColor(PaletteColor(color));
@@ -59,13 +59,13 @@ void Dot(Canvas& canvas, Pixel at, int r, std::uint8_t color) {
 }
 
 /// A circle of radius r pixels centred on the pixel.
-void Ring(Canvas& canvas, Pixel at, int r, std::uint8_t color) {
+void Ring(Canvas& canvas, Pixel at, int r, Color color) {
   SetPen(canvas, color, kSolidPen, 1);
   canvas.SetBrushStyle(kClearBrush);
   canvas.Ellipse(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
 }
 
-void Label(Canvas& canvas, int x, int y, const std::string& text, std::uint8_t color) {
+void Label(Canvas& canvas, int x, int y, const std::string& text, Color color) {
   canvas.SetBrushStyle(kClearBrush);
   canvas.SetFontName("Default");
   canvas.SetFontSize(kLabelPoints);
@@ -74,7 +74,7 @@ void Label(Canvas& canvas, int x, int y, const std::string& text, std::uint8_t c
 }
 
 void FillFace(Canvas& canvas, const ViewProjection& projection,
-              const std::array<WorldPoint, 4>& corners, int brushStyle, std::uint8_t color) {
+              const std::array<WorldPoint, 4>& corners, int brushStyle, Color color) {
   std::array<ScreenPoint, 4> screen;
   for (std::size_t i = 0; i < corners.size(); ++i) screen[i] = Project(projection, corners[i]);
   // The colour first: setting it turns a clear brush solid.
@@ -226,15 +226,15 @@ void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& pro
 FaceColors FaceColorsOf(Region half) {
   switch (half) {
     case Region::VerticalUpper:
-      return {1, 9};  // blue, light blue
+      return {Color::Blue, Color::LightBlue};
     case Region::VerticalLower:
-      return {4, 12};  // red, light red
+      return {Color::Red, Color::LightRed};
     case Region::HorizontalFront:
-      return {2, 10};  // green, light green
+      return {Color::Green, Color::LightGreen};
     default:
       break;
   }
-  return {8, 7};  // the back of H: dark grey, light grey
+  return {Color::DarkGrey, Color::LightGrey};  // the back of H
 }
 
 void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {

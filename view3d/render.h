@@ -6,6 +6,7 @@
 
 #include "geometry/stretches.h"
 #include "graphics/canvas.h"
+#include "graphics/palette.h"
 #include "view3d/projection.h"
 #include "view3d/view_model.h"
 #include "view3d/view_state.h"
@@ -15,29 +16,29 @@
 
 /// Palette colours of the view.
 namespace view3d_colors {
-constexpr std::uint8_t kBackground = 0;       // black
-constexpr std::uint8_t kSeenStretch = 11;     // light cyan, thick and solid
-constexpr std::uint8_t kHiddenStretch = 11;   // light cyan, thin and dashed
-constexpr std::uint8_t kProjection = 15;      // white: the line's projections
-constexpr std::uint8_t kSeenProjection = 3;   // cyan, thick: the seen stretch's, as the picture
-constexpr std::uint8_t kReference = 12;       // light red, as the picture's reference lines
-constexpr std::uint8_t kProjecting = 7;       // light grey, dotted
-constexpr std::uint8_t kTraceReference = 14;  // yellow dash-dot-dot, as in the picture
-constexpr std::uint8_t kGroundLine = 13;      // light magenta, as in the picture
-constexpr std::uint8_t kProfilePlane = 6;     // orange
-constexpr std::uint8_t kLabel = 15;           // white
-constexpr std::uint8_t kHiddenQuadrant = 7;   // light grey labels of quadrants II to IV
-constexpr std::uint8_t kPointMark = 15;       // A and B
-constexpr std::uint8_t kProjectionMark = 12;  // a, b, a`, b`: light red inside a yellow ring
-constexpr std::uint8_t kRing = 14;
-constexpr std::uint8_t kTraceMark = 14;        // h and v`: yellow
-constexpr std::uint8_t kGroundTraceMark = 12;  // h` and v: light red
+constexpr Color kBackground = Color::Black;         // black
+constexpr Color kSeenStretch = Color::LightCyan;    // light cyan, thick and solid
+constexpr Color kHiddenStretch = Color::LightCyan;  // light cyan, thin and dashed
+constexpr Color kProjection = Color::White;         // white: the line's projections
+constexpr Color kSeenProjection = Color::Cyan;    // cyan, thick: the seen stretch's, as the picture
+constexpr Color kReference = Color::LightRed;     // light red, as the picture's reference lines
+constexpr Color kProjecting = Color::LightGrey;   // light grey, dotted
+constexpr Color kTraceReference = Color::Yellow;  // yellow dash-dot-dot, as in the picture
+constexpr Color kGroundLine = Color::LightMagenta;   // light magenta, as in the picture
+constexpr Color kProfilePlane = Color::Orange;       // orange
+constexpr Color kLabel = Color::White;               // white
+constexpr Color kHiddenQuadrant = Color::LightGrey;  // light grey labels of quadrants II to IV
+constexpr Color kPointMark = Color::White;           // A and B
+constexpr Color kProjectionMark = Color::LightRed;   // a, b, a`, b`: light red inside a yellow ring
+constexpr Color kRing = Color::Yellow;
+constexpr Color kTraceMark = Color::Yellow;          // h and v`: yellow
+constexpr Color kGroundTraceMark = Color::LightRed;  // h` and v: light red
 }  // namespace view3d_colors
 
 /// Flat fill and bright edge of each half of the projection planes.
 struct FaceColors {
-  std::uint8_t fill;
-  std::uint8_t edge;
+  Color fill;
+  Color edge;
 };
 FaceColors FaceColorsOf(Region half);
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "geometry/line_state.h"
-#include "geometry/traces.h"
+#include "geometry/solve.h"
 
 namespace {
 
@@ -85,16 +85,8 @@ void AddQuadrantLabels(double fold, std::vector<ViewMark>& marks) {
 }  // namespace
 
 TracePlaces PublishedTraces(SpacePoint a, SpacePoint b) {
-  TLineState line;
-  SetFrameConstants(line);
-  line.AX = a.x;
-  line.AY = Negated(a.depth);
-  line.AZ = a.height;
-  line.BX = b.x;
-  line.BY = Negated(b.depth);
-  line.BZ = b.height;
-  const LineCase lineCase = ClassifyCase(line);
-  ComputeTraces(line);
+  const TLineState line = Solve({a.x, a.depth, a.height, b.x, b.depth, b.height}, nullptr);
+  const LineCase lineCase = line.Case;
 
   TracePlaces places;
   // HY holds minus the depth of h, except on a profile line, where it holds the depth itself.
@@ -117,7 +109,7 @@ TracePlaces PublishedTraces(SpacePoint a, SpacePoint b) {
       places.v = WorldPoint{double(a.x), 0, double(line.VY)};
       break;
     case LineCase::CaseSymmetric: {
-      const StretchReport report = DescribeStretches(a, b);
+      const StretchReport& report = line.Stretches;
       if (report.traceH) places.h = Along(At(a), At(b), report.traceH->Value());
       if (report.traceV) places.v = Along(At(a), At(b), report.traceV->Value());
       if (places.h) places.h->height = 0;

@@ -53,7 +53,7 @@ class TestForm1 : public QObject {
 
   // Runs first: in a fresh program no canvas has been attached yet.
   void nothingIsDrawnBeforeActivation() {
-    QVERIFY(TargetCanvas() == nullptr);
+    QVERIFY(!form->session().CanvasAttached());
     const QImage before = CanvasImage(form->PaintBox1->canvas()).copy();
     QSignalSpy spy(form, &TForm1::recomputed);
     form->TrackBar1->setValue(-10);
@@ -369,7 +369,7 @@ class TestForm1 : public QObject {
     form->FormActivate(nullptr);
     for (int position : positions) Find<QSlider>(slider)->setValue(position);
     QCOMPARE(Find<QLabel>(label)->text(), caption);
-    const TLineState& line = LineState();
+    const TLineState& line = form->session().Line();
     QCOMPARE((QList<int>{line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ}), stored);
     QCOMPARE(form->nombre->text(), name);
     QVERIFY(form->Memo1->isHidden());
@@ -408,13 +408,13 @@ class TestForm1 : public QObject {
     QVERIFY(!AllBlack(form->PaintBox1->canvas()));
     for (int round = 0; round < 2; ++round) {
       form->FormActivate(nullptr);
-      QCOMPARE(TargetCanvas(), &form->PaintBox1->canvas());
+      QCOMPARE(form->session().PictureLayer().TargetCanvas(), &form->PaintBox1->canvas());
       QVERIFY(AllBlack(form->PaintBox1->canvas()));
-      const TLineState& line = LineState();
+      const TLineState& line = form->session().Line();
       QCOMPARE((QList<int>{line.FrameLeft, line.FrameRight, line.FrameBottom, line.FrameTop,
                            line.ExtendLeft, line.ExtendRight}),
                (QList<int>{-200, 225, -220, 240, -190, 190}));
-      const WorldWindows& world = WorldMapping();
+      const WorldWindows& world = form->session().PictureLayer().Windows();
       QCOMPARE(int(world.CurrentWindow), 2);
       QCOMPARE(world.DeviceMaxX, 640);
       QCOMPARE(world.DeviceMaxY, 480);
@@ -426,11 +426,10 @@ class TestForm1 : public QObject {
   // Showing the window activates it; hiding and showing it, or coming back from another
   // application, does not clear the picture, and the paint box paints it back from the canvas.
   void pictureSurvivesHideAndShow() {
-    Canvas elsewhere(8, 8);
-    AttachCanvas(elsewhere);
+    QVERIFY(!form->session().CanvasAttached());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    QCOMPARE(TargetCanvas(), &form->PaintBox1->canvas());
+    QVERIFY(form->session().CanvasAttached());
     form->TrackBar3->setValue(10);
     const QImage picture = CanvasImage(form->PaintBox1->canvas()).copy();
     QVERIFY(!AllBlack(form->PaintBox1->canvas()));

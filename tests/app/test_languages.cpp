@@ -36,10 +36,10 @@
 #include "app/vista3d.h"
 #include "app/worksheet_dialog.h"
 #include "app/worksheet_picture.h"
-#include "geometry/classification.h"
 #include "practice/exercise.h"
 #include "session/session.h"
 #include "translation/languages.h"
+#include "words/classification.h"
 
 // The six languages and the three letterings on the desktop: the window starts in the language
 // asked for, a switch at run time changes every text at once and nothing else, every text fits

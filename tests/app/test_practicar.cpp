@@ -264,8 +264,8 @@ class TestPracticar : public QObject {
         practice->dibujoPractica->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(457, 417));
 
-    // The main window keeps its own picture and its hold on the graphics layer.
-    QVERIFY(TargetCanvas() == &form->PaintBox1->canvas());
+    // The main window keeps its own picture and its layer.
+    QVERIFY(form->session().PictureLayer().TargetCanvas() == &form->PaintBox1->canvas());
     QCOMPARE(form->PaintBox1->canvas().Bits(), mainBits);
     QCOMPARE(MainPicture(*form), mainBefore);
     form->TrackBar1->setValue(-10);

@@ -205,13 +205,9 @@ class TestPresets : public QObject {
   void borradoyLTCopiesDepthsAsTheyStand() {
     form->Oblicua->click();
     form->Button2Click(nullptr);
-    const TLineState& line = LineState();
+    const TLineState& line = form->session().Line();
     QCOMPARE((QList<int>{line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ}),
              (QList<int>{-40, 20, 60, 40, 40, 20}));
-    QCOMPARE(double(line.P1X), -40.0);
-    QCOMPARE(double(line.P1Y), 20.0);
-    QCOMPARE(double(line.P2X), 40.0);
-    QCOMPARE(double(line.P2Y), 40.0);
     QCOMPARE(form->nombre->text(), QStringLiteral("OBLICUA"));
   }
 
@@ -219,7 +215,7 @@ class TestPresets : public QObject {
     form->Oblicua->click();
     QSignalSpy spy(form, &TForm1::recomputed);
     form->Button3Click(nullptr);
-    const TLineState& line = LineState();
+    const TLineState& line = form->session().Line();
     QCOMPARE((QList<int>{line.AX, line.AY, line.AZ, line.BX, line.BY, line.BZ}),
              (QList<int>{-20, 20, 20, 20, 60, 80}));
     QCOMPARE(spy.count(), 0);

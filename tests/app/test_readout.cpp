@@ -36,10 +36,22 @@ QString AccessibleText(QObject* object, QAccessible::Text which) {
   return iface != nullptr ? iface->text(which) : QString();
 }
 
+/// A trace as its caption shows it: "SI x,y", "NO", or nothing yet for the start caption.
+std::optional<ShownTrace> TraceOf(const QString& caption) {
+  if (caption == QStringLiteral("NO")) return ShownTrace{};
+  if (!caption.startsWith(QStringLiteral("SI "))) return std::nullopt;
+  const QStringList xy = caption.mid(3).split(QLatin1Char(','));
+  return ShownTrace{true, xy.at(0).toLongLong(), xy.at(1).toLongLong()};
+}
+
 QString Readout(const QString& name, const QString& traceH, const QString& traceV,
                 const LinePoints& points) {
+  const std::optional<ShownTrace> h = TraceOf(traceH);
+  const std::optional<ShownTrace> v = TraceOf(traceV);
+  const QuadrantReport quadrants = DescribeQuadrants(points.ax, Negated(points.ad), points.az,
+                                                     points.bx, Negated(points.bd), points.bz);
   return QString::fromStdString(
-      LineReadout(name.toStdString(), traceH.toStdString(), traceV.toStdString(), points));
+      LineReadout(name.toStdString(), h ? &*h : nullptr, v ? &*v : nullptr, quadrants));
 }
 
 const QString kOblique = QStringLiteral(

@@ -14,6 +14,7 @@
 #include "app/vista3d.h"
 #include "geometry/stretches.h"
 #include "graphics/delgraph.h"
+#include "words/stretches_text.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ class TestVista3D : public QObject {
     QVERIFY(view->explicacion->toPlainText().contains(QStringLiteral("cuadrante")));
     QVERIFY(Pixels(view->PaintBox3D->canvas()) != before);
     view->PaintBox3D->repaint();
-    QCOMPARE(TargetCanvas(), &form->PaintBox1->canvas());
+    QCOMPARE(form->session().PictureLayer().TargetCanvas(), &form->PaintBox1->canvas());
     QVERIFY(Pixels(form->PaintBox1->canvas()) == picture);
   }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "geometry/quadrants.h"
+#include "words/quadrant_words.h"
 
 // Points as the user enters them: (abscissa, depth, height); the routine takes -depth.
 struct UserPoint {

@@ -6,6 +6,7 @@
 
 #include "geometry/quadrants.h"
 #include "geometry/stretches.h"
+#include "words/stretches_text.h"
 
 Q_DECLARE_METATYPE(SpacePoint)
 

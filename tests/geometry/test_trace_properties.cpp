@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/classification.h"
+#include "base/rounding.h"
 #include "geometry/line_state.h"
-#include "geometry/rounding.h"
 #include "geometry/traces.h"
+#include "words/classification.h"
 
 // Every line the sliders allow, checked against the same procedure carried out in exact rational
 // arithmetic: A's abscissa in -90..0, B's in 0..90, depths in -50..50, heights in -100..100.
@@ -24,7 +24,6 @@ using i64 = std::int64_t;
 
 constexpr int kKeep = 777777;  // preloaded into every derived field
 constexpr double kKeepClip = 777777.25;
-constexpr long double kKeepCross = 555555.25L;
 
 // A point as the user enters it: abscissa, depth, height.
 struct UserLine {
@@ -224,7 +223,6 @@ std::string Check(const UserLine& u) {
   s.ProfAX = s.ProfAY = s.ProfBX = s.ProfBY = kKeep;
   s.HLeftX = s.HLeftY = s.VLeftX = s.VLeftY = kKeepClip;
   s.HRightX = s.HRightY = s.VRightX = s.VRightY = kKeepClip;
-  s.CrossX = kKeepCross;
 
   const std::pair<std::string, std::string> texts{NameLine(s.AX, s.AY, s.AZ, s.BX, s.BY, s.BZ),
                                                   DefineLine(s.AX, s.AY, s.AZ, s.BX, s.BY, s.BZ)};

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/rounding.h"
 #include "geometry/line_state.h"
-#include "geometry/rounding.h"
 #include "geometry/traces.h"
+#include "geometry/work_line.h"
 
 // Points as the user enters them: (abscissa, depth, height). The line state stores -depth.
 struct UserPoint {
@@ -45,11 +46,8 @@ TLineState LineWithEarlierValues(UserPoint a, UserPoint b) {
   return line;
 }
 
-void LoadReals(TLineState& line, long double x1, long double y1, long double x2, long double y2) {
-  line.P1X = x1;
-  line.P1Y = y1;
-  line.P2X = x2;
-  line.P2Y = y2;
+WorkLine Reals(long double x1, long double y1, long double x2, long double y2) {
+  return {x1, y1, x2, y2};
 }
 
 }  // namespace
@@ -279,15 +277,10 @@ void TestTraces::lineCrossX() {
   QFETCH(bool, level);
   QFETCH(qreal, crossX);
 
-  TLineState line;
-  line.CrossX = 31.25L;
-  LoadReals(line, workLine[0], workLine[1], workLine[2], workLine[3]);
-  LineCrossX(line);
-  if (level) {
-    QCOMPARE(double(line.CrossX), 31.25);
-  } else {
-    QCOMPARE(double(line.CrossX), crossX);
-  }
+  // a level work line gives back the value it is handed
+  const long double cross =
+      LineCrossX(Reals(workLine[0], workLine[1], workLine[2], workLine[3]), 31.25L);
+  QCOMPARE(double(cross), level ? 31.25 : crossX);
 }
 
 void TestTraces::lineYAt_data() {
@@ -307,34 +300,21 @@ void TestTraces::lineYAt() {
   QFETCH(qreal, x);
   QFETCH(qreal, y);
 
-  TLineState line;
-  LoadReals(line, workLine[0], workLine[1], workLine[2], workLine[3]);
+  const WorkLine line = Reals(workLine[0], workLine[1], workLine[2], workLine[3]);
   QVERIFY(std::fabs(double(LineYAt(line, x)) - y) < 1e-12);
 }
 
 void TestTraces::differenceBelowDoubleRange() {
   // A difference that is not 0 in extended precision but vanishes as a double counts as zero.
-  TLineState line;
-  line.CrossX = 31.25L;
-  LoadReals(line, 1e-4000L, 1e-4000L, 0, 0);
-  LineCrossX(line);
-  QCOMPARE(double(line.CrossX), 31.25);
+  const WorkLine line = Reals(1e-4000L, 1e-4000L, 0, 0);
+  QCOMPARE(double(LineCrossX(line, 31.25L)), 31.25);
   QCOMPARE(double(LineYAt(line, 3)), -1.0);
 }
 
 void TestTraces::projectionYAt() {
-  // Each evaluation loads its projection into the work line and leaves the probe behind.
-  TLineState line = LineWithEarlierValues({-40, 40, 20}, {40, 20, 40});
+  const TLineState line = LineWithEarlierValues({-40, 40, 20}, {40, 20, 40});
   QCOMPARE(double(VerticalYAt(line, 120)), 60.0);
-  QCOMPARE(line.ProbeX, 120);
-  QCOMPARE(double(line.ProbeY), 60.0);
-  QCOMPARE(double(line.P1Y), 20.0);
-  QCOMPARE(double(line.P2Y), 40.0);
-
   QCOMPARE(double(HorizontalYAt(line, -120)), -60.0);
-  QCOMPARE(line.ProbeX, -120);
-  QCOMPARE(double(line.P1Y), -40.0);
-  QCOMPARE(double(line.P2Y), -20.0);
 
   // a projection perpendicular to the ground line has no single y
   TLineState profileLine = LineWithEarlierValues({5, 10, 20}, {5, 30, 40});

@@ -14,12 +14,15 @@ namespace {
 
 constexpr ColorValue kRed = 0x0000FF;  // the dashed pen's pure red
 
+// The layer every case draws through.
+Layer layer_;
+
 /// A 60 x 40 canvas attached to the graphics layer, with a twin of the given scale.
 struct Fixture {
   Canvas canvas{60, 40};
   explicit Fixture(int scale) {
     canvas.SetFineScale(scale);
-    AttachCanvas(canvas);
+    layer_.AttachCanvas(canvas);
   }
   const Canvas& Twin() const { return *canvas.Fine(); }
 };
@@ -58,11 +61,11 @@ int Thickness(const Canvas& canvas, bool rows, int at, ColorValue color) {
 Canvas LinesAtScale(int scale, int width, int height, int row, int column) {
   Canvas canvas(width, height);
   canvas.SetFineScale(scale);
-  AttachCanvas(canvas);
-  SetDrawColor(15);
-  SetPenStyle(0, 0, 1);
-  DrawLine(0, row, width, row);
-  DrawLine(column, 0, column, height);
+  layer_.AttachCanvas(canvas);
+  layer_.SetDrawColor(Color::White);
+  layer_.SetPenStyle(0, 0, 1);
+  layer_.DrawLine(0, row, width, row);
+  layer_.DrawLine(column, 0, column, height);
   return *canvas.Fine();
 }
 
@@ -103,46 +106,46 @@ void TestCanvasFine::twinHasEveryPicturePixelAsASquare_data() {
   QTest::addColumn<int>("scale");
   QTest::addColumn<std::function<void()>>("draw");
   const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
-      {"clear surface", [] { ClearSurface(); }},
+      {"clear surface", [] { layer_.ClearSurface(); }},
       {"plotted pixels",
        [] {
-         PlotPixel(0, 0, 14);
-         PlotPixel(59, 39, 12);
-         PlotPixel(30, 20, 2);
+         layer_.PlotPixel(0, 0, Color::Yellow);
+         layer_.PlotPixel(59, 39, Color::LightRed);
+         layer_.PlotPixel(30, 20, Color::Green);
        }},
       {"pen lines, end pixel left out",
        [] {
-         SetDrawColor(13);
-         DrawLine(2, 5, 50, 5);
-         DrawLine(50, 30, 3, 30);
-         DrawLine(7, 2, 7, 38);
-         DrawLine(40, 38, 40, 9);
+         layer_.SetDrawColor(Color::LightMagenta);
+         layer_.DrawLine(2, 5, 50, 5);
+         layer_.DrawLine(50, 30, 3, 30);
+         layer_.DrawLine(7, 2, 7, 38);
+         layer_.DrawLine(40, 38, 40, 9);
        }},
       {"dash-dot-dot pen",
        [] {
-         SetDrawColor(14);
-         SetPenStyle(4, 0, 1);
-         DrawLine(1, 10, 59, 10);
+         layer_.SetDrawColor(Color::Yellow);
+         layer_.SetPenStyle(4, 0, 1);
+         layer_.DrawLine(1, 10, 59, 10);
        }},
       {"solid and dotted fills",
        [] {
-         SetFillPattern(1, 14);
-         FillBox(4, 4, 20, 12);
-         SetFillPattern(11, 9);
-         FillBox(30, 4, 40, 12);
+         layer_.SetFillPattern(1, Color::Yellow);
+         layer_.FillBox(4, 4, 20, 12);
+         layer_.SetFillPattern(11, Color::LightBlue);
+         layer_.FillBox(30, 4, 40, 12);
        }},
       {"hatch fill",
        [] {
-         SetFillPattern(7, 10);
-         FillBox(0, 0, 59, 39);
+         layer_.SetFillPattern(7, Color::LightGreen);
+         layer_.FillBox(0, 0, 59, 39);
        }},
       {"world pixel column",
        [] {
-         WorldMapping().DeviceMaxX = 59;
-         WorldMapping().DeviceMaxY = 39;
-         DefineWorldWindow(1, 0, 0, 59, 39);
-         SelectWorldWindow(1);
-         WorldPixelColumn(-3, 30, 12);
+         layer_.Windows().DeviceMaxX = 59;
+         layer_.Windows().DeviceMaxY = 39;
+         layer_.DefineWorldWindow(1, 0, 0, 59, 39);
+         layer_.SelectWorldWindow(1);
+         layer_.WorldPixelColumn(-3, 30, 12);
        }},
   };
   for (int scale : {2, 3}) {
@@ -167,14 +170,14 @@ void TestCanvasFine::wideAndDashedPensGrowWithTheScale() {
   for (int s : {2, 3}) {
     Fixture fixture(s);
     Canvas& canvas = fixture.canvas;
-    SetDrawColor(15);
-    SetPenStyle(0, 0, 1);
-    DrawLine(5, 34, 55, 34);  // thin, across
-    DrawLine(52, 2, 52, 30);  // thin, down
-    SetDrawColor(3);
-    SetPenStyle(0, 0, 3);
-    DrawLine(10, 2, 10, 30);  // wide, down
-    DrawDashedLine(2, 20, 48, 20);
+    layer_.SetDrawColor(Color::White);
+    layer_.SetPenStyle(0, 0, 1);
+    layer_.DrawLine(5, 34, 55, 34);  // thin, across
+    layer_.DrawLine(52, 2, 52, 30);  // thin, down
+    layer_.SetDrawColor(Color::Cyan);
+    layer_.SetPenStyle(0, 0, 3);
+    layer_.DrawLine(10, 2, 10, 30);  // wide, down
+    layer_.DrawDashedLine(2, 20, 48, 20);
     const Canvas& twin = fixture.Twin();
     QCOMPARE(Thickness(twin, true, s * 30, 0xFCFCFC), s);
     QCOMPARE(Thickness(twin, false, s * 15, 0xFCFCFC), s);
@@ -201,9 +204,9 @@ void TestCanvasFine::circleRingStaysInsideItsBox() {
   for (int s : {2, 3}) {
     for (int width : {1, 3}) {
       Fixture fixture(s);
-      SetPenStyle(0, 0, static_cast<std::uint16_t>(width));
-      SetDrawColor(14);
-      DrawCircle(30, 20, 4);
+      layer_.SetPenStyle(0, 0, static_cast<std::uint16_t>(width));
+      layer_.SetDrawColor(Color::Yellow);
+      layer_.DrawCircle(30, 20, 4);
       const Canvas& canvas = fixture.canvas;
       const Canvas& twin = fixture.Twin();
       // The ring covers the squares the picture's ring reaches, and no others further out.
@@ -241,8 +244,8 @@ void TestCanvasFine::circleRingStaysInsideItsBox() {
 void TestCanvasFine::lettersComeFromTheFaceOfTheScale() {
   for (int s : {2, 3}) {
     Fixture fixture(s);
-    SetDrawColor(15);
-    WriteText(10, 8, "a`b");
+    layer_.SetDrawColor(Color::White);
+    layer_.WriteText(10, 8, "a`b");
     const Canvas& canvas = fixture.canvas;
     const Canvas& twin = fixture.Twin();
     int picture = 0;
@@ -273,10 +276,10 @@ void TestCanvasFine::lettersComeFromTheFaceOfTheScale() {
 
 void TestCanvasFine::twinStartsFromThePresentPicture() {
   Canvas canvas(60, 40);
-  AttachCanvas(canvas);
-  SetDrawColor(12);
-  DrawLine(3, 4, 40, 29);
-  PlotPixel(50, 5, 14);
+  layer_.AttachCanvas(canvas);
+  layer_.SetDrawColor(Color::LightRed);
+  layer_.DrawLine(3, 4, 40, 29);
+  layer_.PlotPixel(50, 5, Color::Yellow);
   canvas.SetFineScale(3);
   QCOMPARE(canvas.FineScale(), 3);
   const QString difference = SquaresDiffer(canvas);
@@ -290,17 +293,17 @@ void TestCanvasFine::twinStartsFromThePresentPicture() {
 
 void TestCanvasFine::copyingACanvasCopiesItsTwin() {
   Fixture fixture(2);
-  SetDrawColor(14);
-  DrawLine(0, 5, 30, 5);
+  layer_.SetDrawColor(Color::Yellow);
+  layer_.DrawLine(0, 5, 30, 5);
   const Canvas copy = fixture.canvas;
   const std::uint32_t* shown = fixture.canvas.Fine()->Bits();
-  SetDrawColor(12);
-  DrawLine(0, 9, 30, 9);
+  layer_.SetDrawColor(Color::LightRed);
+  layer_.DrawLine(0, 9, 30, 9);
   fixture.canvas = copy;
   // restored into the buffer a face shows, with the later line gone from both
   QCOMPARE(fixture.canvas.Fine()->Bits(), shown);
   QCOMPARE(fixture.Twin().Pixel(4, 18), ColorValue{0});
-  QCOMPARE(fixture.Twin().Pixel(4, 10), PaletteColor(14));
+  QCOMPARE(fixture.Twin().Pixel(4, 10), PaletteColor(Color::Yellow));
 }
 
 void TestCanvasFine::fineScaleFollowsTheRatio_data() {
@@ -371,9 +374,9 @@ void TestCanvasFine::resampledAreaCoversEverythingAChangeReaches() {
     const int s = FineScaleForRatio(ratio);
     Canvas canvas(37, 29);
     canvas.SetFineScale(s);
-    AttachCanvas(canvas);
-    SetDrawColor(11);
-    DrawLine(0, 3, 36, 25);
+    layer_.AttachCanvas(canvas);
+    layer_.SetDrawColor(Color::LightCyan);
+    layer_.DrawLine(0, 3, 36, 25);
     Canvas& source = s > 1 ? *canvas.Fine() : canvas;
     const int w = static_cast<int>(std::lround(37 * ratio));
     const int h = static_cast<int>(std::lround(29 * ratio));
@@ -381,10 +384,10 @@ void TestCanvasFine::resampledAreaCoversEverythingAChangeReaches() {
     ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), kept.data(), w,
                    h, w, PixelRect{0, 0, w, h}, PixelOrder::kRgbaBytes);
     source.TakeDirty();
-    SetDrawColor(12);
-    DrawLine(7, 26, 36, 2);
-    PlotPixel(36, 28, 14);
-    PlotPixel(0, 0, 14);
+    layer_.SetDrawColor(Color::LightRed);
+    layer_.DrawLine(7, 26, 36, 2);
+    layer_.PlotPixel(36, 28, Color::Yellow);
+    layer_.PlotPixel(0, 0, Color::Yellow);
     const PixelRect changed = source.TakeDirty();
     ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), kept.data(), w,
                    h, w, ResampledArea(changed, source.Width(), source.Height(), w, h),

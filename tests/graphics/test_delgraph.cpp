@@ -63,28 +63,29 @@ class TestDelgraph : public QObject {
 
  private:
   Canvas canvas_{700, 500};
+  Layer layer_;
 };
 
 void TestDelgraph::initTestCase() {
   // before any AttachCanvas every drawing call does nothing
-  QCOMPARE(TargetCanvas(), nullptr);
-  SetDrawColor(4);
-  SetPenStyle(0, 0, 3);
-  DrawLine(0, 0, 10, 10);
-  DrawDashedLine(0, 0, 10, 10);
-  DrawCircle(5, 5, 3);
-  PlotPixel(1, 1, 15);
-  ClearSurface();
-  WriteText(0, 0, "a");
-  QCOMPARE(GetPenColor(), ColorValue{0});
-  QCOMPARE(GetMaxPixelX(), 640);
-  QCOMPARE(GetMaxPixelY(), 480);
+  QCOMPARE(layer_.TargetCanvas(), nullptr);
+  layer_.SetDrawColor(Color::Red);
+  layer_.SetPenStyle(0, 0, 3);
+  layer_.DrawLine(0, 0, 10, 10);
+  layer_.DrawDashedLine(0, 0, 10, 10);
+  layer_.DrawCircle(5, 5, 3);
+  layer_.PlotPixel(1, 1, Color::White);
+  layer_.ClearSurface();
+  layer_.WriteText(0, 0, "a");
+  QCOMPARE(layer_.GetPenColor(), ColorValue{0});
+  QCOMPARE(layer_.GetMaxPixelX(), 640);
+  QCOMPARE(layer_.GetMaxPixelY(), 480);
 }
 
 void TestDelgraph::init() {
   canvas_ = Canvas(700, 500);
-  AttachCanvas(canvas_);
-  SetPenStyle(0, 0, 1);
+  layer_.AttachCanvas(canvas_);
+  layer_.SetPenStyle(0, 0, 1);
 }
 
 void TestDelgraph::paletteColours_data() {
@@ -105,9 +106,9 @@ void TestDelgraph::paletteColours() {
   QFETCH(int, index);
   QFETCH(QRgb, rgb);
   Paint(canvas_, 0x123456);
-  PlotPixel(7, 9, static_cast<std::uint8_t>(index));
+  layer_.PlotPixel(7, 9, static_cast<Color>(index));
   QCOMPARE(CanvasImage(canvas_).pixel(7, 9), rgb);
-  QCOMPARE(PaletteColor(static_cast<std::uint8_t>(index)), canvas_.Pixel(7, 9));
+  QCOMPARE(PaletteColor(static_cast<Color>(index)), canvas_.Pixel(7, 9));
 }
 
 void TestDelgraph::attachResetsBrushFontAndClearsTheFixedSurface() {
@@ -117,36 +118,36 @@ void TestDelgraph::attachResetsBrushFontAndClearsTheFixedSurface() {
   canvas.SetFontName("MS LineDraw");
   canvas.SetFontSize(30);
   canvas.SetFontCharset(0);
-  AttachCanvas(canvas);
-  QCOMPARE(TargetCanvas(), &canvas);
+  layer_.AttachCanvas(canvas);
+  QCOMPARE(layer_.TargetCanvas(), &canvas);
   // the box (0, 0)-(640, 480), corners included, whatever the real size
   QCOMPARE(CountColor(canvas, 0, QRect(0, 0, 641, 481)), 641 * 481);
   QCOMPARE(canvas.Pixel(641, 0), kWhite);
   QCOMPARE(canvas.Pixel(0, 481), kWhite);
   QCOMPARE(canvas.BrushStyle(), 0);
   QCOMPARE(canvas.BrushColor(), ColorValue{0});
-  QCOMPARE(FillPatternCode(), std::uint16_t{1});
-  QCOMPARE(FillColorIndex(), std::uint8_t{0});
+  QCOMPARE(layer_.FillPatternCode(), std::uint16_t{1});
+  QCOMPARE(layer_.FillColor(), Color::Black);
   QCOMPARE(QString::fromStdString(canvas.FontName()), QString("Arial"));
   QCOMPARE(canvas.FontSize(), 8);
   QCOMPARE(canvas.FontCharset(), 1);
-  AttachCanvas(canvas_);
+  layer_.AttachCanvas(canvas_);
 }
 
 void TestDelgraph::drawLineLeavesOutItsEndPixel() {
-  SetDrawColor(15);
-  DrawLine(0, 0, 10, 0);
+  layer_.SetDrawColor(Color::White);
+  layer_.DrawLine(0, 0, 10, 0);
   QCOMPARE(RowPattern(canvas_, 0, 0, 11, kWhite), QString("111111111100"));
-  DrawLine(20, 20, 20, 20);
+  layer_.DrawLine(20, 20, 20, 20);
   QCOMPARE(canvas_.Pixel(20, 20), ColorValue{0});
 }
 
 void TestDelgraph::dashedLineIsPureRedWhateverTheDrawColour() {
-  SetPenStyle(4, 0, 1);  // the dashes take neither the drawing colour nor its style
-  SetDrawColor(2);
-  DrawDashedLine(10, 10, 200, 10);
+  layer_.SetPenStyle(4, 0, 1);  // the dashes take neither the drawing colour nor its style
+  layer_.SetDrawColor(Color::Green);
+  layer_.DrawDashedLine(10, 10, 200, 10);
   QCOMPARE(CanvasImage(canvas_).pixel(10, 10), qRgb(255, 0, 0));
-  QCOMPARE(GetPenColor(), ColorValue{0});
+  QCOMPARE(layer_.GetPenColor(), ColorValue{0});
   for (int start = 10; start + 18 <= 200; start += 18) {
     for (int y = 9; y <= 11; ++y) {
       QCOMPARE(RowPattern(canvas_, y, start, start + 11, kPureRed), QString(12, '1'));
@@ -158,31 +159,31 @@ void TestDelgraph::dashedLineIsPureRedWhateverTheDrawColour() {
   QCOMPARE(CountColor(canvas_, 0x00A800, QRect(0, 0, 700, 500)), 0);
 
   // each dashed line builds its pen again: a colour set in between does not stick
-  SetDrawColor(10);
-  DrawDashedLine(10, 30, 100, 30);
+  layer_.SetDrawColor(Color::LightGreen);
+  layer_.DrawDashedLine(10, 30, 100, 30);
   QCOMPARE(canvas_.Pixel(10, 30), kPureRed);
 }
 
 void TestDelgraph::drawColourAfterADashedLineGivesAThinSolidPen() {
-  SetPenStyle(4, 0, 3);
-  DrawDashedLine(10, 10, 100, 10);
-  SetDrawColor(13);
-  QCOMPARE(GetPenColor(), PaletteColor(13));
-  DrawLine(10, 50, 100, 50);
-  QCOMPARE(RowPattern(canvas_, 50, 10, 99, PaletteColor(13)), QString(90, '1'));
+  layer_.SetPenStyle(4, 0, 3);
+  layer_.DrawDashedLine(10, 10, 100, 10);
+  layer_.SetDrawColor(Color::LightMagenta);
+  QCOMPARE(layer_.GetPenColor(), PaletteColor(Color::LightMagenta));
+  layer_.DrawLine(10, 50, 100, 50);
+  QCOMPARE(RowPattern(canvas_, 50, 10, 99, PaletteColor(Color::LightMagenta)), QString(90, '1'));
   QCOMPARE(canvas_.Pixel(50, 49), ColorValue{0});
   QCOMPARE(canvas_.Pixel(50, 51), ColorValue{0});
 
   // a style change after a dashed line starts from black
-  DrawDashedLine(10, 10, 100, 10);
-  SetPenStyle(0, 0, 1);
-  QCOMPARE(GetPenColor(), ColorValue{0});
+  layer_.DrawDashedLine(10, 10, 100, 10);
+  layer_.SetPenStyle(0, 0, 1);
+  QCOMPARE(layer_.GetPenColor(), ColorValue{0});
 }
 
 void TestDelgraph::clearSurfaceAfterAClearBrushPaintsBlackAndLeavesItSolid() {
   Paint(canvas_, kWhite);
-  SetBrushStyle(1);
-  ClearSurface();
+  layer_.SetBrushStyle(1);
+  layer_.ClearSurface();
   QCOMPARE(CountColor(canvas_, 0, QRect(0, 0, 641, 481)), 641 * 481);
   QCOMPARE(canvas_.Pixel(641, 481), kWhite);
   QCOMPARE(canvas_.BrushStyle(), 0);
@@ -204,8 +205,8 @@ void TestDelgraph::fillBoxByPattern() {
   QFETCH(int, pattern);
   QFETCH(QString, painted);
   Paint(canvas_, kGrey);
-  SetFillPattern(static_cast<std::uint16_t>(pattern), 14);
-  FillBox(0, 0, 9, 9);
+  layer_.SetFillPattern(static_cast<std::uint16_t>(pattern), Color::Yellow);
+  layer_.FillBox(0, 0, 9, 9);
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 12; ++x) {
       const bool box = x <= 9 && y <= 9;
@@ -216,40 +217,40 @@ void TestDelgraph::fillBoxByPattern() {
       QCOMPARE(canvas_.Pixel(x, y), expected ? kYellow : kGrey);
     }
   }
-  QCOMPARE(FillPatternCode(), static_cast<std::uint16_t>(pattern));
-  QCOMPARE(FillColorIndex(), std::uint8_t{14});
+  QCOMPARE(layer_.FillPatternCode(), static_cast<std::uint16_t>(pattern));
+  QCOMPARE(layer_.FillColor(), Color::Yellow);
   QCOMPARE(canvas_.BrushStyle() == 1, false);
 }
 
 void TestDelgraph::dotPatternLoopsOverUnsignedCoordinates() {
   // A start below 0 is a large unsigned number, above the end: the loop runs no step.
   Paint(canvas_, kGrey);
-  SetFillPattern(10, 14);
-  FillBox(-3, 0, 9, 9);
+  layer_.SetFillPattern(10, Color::Yellow);
+  layer_.FillBox(-3, 0, 9, 9);
   QCOMPARE(CountColor(canvas_, kYellow, QRect(0, 0, 700, 500)), 0);
-  FillBox(3, 3, 14, 4);
+  layer_.FillBox(3, 3, 14, 4);
   QCOMPARE(RowPattern(canvas_, 5, 0, 16, kYellow), QString("00000100001000010"));
   QCOMPARE(CountColor(canvas_, kYellow, QRect(0, 0, 700, 500)), 3);
 }
 
 void TestDelgraph::circleIsAnOutlineAndTheBrushComesBack() {
-  SetFillPattern(1, 2);
-  SetDrawColor(15);
-  DrawCircle(100, 100, 4);
+  layer_.SetFillPattern(1, Color::Green);
+  layer_.SetDrawColor(Color::White);
+  layer_.DrawCircle(100, 100, 4);
   QCOMPARE(canvas_.BrushStyle(), 0);
   QCOMPARE(canvas_.Pixel(100, 100), ColorValue{0});
   const QRect box(QPoint(96, 96), QPoint(103, 103));
   const int outline = CountColor(canvas_, kWhite, box);
   QVERIFY(outline >= 16);
   QCOMPARE(CountColor(canvas_, kWhite, QRect(0, 0, 700, 500)), outline);
-  QCOMPARE(CountColor(canvas_, PaletteColor(2), QRect(0, 0, 700, 500)), 0);
+  QCOMPARE(CountColor(canvas_, PaletteColor(Color::Green), QRect(0, 0, 700, 500)), 0);
   QVERIFY(CountColor(canvas_, kWhite, QRect(96, 96, 1, 8)) > 0);
   QVERIFY(CountColor(canvas_, kWhite, QRect(103, 96, 1, 8)) > 0);
   QVERIFY(CountColor(canvas_, kWhite, QRect(96, 96, 8, 1)) > 0);
   QVERIFY(CountColor(canvas_, kWhite, QRect(96, 103, 8, 1)) > 0);
 
-  SetBrushStyle(6);
-  DrawCircle(200, 100, 4);
+  layer_.SetBrushStyle(6);
+  layer_.DrawCircle(200, 100, 4);
   QCOMPARE(canvas_.BrushStyle(), 6);
 }
 
@@ -274,13 +275,13 @@ void TestDelgraph::penStyle() {
   QFETCH(int, expectedMode);
   QFETCH(QString, centre);
   QFETCH(bool, thick);
-  SetDrawColor(14);
-  SetPenStyle(style, mode, static_cast<std::uint16_t>(width));
+  layer_.SetDrawColor(Color::Yellow);
+  layer_.SetPenStyle(style, mode, static_cast<std::uint16_t>(width));
   QCOMPARE(canvas_.PenStyle(), style);
   QCOMPARE(canvas_.PenMode(), expectedMode);
   QCOMPARE(canvas_.PenWidth(), width);
-  QCOMPARE(GetPenColor(), kYellow);
-  DrawLine(10, 50, 58, 50);
+  QCOMPARE(layer_.GetPenColor(), kYellow);
+  layer_.DrawLine(10, 50, 58, 50);
   QCOMPARE(RowPattern(canvas_, 50, 10, 33, kYellow), centre);
   QCOMPARE(RowPattern(canvas_, 50, 34, 57, kYellow), centre);
   QCOMPARE(canvas_.Pixel(20, 49) == kYellow, thick);
@@ -306,23 +307,23 @@ void TestDelgraph::textFont() {
   QFETCH(QString, name);
   QFETCH(int, points);
   canvas_.SetFontCharset(0);
-  SetTextFont(static_cast<std::uint16_t>(face), static_cast<std::uint16_t>(size));
+  layer_.SetTextFont(static_cast<std::uint16_t>(face), static_cast<std::uint16_t>(size));
   QCOMPARE(QString::fromStdString(canvas_.FontName()), name);
   QCOMPARE(canvas_.FontSize(), points);
   QCOMPARE(canvas_.FontCharset(), 1);
 }
 
 void TestDelgraph::writeTextTakesThePenColour() {
-  SetDrawColor(14);
-  SetFillPattern(1, 4);
+  layer_.SetDrawColor(Color::Yellow);
+  layer_.SetFillPattern(1, Color::Red);
   canvas_.TakeDirty();
-  WriteText(30, 40, "   ");
+  layer_.WriteText(30, 40, "   ");
   QCOMPARE(canvas_.FontColor(), kYellow);
-  QCOMPARE(canvas_.Pixel(30, 40), PaletteColor(4));  // the cell takes the solid brush
+  QCOMPARE(canvas_.Pixel(30, 40), PaletteColor(Color::Red));  // the cell takes the solid brush
   QVERIFY(canvas_.TakeDirty().Contains(30, 40));
 
-  SetBrushStyle(1);
-  WriteText(30, 100, "   ");
+  layer_.SetBrushStyle(1);
+  layer_.WriteText(30, 100, "   ");
   QCOMPARE(canvas_.Pixel(30, 100), ColorValue{0});
 }
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 #include "graphics/raster.h"
 
 class TestRaster : public QObject {

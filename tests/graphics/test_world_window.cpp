@@ -19,12 +19,12 @@ int CountColor(const Canvas& canvas, ColorValue color) {
 }
 
 // The window the program works in: world x -200..400 and y -300..300 over 641 x 481 pixels.
-void SelectProgramWindow() {
-  WorldMapping() = WorldWindows{};
-  WorldMapping().DeviceMaxX = GetMaxPixelX();
-  WorldMapping().DeviceMaxY = GetMaxPixelY();
-  DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
-  SelectWorldWindow(2);
+void SelectProgramWindow(Layer& layer_) {
+  layer_.Windows() = WorldWindows{};
+  layer_.Windows().DeviceMaxX = layer_.GetMaxPixelX();
+  layer_.Windows().DeviceMaxY = layer_.GetMaxPixelY();
+  layer_.DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
+  layer_.SelectWorldWindow(2);
 }
 
 }  // namespace
@@ -53,17 +53,18 @@ class TestWorldWindow : public QObject {
 
  private:
   Canvas canvas_{457, 417};
+  Layer layer_;
 };
 
 void TestWorldWindow::init() {
   canvas_ = Canvas(457, 417);
-  AttachCanvas(canvas_);
-  SetPenStyle(0, 0, 1);
-  SelectProgramWindow();
+  layer_.AttachCanvas(canvas_);
+  layer_.SetPenStyle(0, 0, 1);
+  SelectProgramWindow(layer_);
 }
 
 void TestWorldWindow::programWindowScales() {
-  const WorldWindows& mapping = WorldMapping();
+  const WorldWindows& mapping = layer_.Windows();
   QCOMPARE(mapping.CurrentWindow, std::uint8_t{2});
   QCOMPARE(mapping.XScale, 641.0 / 601.0);
   QCOMPARE(mapping.YScale, 481.0 / 601.0);
@@ -88,7 +89,7 @@ void TestWorldWindow::mapping() {
   QFETCH(bool, vertical);
   QFETCH(double, world);
   QFETCH(int, pixel);
-  QCOMPARE(vertical ? WorldToPixelY(world) : WorldToPixelX(world), pixel);
+  QCOMPARE(vertical ? layer_.WorldToPixelY(world) : layer_.WorldToPixelX(world), pixel);
 }
 
 void TestWorldWindow::halvesGoToTheEvenPixel_data() {
@@ -105,13 +106,13 @@ void TestWorldWindow::halvesGoToTheEvenPixel() {
   QFETCH(bool, vertical);
   QFETCH(double, world);
   QFETCH(int, pixel);
-  WorldMapping().DeviceMaxX = 19;
-  WorldMapping().DeviceMaxY = 19;
-  DefineWorldWindow(1, 0.0, 0.0, 9.0, 9.0);
-  SelectWorldWindow(1);
-  QCOMPARE(WorldMapping().XScale, 2.0);
-  QCOMPARE(WorldMapping().YScale, 2.0);
-  QCOMPARE(vertical ? WorldToPixelY(world) : WorldToPixelX(world), pixel);
+  layer_.Windows().DeviceMaxX = 19;
+  layer_.Windows().DeviceMaxY = 19;
+  layer_.DefineWorldWindow(1, 0.0, 0.0, 9.0, 9.0);
+  layer_.SelectWorldWindow(1);
+  QCOMPARE(layer_.Windows().XScale, 2.0);
+  QCOMPARE(layer_.Windows().YScale, 2.0);
+  QCOMPARE(vertical ? layer_.WorldToPixelY(world) : layer_.WorldToPixelX(world), pixel);
 }
 
 void TestWorldWindow::selectIgnoresNumbersOutsideTheTable_data() {
@@ -123,42 +124,42 @@ void TestWorldWindow::selectIgnoresNumbersOutsideTheTable_data() {
 
 void TestWorldWindow::selectIgnoresNumbersOutsideTheTable() {
   QFETCH(int, index);
-  const WorldWindows before = WorldMapping();
-  SelectWorldWindow(static_cast<std::uint8_t>(index));
-  QCOMPARE(WorldMapping().CurrentWindow, before.CurrentWindow);
-  QCOMPARE(WorldMapping().XScale, before.XScale);
-  QCOMPARE(WorldMapping().YScale, before.YScale);
-  QCOMPARE(WorldToPixelX(0), 213);
+  const WorldWindows before = layer_.Windows();
+  layer_.SelectWorldWindow(static_cast<std::uint8_t>(index));
+  QCOMPARE(layer_.Windows().CurrentWindow, before.CurrentWindow);
+  QCOMPARE(layer_.Windows().XScale, before.XScale);
+  QCOMPARE(layer_.Windows().YScale, before.YScale);
+  QCOMPARE(layer_.WorldToPixelX(0), 213);
 }
 
 void TestWorldWindow::defineIgnoresNumbersOutsideTheTable() {
-  const WorldWindows before = WorldMapping();
+  const WorldWindows before = layer_.Windows();
   for (int index : {0, 6, 200}) {
-    DefineWorldWindow(static_cast<std::uint8_t>(index), 1.0, 2.0, 3.0, 4.0);
+    layer_.DefineWorldWindow(static_cast<std::uint8_t>(index), 1.0, 2.0, 3.0, 4.0);
   }
   for (std::size_t i = 0; i < before.WorldWindow.size(); ++i) {
-    QCOMPARE(WorldMapping().WorldWindow[i].x1, before.WorldWindow[i].x1);
-    QCOMPARE(WorldMapping().WorldWindow[i].y2, before.WorldWindow[i].y2);
+    QCOMPARE(layer_.Windows().WorldWindow[i].x1, before.WorldWindow[i].x1);
+    QCOMPARE(layer_.Windows().WorldWindow[i].y2, before.WorldWindow[i].y2);
   }
-  DefineWorldWindow(5, 1.0, 2.0, 3.0, 4.0);
-  QCOMPARE(WorldMapping().WorldWindow[4].x2, 3.0);
+  layer_.DefineWorldWindow(5, 1.0, 2.0, 3.0, 4.0);
+  QCOMPARE(layer_.Windows().WorldWindow[4].x2, 3.0);
 }
 
 void TestWorldWindow::redefiningTheCurrentWindowMovesTheOriginButKeepsTheScales() {
-  DefineWorldWindow(2, -100.0, -300.0, 1000.0, 200.0);
-  QCOMPARE(WorldMapping().XScale, 641.0 / 601.0);
-  QCOMPARE(WorldToPixelX(-100), 0);
-  QCOMPARE(WorldToPixelY(200), 0);
-  QCOMPARE(WorldToPixelX(500), 640);  // the old scale over the new origin
-  SelectWorldWindow(2);
-  QCOMPARE(WorldMapping().XScale, 641.0 / 1101.0);
+  layer_.DefineWorldWindow(2, -100.0, -300.0, 1000.0, 200.0);
+  QCOMPARE(layer_.Windows().XScale, 641.0 / 601.0);
+  QCOMPARE(layer_.WorldToPixelX(-100), 0);
+  QCOMPARE(layer_.WorldToPixelY(200), 0);
+  QCOMPARE(layer_.WorldToPixelX(500), 640);  // the old scale over the new origin
+  layer_.SelectWorldWindow(2);
+  QCOMPARE(layer_.Windows().XScale, 641.0 / 1101.0);
 }
 
 void TestWorldWindow::worldCircleDrawsInItsColourAndRestoresThePenColour() {
-  SetDrawColor(3);
-  WorldCircle(0, 0, 4, 12);
-  QCOMPARE(GetPenColor(), PaletteColor(3));
-  const ColorValue lightRed = PaletteColor(12);
+  layer_.SetDrawColor(Color::Cyan);
+  layer_.WorldCircle(0, 0, 4, Color::LightRed);
+  QCOMPARE(layer_.GetPenColor(), PaletteColor(Color::Cyan));
+  const ColorValue lightRed = PaletteColor(Color::LightRed);
   int painted = 0;
   for (int y = 0; y < canvas_.Height(); ++y) {
     for (int x = 0; x < canvas_.Width(); ++x) {
@@ -171,10 +172,10 @@ void TestWorldWindow::worldCircleDrawsInItsColourAndRestoresThePenColour() {
   QCOMPARE(canvas_.Pixel(213, 240), ColorValue{0});
 
   // the colour comes back even when it is not a palette colour
-  DrawDashedLine(0, 300, 10, 300);
+  layer_.DrawDashedLine(0, 300, 10, 300);
   canvas_.SetPenColor(0x010203);
-  WorldCircle(50, 50, 2, 14);
-  QCOMPARE(GetPenColor(), ColorValue{0x010203});
+  layer_.WorldCircle(50, 50, 2, Color::Yellow);
+  QCOMPARE(layer_.GetPenColor(), ColorValue{0x010203});
 }
 
 void TestWorldWindow::pixelColumnIsGapFreeInEitherOrder_data() {
@@ -188,8 +189,8 @@ void TestWorldWindow::pixelColumnIsGapFreeInEitherOrder_data() {
 void TestWorldWindow::pixelColumnIsGapFreeInEitherOrder() {
   QFETCH(double, y1);
   QFETCH(double, y2);
-  WorldPixelColumn(y1, y2, 0);
-  const ColorValue yellow = PaletteColor(14);
+  layer_.WorldPixelColumn(y1, y2, 0);
+  const ColorValue yellow = PaletteColor(Color::Yellow);
   for (int y = 216; y <= 256; ++y) QCOMPARE(canvas_.Pixel(213, y), yellow);
   QCOMPARE(canvas_.Pixel(213, 215), ColorValue{0});
   QCOMPARE(canvas_.Pixel(213, 257), ColorValue{0});
@@ -197,11 +198,11 @@ void TestWorldWindow::pixelColumnIsGapFreeInEitherOrder() {
 }
 
 void TestWorldWindow::rectangleLeavesItsFarCornerUnpainted() {
-  SetDrawColor(15);
-  WorldRectangle(0, 0, 100, -100);
-  const ColorValue white = PaletteColor(15);
-  const int left = WorldToPixelX(0), top = WorldToPixelY(0);
-  const int right = WorldToPixelX(100), bottom = WorldToPixelY(-100);
+  layer_.SetDrawColor(Color::White);
+  layer_.WorldRectangle(0, 0, 100, -100);
+  const ColorValue white = PaletteColor(Color::White);
+  const int left = layer_.WorldToPixelX(0), top = layer_.WorldToPixelY(0);
+  const int right = layer_.WorldToPixelX(100), bottom = layer_.WorldToPixelY(-100);
   QCOMPARE(QPoint(right, bottom), QPoint(320, 320));
   QCOMPARE(canvas_.Pixel(left, top), white);
   QCOMPARE(canvas_.Pixel(right, top), white);
@@ -212,39 +213,39 @@ void TestWorldWindow::rectangleLeavesItsFarCornerUnpainted() {
 }
 
 void TestWorldWindow::worldLineMapsBothEnds() {
-  SetDrawColor(15);
-  WorldLine(0, 0, 10, 0);
-  const ColorValue white = PaletteColor(15);
-  for (int x = 213; x < WorldToPixelX(10); ++x) QCOMPARE(canvas_.Pixel(x, 240), white);
-  QCOMPARE(canvas_.Pixel(WorldToPixelX(10), 240), ColorValue{0});
-  QCOMPARE(CountColor(canvas_, white), WorldToPixelX(10) - 213);
+  layer_.SetDrawColor(Color::White);
+  layer_.WorldLine(0, 0, 10, 0);
+  const ColorValue white = PaletteColor(Color::White);
+  for (int x = 213; x < layer_.WorldToPixelX(10); ++x) QCOMPARE(canvas_.Pixel(x, 240), white);
+  QCOMPARE(canvas_.Pixel(layer_.WorldToPixelX(10), 240), ColorValue{0});
+  QCOMPARE(CountColor(canvas_, white), layer_.WorldToPixelX(10) - 213);
 }
 
 void TestWorldWindow::worldDashedLineIsRedWhateverTheColour() {
-  SetDrawColor(10);
-  WorldDashedLine(-150, 100, 150, 100);
-  const int y = WorldToPixelY(100);
-  const int x = WorldToPixelX(-150);
+  layer_.SetDrawColor(Color::LightGreen);
+  layer_.WorldDashedLine(-150, 100, 150, 100);
+  const int y = layer_.WorldToPixelY(100);
+  const int x = layer_.WorldToPixelX(-150);
   QCOMPARE(CanvasImage(canvas_).pixel(x, y), qRgb(255, 0, 0));
   QCOMPARE(canvas_.Pixel(x + 5, y + 1), kPureRed);
-  QCOMPARE(CountColor(canvas_, PaletteColor(10)), 0);
-  QCOMPARE(GetPenColor(), ColorValue{0});
+  QCOMPARE(CountColor(canvas_, PaletteColor(Color::LightGreen)), 0);
+  QCOMPARE(layer_.GetPenColor(), ColorValue{0});
 }
 
 void TestWorldWindow::worldTextLeavesAClearBrushAndTheDefaultFont() {
-  SetFillPattern(1, 4);
-  SetTextFont(2, 8);
-  SetDrawColor(14);
-  WorldText(0, 0, std::string(300, ' '));
+  layer_.SetFillPattern(1, Color::Red);
+  layer_.SetTextFont(2, 8);
+  layer_.SetDrawColor(Color::Yellow);
+  layer_.WorldText(0, 0, std::string(300, ' '));
   QCOMPARE(canvas_.BrushStyle(), 1);
   QCOMPARE(QString::fromStdString(canvas_.FontName()), QString("Default"));
   QCOMPARE(canvas_.FontSize(), 12);
-  QCOMPARE(canvas_.FontColor(), PaletteColor(14));
-  QCOMPARE(CountColor(canvas_, PaletteColor(4)), 0);  // no background behind the text
+  QCOMPARE(canvas_.FontColor(), PaletteColor(Color::Yellow));
+  QCOMPARE(CountColor(canvas_, PaletteColor(Color::Red)), 0);  // no background behind the text
 
   // a later clear still paints the whole surface in the fill colour
-  ClearSurface();
-  QCOMPARE(CountColor(canvas_, PaletteColor(4)), 457 * 417);
+  layer_.ClearSurface();
+  QCOMPARE(CountColor(canvas_, PaletteColor(Color::Red)), 457 * 417);
   QCOMPARE(canvas_.BrushStyle(), 0);
 }
 

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "geometry/line_state.h"
+#include "geometry/solve.h"
 #include "graphics/canvas.h"
 #include "graphics/delgraph.h"
-#include "graphics/world_window.h"
-#include "scene/captions.h"
+#include "session/captions.h"
+#include "session/line_captions.h"
 
 // Palette colours as the canvas stores them (0x00BBGGRR), and the red of the dashed pen.
 constexpr ColorValue kBlack = 0x000000;
@@ -38,6 +39,10 @@ class RecordingCaptions : public Captions {
     return it == texts_.end() ? QStringLiteral("<unset>") : QString::fromStdString(it->second);
   }
   void Clear() { texts_.clear(); }
+  /// Sets each caption of the list, in order.
+  void Record(const CaptionTexts& captions) {
+    for (const auto& [which, text] : captions) SetCaption(which, text);
+  }
 
  private:
   std::map<Caption, std::string> texts_;
@@ -70,18 +75,26 @@ inline PixelSpan Box(int x1, int y1, int x2, int y2, ColorValue color, PixelSpan
 /// The window's paint box, attached, with world window 2 selected and the frame constants set.
 struct SceneFixture {
   Canvas canvas{457, 417};
+  Layer layer;
   TLineState line;
   RecordingCaptions captions;
 
   void Attach() {
-    AttachCanvas(canvas);
-    WorldMapping().DeviceMaxX = 640;
-    WorldMapping().DeviceMaxY = 480;
-    DefineWorldWindow(2, -200, -300, 400, 300);
-    SelectWorldWindow(2);
+    layer.AttachCanvas(canvas);
+    layer.Windows().DeviceMaxX = 640;
+    layer.Windows().DeviceMaxY = 480;
+    layer.DefineWorldWindow(2, -200, -300, 400, 300);
+    layer.SelectWorldWindow(2);
     line = TLineState{};
     SetFrameConstants(line);
     captions.Clear();
+  }
+
+  /// Solves the line through the points, after the line solved before, and records the
+  /// captions its picture reports.
+  void SolveLine(const UserLine& u) {
+    line = Solve({u.ax, u.ad, u.ah, u.bx, u.bd, u.bh}, &line);
+    captions.Record(DrawingCaptions(line));
   }
 
   /// Stores the points the way the window does: depths negated.

@@ -30,7 +30,7 @@ class TestClippedProjections : public QObject {
  private slots:
   void init() {
     f_.Attach();
-    SetPenStyle(0, 0, 1);
+    f_.layer.SetPenStyle(0, 0, 1);
   }
 
   void clipMarks_data() {
@@ -43,8 +43,10 @@ class TestClippedProjections : public QObject {
     QFETCH(double, hLeftY);
     SetStartClipPoints(f_.line);
     f_.line.HLeftY = hLeftY;
-    SetDrawColor(3);
-    ClipProjections(f_.line, f_.captions);
+    f_.layer.SetDrawColor(Color::Cyan);
+    ClipProjections(f_.line, f_.layer);
+    f_.line.Case = LineCase::CaseOblique;
+    f_.captions.Record(DrawingCaptions(f_.line));
     QCOMPARE(f_.captions.Text(Caption::Label12), QString("-200"));
     QTEST(f_.captions.Text(Caption::Label13), "label13");
     // Marks at (-200, -20), (225, 26) and (225, 86): pixels (0, 256), (453, 219), (453, 171).
@@ -53,9 +55,9 @@ class TestClippedProjections : public QObject {
                            Box(448, 166, 456, 176, kYellow, PixelSpan::Some),
                            Box(20, 0, 430, 416, kYellow, PixelSpan::None)};
     VERIFY_SPANS(f_, spans);
-    QCOMPARE(TargetCanvas()->PenStyle(), 4);
-    QCOMPARE(TargetCanvas()->PenWidth(), 1);
-    QCOMPARE(TargetCanvas()->PenColor(), kCyan);
+    QCOMPARE(f_.layer.TargetCanvas()->PenStyle(), 4);
+    QCOMPARE(f_.layer.TargetCanvas()->PenWidth(), 1);
+    QCOMPARE(f_.layer.TargetCanvas()->PenColor(), kCyan);
   }
 
   void dashedProjections_data() {
@@ -78,12 +80,9 @@ class TestClippedProjections : public QObject {
   void dashedProjections() {
     QFETCH(UserLine, points);
     QFETCH(PixelSpans, spans);
-    f_.SetPoints(points);
-    f_.line.TraceHFlag = "SI";
-    f_.line.TraceVFlag = "SI";
-    QCOMPARE(ClassifyCase(f_.line), LineCase::CaseOblique);
-    ComputeTraces(f_.line);
-    DrawClippedProjections(f_.line);
+    f_.SolveLine(points);
+    QCOMPARE(f_.line.Case, LineCase::CaseOblique);
+    DrawClippedProjections(f_.line, f_.layer);
     VERIFY_SPANS(f_, spans);
   }
 
@@ -96,7 +95,7 @@ class TestClippedProjections : public QObject {
     QFETCH(UserLine, points);
     f_.SetPoints(points);
     SetStartClipPoints(f_.line);
-    DrawClippedProjections(f_.line);
+    DrawClippedProjections(f_.line, f_.layer);
     VERIFY_SPANS(f_, PixelSpans{Box(0, 0, 456, 416, kDashRed, PixelSpan::None)});
   }
 };

@@ -14,7 +14,7 @@ class TestGroundLine : public QObject {
  private slots:
   void init() {
     f_.Attach();
-    DrawGroundLine(f_.line);
+    DrawGroundLine(f_.line, f_.layer);
   }
 
   void pixels_data() {
@@ -47,7 +47,7 @@ class TestGroundLine : public QObject {
   }
 
   void leavesSolidThinLightMagentaPen() {
-    const Canvas* canvas = TargetCanvas();
+    const Canvas* canvas = f_.layer.TargetCanvas();
     QCOMPARE(canvas->PenStyle(), 0);
     QCOMPARE(canvas->PenWidth(), 1);
     QCOMPARE(canvas->PenColor(), kLightMagenta);
@@ -55,9 +55,9 @@ class TestGroundLine : public QObject {
 
   void secondCallPaintsNothingNew() {
     const QImage first = CanvasImage(f_.canvas).copy();
-    SetDrawColor(2);
-    SetPenStyle(3, 0, 3);
-    DrawGroundLine(f_.line);
+    f_.layer.SetDrawColor(Color::Green);
+    f_.layer.SetPenStyle(3, 0, 3);
+    DrawGroundLine(f_.line, f_.layer);
     QVERIFY(CanvasImage(f_.canvas) == first);
   }
 };

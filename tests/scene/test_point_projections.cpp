@@ -13,7 +13,7 @@ class TestPointProjections : public QObject {
  private slots:
   void init() {
     f_.Attach();
-    SetPenStyle(0, 0, 1);
+    f_.layer.SetPenStyle(0, 0, 1);
   }
 
   void draw_data() {
@@ -62,24 +62,23 @@ class TestPointProjections : public QObject {
     QFETCH(QString, pxa);
     QFETCH(QString, pya);
     f_.SetPoints(points);
-    DrawPointProjections(f_.line, f_.captions);
+    DrawPointProjections(f_.line, f_.layer);
     VERIFY_SPANS(f_, spans);
-    QCOMPARE(f_.captions.Text(Caption::PXA_), pxa);
-    QCOMPARE(f_.captions.Text(Caption::PYA_), pya);
-    QCOMPARE(TargetCanvas()->PenColor(), kWhite);
+    // b` is the last label the points get.
+    QCOMPARE(QString::number(LabelOfB2(f_.line).x), pxa);
+    QCOMPARE(QString::number(LabelOfB2(f_.line).y), pya);
+    QCOMPARE(f_.layer.TargetCanvas()->PenColor(), kWhite);
   }
 
   void labelHangsFromItsTopLeftCorner() {
     // (-8, -58) is pixel (205, 287).
-    SetDrawColor(2);
-    DrawLabel("h", -8, -58, f_.captions);
+    f_.layer.SetDrawColor(Color::Green);
+    DrawLabel("h", {-8, -58}, f_.layer);
     const PixelSpans spans{Box(205, 287, 220, 310, kWhite, PixelSpan::Some),
                            Box(190, 270, 204, 310, kWhite, PixelSpan::None),
                            Box(205, 270, 220, 286, kWhite, PixelSpan::None)};
     VERIFY_SPANS(f_, spans);
-    QCOMPARE(f_.captions.Text(Caption::PXA_), QString("-8"));
-    QCOMPARE(f_.captions.Text(Caption::PYA_), QString("-58"));
-    QCOMPARE(TargetCanvas()->PenColor(), kWhite);
+    QCOMPARE(f_.layer.TargetCanvas()->PenColor(), kWhite);
   }
 };
 

@@ -11,9 +11,9 @@ class TestScene : public QObject {
   SceneFixture f_;
 
   void Draw(const UserLine& points) {
-    f_.SetPoints(points);
-    ClearSurface();
-    DrawScene(f_.line, f_.captions);
+    f_.layer.ClearSurface();
+    f_.SolveLine(points);
+    DrawScene(f_.line, f_.layer);
   }
 
  private slots:

@@ -15,7 +15,7 @@ class TestTraceConstructions : public QObject {
  private slots:
   void init() {
     f_.Attach();
-    SetPenStyle(0, 0, 1);
+    f_.layer.SetPenStyle(0, 0, 1);
   }
 
   void showTraces_data() {
@@ -83,13 +83,14 @@ class TestTraceConstructions : public QObject {
     f_.line.VY = vy;
     f_.line.TraceHFlag = flagH.toStdString();
     f_.line.TraceVFlag = flagV.toStdString();
-    ShowTraces(f_.line, f_.captions);
+    ShowTraces(f_.line, f_.layer);
+    f_.captions.Record(StaleTraceCaptions(f_.line));
     QTEST(f_.captions.Text(Caption::trazaH), "trazaH");
     QTEST(f_.captions.Text(Caption::trazaV), "trazaV");
     QFETCH(PixelSpans, spans);
     VERIFY_SPANS(f_, spans);
-    QCOMPARE(TargetCanvas()->PenStyle(), 0);
-    QCOMPARE(TargetCanvas()->PenWidth(), 1);
+    QCOMPARE(f_.layer.TargetCanvas()->PenStyle(), 0);
+    QCOMPARE(f_.layer.TargetCanvas()->PenWidth(), 1);
   }
 
   void symmetricTraces_data() {
@@ -120,19 +121,17 @@ class TestTraceConstructions : public QObject {
   }
   void symmetricTraces() {
     QFETCH(UserLine, points);
-    f_.SetPoints(points);
-    QCOMPARE(ClassifyCase(f_.line), LineCase::CaseSymmetric);
-    ShowSymmetricTraces(f_.line, f_.captions);
+    f_.SolveLine(points);
+    QCOMPARE(f_.line.Case, LineCase::CaseSymmetric);
     QTEST(f_.captions.Text(Caption::trazaH), "trazaH");
     QTEST(f_.captions.Text(Caption::trazaV), "trazaV");
   }
 
   void profileTracesUseTheGivenAbscissa() {
-    f_.line.HY = 58;
-    f_.line.VY = -153;
-    ShowProfileTraces(f_.line, -20, f_.captions);
+    f_.SolveLine(UserLine{-20, 20, 100, -20, 50, 20});
+    QCOMPARE(f_.line.AX, 0);
     QCOMPARE(f_.captions.Text(Caption::trazaH), QString("SI -20,58"));
-    QCOMPARE(f_.captions.Text(Caption::trazaV), QString("SI -20,-153"));
+    QCOMPARE(f_.captions.Text(Caption::trazaV), QString("SI -20,153"));
   }
 
   void profileConstruction_data() {
@@ -176,18 +175,15 @@ class TestTraceConstructions : public QObject {
   void profileConstruction() {
     QFETCH(UserLine, points);
     QFETCH(PixelSpans, spans);
-    f_.SetPoints(points);
-    f_.line.TraceHFlag = "SI";
-    f_.line.TraceVFlag = "SI";
-    QCOMPARE(ClassifyCase(f_.line), LineCase::CaseProfile);
-    ComputeTraces(f_.line);
-    DrawProfileConstruction(f_.line, f_.captions);
+    f_.SolveLine(points);
+    QCOMPARE(f_.line.Case, LineCase::CaseProfile);
+    DrawProfileConstruction(f_.line, f_.layer);
     VERIFY_SPANS(f_, spans);
   }
 
   void frontRotationDrawsArcAndTwoLines() {
     // (0, -20) turned to (20, 0) and up to the profile projection (20, 100).
-    DrawPointRotationFront(-20, 100);
+    DrawPointRotationFront(-20, 100, f_.layer);
     const PixelSpans spans{At(213, 256, kRed),
                            At(235, 240, kRed),
                            At(228, 251, kRed),
@@ -200,7 +196,7 @@ class TestTraceConstructions : public QObject {
 
   void rearRotationDrawsOnlyAGreenArc() {
     // (0, 20) turned to (-20, 0).
-    DrawPointRotationRear(20, 30);
+    DrawPointRotationRear(20, 30, f_.layer);
     const PixelSpans spans{At(213, 224, kGreen), At(192, 240, kGreen),
                            Box(193, 216, 212, 216, kGreen, PixelSpan::None),
                            Box(0, 0, 456, 416, kRed, PixelSpan::None)};

@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
+#include "base/rounding.h"
 #include "geometry/line_state.h"
-#include "geometry/rounding.h"
-#include "geometry/traces.h"
+#include "geometry/solve.h"
 #include "graphics/delgraph.h"
 #include "graphics/world_window.h"
 #include "view3d/projection.h"
@@ -50,12 +50,15 @@ struct Pixel {
   int y;
 };
 
-/// World window 2 as the main window's activation sets it up.
-void SelectPictureWindow() {
-  WorldMapping().DeviceMaxX = GetMaxPixelX();
-  WorldMapping().DeviceMaxY = GetMaxPixelY();
-  DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
-  SelectWorldWindow(2);
+/// A layer mapping world units as the main window's picture does: world window 2 as its
+/// activation sets it up.
+Layer PictureMapping() {
+  Layer layer;
+  layer.Windows().DeviceMaxX = Layer::GetMaxPixelX();
+  layer.Windows().DeviceMaxY = Layer::GetMaxPixelY();
+  layer.DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
+  layer.SelectWorldWindow(2);
+  return layer;
 }
 
 /// A mark of the dihedral picture: its label and its drawing position in world units.
@@ -68,16 +71,8 @@ struct PicturePlace {
 /// Where the dihedral picture draws the marks of the line: a, a`, b, b` always, h and v where
 /// the line's case shows them, at the positions the scene computes.
 std::vector<PicturePlace> PicturePlaces(SpacePoint a, SpacePoint b) {
-  TLineState line;
-  SetFrameConstants(line);
-  line.AX = a.x;
-  line.AY = -a.depth;
-  line.AZ = a.height;
-  line.BX = b.x;
-  line.BY = -b.depth;
-  line.BZ = b.height;
-  const LineCase lineCase = ClassifyCase(line);
-  ComputeTraces(line);
+  const TLineState line = Solve({a.x, a.depth, a.height, b.x, b.depth, b.height}, nullptr);
+  const LineCase lineCase = line.Case;
   std::vector<PicturePlace> places = {
       {"a", line.AX, line.AY},
       {"a`", line.AX, line.AZ},
@@ -109,7 +104,8 @@ std::vector<PicturePlace> PicturePlaces(SpacePoint a, SpacePoint b) {
 }
 
 Pixel PicturePixel(const PicturePlace& place) {
-  return {WorldToPixelX(place.x), WorldToPixelY(place.y)};
+  static const Layer mapping = PictureMapping();
+  return {mapping.WorldToPixelX(place.x), mapping.WorldToPixelY(place.y)};
 }
 
 /// Empty when every mark the picture shows falls within a pixel of the same mark in the view
@@ -232,7 +228,6 @@ class TestView3D : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SelectPictureWindow(); }
 
   // Folded flat and seen square-on at the picture's size, the view is the dihedral picture.
   void foldMatchesPicture_data() {
@@ -383,16 +378,16 @@ class TestView3D : public QObject {
     }
   }
 
-  // The view draws on its own canvas through that canvas alone: the graphics layer keeps its
+  // The view draws on its own canvas through that canvas alone: the picture's layer keeps its
   // target, and the picture keeps its pixels and its pen, brush and font.
   void separateCanvases() {
     Canvas picture(kPictureWidth, kPictureHeight);
-    AttachCanvas(picture);
-    SetDrawColor(12);
-    SetPenStyle(3, 0, 2);
-    DrawLine(10, 10, 200, 150);
-    SetFillPattern(5, 9);
-    SetTextFont(0, 12);
+    Layer layer(picture);
+    layer.SetDrawColor(Color::LightRed);
+    layer.SetPenStyle(3, 0, 2);
+    layer.DrawLine(10, 10, 200, 150);
+    layer.SetFillPattern(5, Color::LightBlue);
+    layer.SetTextFont(0, 12);
     const std::vector<std::uint32_t> pixels(picture.Bits(),
                                             picture.Bits() + picture.Stride() * picture.Height());
     const auto penState =
@@ -402,7 +397,7 @@ class TestView3D : public QObject {
     Canvas view(600, 500);
     for (const Example& e : kExamples) RenderView3D(view, e.a, e.b, DefaultView());
 
-    QCOMPARE(TargetCanvas(), &picture);
+    QCOMPARE(layer.TargetCanvas(), &picture);
     QVERIFY(std::equal(pixels.begin(), pixels.end(), picture.Bits()));
     QVERIFY(penState == std::tuple(picture.PenColor(), picture.PenStyle(), picture.PenWidth(),
                                    picture.BrushStyle(), picture.BrushColor(), picture.FontName(),
@@ -410,8 +405,8 @@ class TestView3D : public QObject {
     // The layer still draws on the picture, and only there.
     const std::vector<std::uint32_t> viewPixels(view.Bits(),
                                                 view.Bits() + view.Stride() * view.Height());
-    DrawLine(300, 10, 300, 200);
-    QCOMPARE(picture.Pixel(300, 100), PaletteColor(12));
+    layer.DrawLine(300, 10, 300, 200);
+    QCOMPARE(picture.Pixel(300, 100), PaletteColor(Color::LightRed));
     QVERIFY(std::equal(viewPixels.begin(), viewPixels.end(), view.Bits()));
   }
 

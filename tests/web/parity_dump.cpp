@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "graphics/canvas.h"
-#include "scene/captions.h"
+#include "session/captions.h"
 #include "session/session.h"
 #include "sha256.h"
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/stretches_text.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "geometry/quadrants.h"
-#include "geometry/stretches.h"
 #include "translation/notation.h"
 #include "translation/translate.h"
+#include "words/quadrant_words.h"
 
 // The words of the explanation. Each sentence is a whole translatable text with its places
 // marked %1, %2: regions come as whole phrases ("en el primer cuadrante", "al primer
@@ -117,18 +118,18 @@ std::string Introduction(const StretchReport& report) {
       return Tr("Explicacion",
                 "La recta está contenida en el plano horizontal: tiene cota cero en todos sus "
                 "puntos.") +
-             (report.traceV
-                  ? " " + Arg(Tr("Explicacion", "Corta la línea de tierra en %1, su traza vertical."),
-                              {v})
-                  : "");
+             (report.traceV ? " " + Arg(Tr("Explicacion",
+                                           "Corta la línea de tierra en %1, su traza vertical."),
+                                        {v})
+                            : "");
     case Attitude::InVertical:
       return Tr("Explicacion",
                 "La recta está contenida en el plano vertical: tiene alejamiento cero en todos "
                 "sus puntos.") +
-             (report.traceH
-                  ? " " + Arg(Tr("Explicacion", "Corta la línea de tierra en %1, su traza horizontal."),
-                              {h})
-                  : "");
+             (report.traceH ? " " + Arg(Tr("Explicacion",
+                                           "Corta la línea de tierra en %1, su traza horizontal."),
+                                        {h})
+                            : "");
     case Attitude::ParallelToGroundLine:
       return Tr("Explicacion",
                 "La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y "
@@ -162,7 +163,8 @@ std::string FirstStretch(Border border, const std::string& where, const std::str
   if (border == Border::GroundLine) {
     return Arg(Tr("Explicacion", "Hasta la línea de tierra la recta está %1: %2."), {where, seen});
   }
-  return Arg(Tr("Explicacion", "Hasta %1 la recta está %2: %3."), {TraceLetter(border), where, seen});
+  return Arg(Tr("Explicacion", "Hasta %1 la recta está %2: %3."),
+             {TraceLetter(border), where, seen});
 }
 
 /// The sentence for a stretch between two borders.
@@ -185,7 +187,8 @@ std::string LastStretch(Border border, const std::string& whereTo, const std::st
   if (border == Border::GroundLine) {
     return Arg(Tr("Explicacion", "Más allá de la línea de tierra pasa %1: %2."), {whereTo, seen});
   }
-  return Arg(Tr("Explicacion", "Más allá de %1 pasa %2: %3."), {TraceLetter(border), whereTo, seen});
+  return Arg(Tr("Explicacion", "Más allá de %1 pasa %2: %3."),
+             {TraceLetter(border), whereTo, seen});
 }
 
 /// The quadrant numbers the stretches run through, in order.
@@ -239,7 +242,8 @@ std::string ExplainStretches(const StretchReport& report) {
       report.attitude == Attitude::InHorizontal || report.attitude == Attitude::InVertical;
   if (!inPlane) {
     text += " ";
-    text += Arg(Tr("Explicacion", "Atraviesa los cuadrantes %1."), {QuadrantList(Quadrants(report))});
+    text +=
+        Arg(Tr("Explicacion", "Atraviesa los cuadrantes %1."), {QuadrantList(Quadrants(report))});
   }
   bool anySeen = false;
   const std::size_t last = stretches.size() - 1;
@@ -251,8 +255,8 @@ std::string ExplainStretches(const StretchReport& report) {
     if (i == 0) {
       text += FirstStretch(report.borders[0], InRegion(stretch.region), seen);
     } else if (i < last) {
-      text += MiddleStretch(report.borders[i - 1], report.borders[i], InRegion(stretch.region),
-                            seen);
+      text +=
+          MiddleStretch(report.borders[i - 1], report.borders[i], InRegion(stretch.region), seen);
     } else {
       text += LastStretch(report.borders[i - 1], ToRegion(stretch.region), seen);
     }

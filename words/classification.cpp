@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry/classification.h"
+#include "words/classification.h"
 
 #include "translation/translate.h"
 

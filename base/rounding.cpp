@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 
 #include <cfenv>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <cstdint>
 
-#include "geometry/classification.h"
+#include "words/classification.h"
 
 // Points are written as the user enters them (abscissa, depth, height); the routines receive the
 // depths negated, as the line state stores them.

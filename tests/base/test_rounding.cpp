@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/rounding.h"
+#include "base/rounding.h"
 
 class TestRounding : public QObject {
   Q_OBJECT

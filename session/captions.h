@@ -27,7 +27,7 @@ enum class Caption {
 };
 constexpr int kCaptionCount = static_cast<int>(Caption::def) + 1;
 
-/// Where the drawing sends its captions; the window implements it.
+/// Where the session sends captions; a face implements it.
 class Captions {
  public:
   virtual ~Captions() = default;
