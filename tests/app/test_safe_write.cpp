@@ -131,6 +131,21 @@ class TestSafeWrite : public QObject {
     QCOMPARE(Entries(folder.path()), before);
   }
 
+  // /proc/self/fd/N links to an open pipe by a name that is no path ("pipe:[1234]"); the pipe
+  // is what the name leads to, and it is refused as one.
+  void refusesAPipeBehindADescriptorLink() {
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("salida.png"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/fd/%1").arg(ends[1]), link));
+    QCOMPARE(Write(link, "png bytes"),
+             QStringLiteral("no es un archivo normal, sino una tubería (FIFO)"));
+    QCOMPARE(Entries(folder.path()), QStringList{"salida.png"});
+    close(ends[0]);
+    close(ends[1]);
+  }
+
   // A disk that fills up before the file is whole: the old file stays as it was and nothing of
   // the new one is left, whether the very first byte fails or a later block does.
   void fullDiskKeepsTheOldFile_data() {
