@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "app/safe_write.h"
 #include "translation/languages.h"
@@ -35,20 +37,26 @@ std::string CatalogueTranslator(const char* context, const char* source) {
 bool Known(const QString& code) { return KnownLanguage(code.toStdString()); }
 
 // The settings file is the one QSettings would use (~/.config/brelox/brelox.conf), in the same
-// INI layout, but read and written here: its writes go through the one routine that checks
-// every step, and a reader of ours sees at once what was written.
+// INI layout, but found, read and written here: its writes go through the one routine that
+// checks every step, a reader of ours sees at once what was written, and a name that is no
+// plain file (a FIFO, on which QSettings would wait for ever) is never opened.
 const QString kGeneral = QStringLiteral("[General]");
 
-QString SettingsPath() { return QSettings().fileName(); }
+QString SettingsPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+         QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
 
-/// The settings file's lines; none when there is no plain file to read.
-QStringList SettingsLines() {
+/// The settings file's lines; none when there is no plain file, nothing at all when there is one
+/// that cannot be read.
+std::optional<QStringList> SettingsLines(const QString& path) {
   struct stat info {};
-  const QByteArray name = QFile::encodeName(SettingsPath());
-  // Only a plain file is read: opening a pipe would wait for a writer forever.
-  if (stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  QFile file(SettingsPath());
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return QStringList();
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
@@ -70,14 +78,21 @@ qsizetype KeyLine(const QStringList& lines, const QString& key) {
 }
 
 QString ReadSetting(const QString& key) {
-  const QStringList lines = SettingsLines();
+  const QStringList lines = SettingsLines(SettingsPath()).value_or(QStringList());
   const qsizetype at = KeyLine(lines, key);
   return at < 0 ? QString() : lines[at].section(QLatin1Char('='), 1).trimmed();
 }
 
 /// Sets key to value in the settings file, every other line kept as it was.
 bool WriteSetting(const QString& key, const QString& value, QString* error) {
-  QStringList lines = SettingsLines();
+  const QString path = SettingsPath();
+  std::optional<QStringList> read = SettingsLines(path);
+  // A file that cannot be read is not replaced: the lines it holds would be lost.
+  if (!read) {
+    if (error != nullptr) *error = FaultMessage(path, WriteFault{WriteFault::Kind::System, EACCES});
+    return false;
+  }
+  QStringList& lines = *read;
   if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
   const QString entry = key + QLatin1Char('=') + value;
   if (const qsizetype at = KeyLine(lines, key); at >= 0) {
@@ -89,9 +104,8 @@ bool WriteSetting(const QString& key, const QString& value, QString* error) {
         QStringList{kGeneral, entry} + (lines.isEmpty() ? lines : QStringList{QString()} + lines);
   }
   // A folder that cannot be made shows in the write's own reason.
-  QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
-  return WriteFileWhole(SettingsPath(),
-                        (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), error);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return WriteFileWhole(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), error);
 }
 
 }  // namespace

@@ -102,8 +102,11 @@ inline QString MakeSpecial(const QString& path, const QString& kind) {
     if (fd >= 0) close(fd);
   }
   if (result == 0) return {};
-  return QStringLiteral("cannot make a %1 (%2): run as root to test device nodes")
-      .arg(kind, QString::fromLocal8Bit(std::strerror(errno)));
+  const int error = errno;
+  const QString why = QStringLiteral("cannot make a %1 (%2)")
+                          .arg(kind, QString::fromLocal8Bit(std::strerror(error)));
+  return kind == QLatin1String("full") ? why + QStringLiteral(": run as root to test device nodes")
+                                       : why;
 }
 
 /// What kind of thing is at path, links not followed: "file", "folder", "fifo", "device",

@@ -225,6 +225,7 @@ class TestLanguages : public QObject {
   void initTestCase() {
     QVERIFY(settings.isValid());
     // Remembered choices go to a folder of this test's own, never to the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QCoreApplication::setOrganizationName(QStringLiteral("brelox"));
@@ -560,10 +561,12 @@ class TestLanguages : public QObject {
   void choiceNotRememberedOnAFullDisk() {
     ScratchDisk disk;
     if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.path());
-    const auto restore = qScopeGuard([this] {
-      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    });
+    const auto settingsIn = [](const QString& folder) {
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    };
+    settingsIn(disk.path());
+    const auto restore = qScopeGuard([this, settingsIn] { settingsIn(settings.path()); });
     const QString file = QSettings().fileName();
     QVERIFY(RememberLanguage(QStringLiteral("gl")));
     const QByteArray old = Contents(file);
@@ -595,6 +598,22 @@ class TestLanguages : public QObject {
                              QTr("Archivos", "no queda espacio en el disco")));
     QCOMPARE(Contents(file), old);
     QCOMPARE(StartLanguage(), QStringLiteral("gl"));
+  }
+
+  // A FIFO where the settings file belongs is neither waited on at start nor replaced.
+  void settingsFileThatIsAFifo() {
+    const QString file = QSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile::remove(file);
+    if (const QString why = MakeSpecial(file, QStringLiteral("fifo")); !why.isEmpty()) {
+      QSKIP(qPrintable(why));
+    }
+    const auto remove = qScopeGuard([file] { QFile::remove(file); });
+    QCOMPARE(StartNotation(), Notation::Designed);
+    QString error;
+    QVERIFY(!RememberLanguage(QStringLiteral("gl"), &error));
+    QCOMPARE(error, file + QStringLiteral(": no es un archivo normal, sino una tubería (FIFO)"));
+    QCOMPARE(KindAt(file), QStringLiteral("fifo"));
   }
 
   // The settings file is edited, not rewritten from scratch: lines it holds besides the
