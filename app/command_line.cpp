@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,8 @@
 
 #include "app/export.h"
 #include "app/line_picture.h"
+#include "app/safe_write.h"
+#include "app/shown_text.h"
 #include "app/worksheet.h"
 #include "practice/exercise.h"
 #include "session/session.h"
@@ -40,7 +44,9 @@ struct OptionSpec {
 // The options' names are the same in every language; what they take and do is translated.
 constexpr std::array<OptionSpec, 11> kOptions = {{
     {"--export", TrNoop("LineaDeOrdenes", "ARCHIVO.png"),
-     TrNoop("LineaDeOrdenes", "guarda el dibujo de la recta AB en PNG, igual que en pantalla")},
+     TrNoop("LineaDeOrdenes",
+            "guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el "
+            "nombre acaba en .jpg)")},
     {"--A", TrNoop("LineaDeOrdenes", "x,a,c"),
      TrNoop("LineaDeOrdenes", "punto A: abscisa, alejamiento y cota")},
     {"--B", TrNoop("LineaDeOrdenes", "x,a,c"),
@@ -106,7 +112,25 @@ NumberRead ReadWhole(std::string_view text, bool allowSign, long long* value) {
   return NumberRead::Ok;
 }
 
-void Say(const std::string& message) { std::fputs(("brelox: " + message + "\n").c_str(), stderr); }
+/// One line on stderr. Everything in it that came from the user (paths, values) is shown with
+/// its control characters escaped, so no argument can add a line of its own or steer the
+/// terminal.
+void Say(const std::string& message) {
+  std::fputs(("brelox: " + Escaped(message) + "\n").c_str(), stderr);
+}
+
+/// Writes text to stdout and makes sure it went out; a failure is told on stderr.
+bool WriteOut(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+  Say(Arg(Tr("LineaDeOrdenes", "no se pudo escribir en la salida estándar: %1"),
+          {FaultReason(WriteFault{WriteFault::Kind::System, errno})}));
+  return false;
+}
+
+/// The bytes of data, for the file routine.
+std::string_view Bytes(const QByteArray& data) {
+  return {data.constData(), static_cast<std::size_t>(data.size())};
+}
 
 /// The words of the kinds, the way the command line takes them: "a, b, c o d".
 std::string KindWords() {
@@ -136,7 +160,7 @@ std::string PointLimits(const char* point, int abscissa, int depth, int height) 
               Range(Session::TrackBarLimits(depth)), Range(Session::TrackBarLimits(height))});
 }
 
-void PrintHelp() {
+bool PrintHelp() {
   std::string text = Tr("LineaDeOrdenes", "Uso: brelox [opciones]") + "\n" +
                      Tr("LineaDeOrdenes",
                         "Sin opciones abre la ventana. Con estas opciones trabaja sin ventana:") +
@@ -163,7 +187,7 @@ void PrintHelp() {
       Tr("LineaDeOrdenes",
          "Estado de salida: 0 hecho, 1 no se pudo escribir el archivo, 2 opciones incorrectas.") +
       "\n";
-  std::fputs(text.c_str(), stdout);
+  return WriteOut(text);
 }
 
 /// The options as given: each name once, with its value ("" for a flag).
@@ -246,9 +270,16 @@ std::optional<std::string> ReadKinds(std::string_view text, std::vector<LineKind
   return std::nullopt;
 }
 
-QString PathOf(const std::string& value) { return QString::fromLocal8Bit(value.c_str()); }
-
 int Export(const Given& given) {
+  // The suffix says the format: a PNG never goes out under another name.
+  const char* format = PictureFormat(QString::fromLocal8Bit(given.at("--export").c_str()));
+  if (format == nullptr) {
+    Say(Arg(Tr("LineaDeOrdenes",
+               "--export: %1 debe acabar en .png, .jpg o .jpeg, que dicen el "
+               "formato de la imagen"),
+            {Quoted(given.at("--export"))}));
+    return kBadUsage;
+  }
   std::array<std::int32_t, 3> a{};
   std::array<std::int32_t, 3> b{};
   for (const char* option : {"--A", "--B"}) {
@@ -265,10 +296,16 @@ int Export(const Given& given) {
     }
   }
   const LinePoints points{a[0], a[1], a[2], b[0], b[1], b[2]};
-  const QString path = PathOf(given.at("--export"));
+  const std::string& path = given.at("--export");
+  QByteArray bytes;
   QString error;
-  if (!SavePicture(DrawLinePicture(points), path, &error)) {
+  if (!EncodePicture(DrawLinePicture(points), format, &bytes, &error)) {
     Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la imagen: %1"), {error.toStdString()}));
+    return kNotWritten;
+  }
+  if (const auto fault = WriteFileWhole(path, Bytes(bytes))) {
+    Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la imagen: %1"),
+            {path + ": " + FaultReason(*fault)}));
     return kNotWritten;
   }
   return kDone;
@@ -325,15 +362,21 @@ int Worksheet(const Given& given, const char* program) {
   }
   if (randomSeed) options.seed = QRandomGenerator::system()->generate();
 
+  const std::string& path = given.at("--worksheet");
+  QByteArray pdf;
   QString error;
-  if (!WriteWorksheet(options, PathOf(given.at("--worksheet")), &error)) {
+  if (!WorksheetPdf(options, &pdf, &error)) {
     Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la ficha: %1"), {error.toStdString()}));
     return kNotWritten;
   }
-  if (randomSeed) {
-    const std::string line =
-        Arg(Tr("LineaDeOrdenes", "Semilla: %1"), {std::to_string(options.seed)}) + "\n";
-    std::fputs(line.c_str(), stdout);
+  if (const auto fault = WriteFileWhole(path, Bytes(pdf))) {
+    Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la ficha: %1"),
+            {path + ": " + FaultReason(*fault)}));
+    return kNotWritten;
+  }
+  if (randomSeed &&
+      !WriteOut(Arg(Tr("LineaDeOrdenes", "Semilla: %1"), {std::to_string(options.seed)}) + "\n")) {
+    return kNotWritten;
   }
   return kDone;
 }
@@ -352,13 +395,12 @@ int RunCommandLine(int argc, char* argv[]) {
   // stderr keeps to the program's one-line messages.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-      std::fputs((message.toStdString() + "\n").c_str(), stderr);
+      std::fputs((Escaped(message.toStdString()) + "\n").c_str(), stderr);
     }
   });
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help") {
-      PrintHelp();
-      return kDone;
+      return PrintHelp() ? kDone : kNotWritten;
     }
   }
   Given given;

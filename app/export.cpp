@@ -2,6 +2,7 @@
 #include "app/export.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -11,19 +12,22 @@
 #include <QImageWriter>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/canvas_image.h"
 #include "app/form1.h"
 #include "app/language.h"
 #include "app/paint_box.h"
+#include "app/safe_write.h"
+#include "app/shown_text.h"
 
 namespace {
 
-/// The reason of the system, when it gives one, after our own words.
-QString WithReason(const QString& what, const QString& reason) {
-  return reason.isEmpty() ? what : what + QStringLiteral(" (") + reason + QLatin1Char(')');
+constexpr int kJpegQuality = 100;
+
+/// "path: reason", the path shown with its control characters escaped.
+QString FaultMessageText(const QString& path, const QString& reason) {
+  return QString::fromStdString(Escaped(path.toStdString())) + QStringLiteral(": ") + reason;
 }
 
 QString StartDirectory() {
@@ -34,31 +38,39 @@ QString StartDirectory() {
 
 }  // namespace
 
-bool SavePicture(const QImage& image, const QString& path, QString* error) {
-  const auto fail = [error](const QString& reason) {
-    if (error != nullptr) *error = reason;
-    return false;
-  };
-  if (image.isNull()) return fail(QTr("TForm1", "no hay ninguna imagen"));
+const char* PictureFormat(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("png")) return "png";
+  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return "jpg";
+  return nullptr;
+}
 
-  // Until commit() the bytes go to a temporary file beside the target; a failed or abandoned
-  // save removes it and leaves any earlier file of that name untouched.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return fail(
-        WithReason(QTr("TForm1", "no se puede crear el archivo %1").arg(path), file.errorString()));
-  }
-  QImageWriter writer(&file, "png");
-  if (!writer.write(image)) {
-    file.cancelWriting();
-    return fail(
-        WithReason(QTr("TForm1", "no se pueden escribir los datos PNG"), writer.errorString()));
-  }
-  if (!file.commit()) {
-    return fail(WithReason(QTr("TForm1", "no se puede completar el archivo %1").arg(path),
-                           file.errorString()));
+bool EncodePicture(const QImage& image, const char* format, QByteArray* bytes, QString* error) {
+  const QString name =
+      QString::fromLatin1(format).toUpper().replace(QLatin1String("JPG"), QLatin1String("JPEG"));
+  QBuffer buffer(bytes);
+  QImageWriter writer(&buffer, format);
+  // A line drawing in few colours: JPEG's finest quality keeps its edges clean.
+  if (qstrcmp(format, "jpg") == 0) writer.setQuality(kJpegQuality);
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !writer.write(image)) {
+    if (error != nullptr) *error = QTr("TForm1", "no se puede convertir el dibujo a %1").arg(name);
+    return false;
   }
   return true;
+}
+
+bool SavePicture(const QImage& image, const QString& path, QString* error) {
+  const char* format = PictureFormat(path);
+  if (format == nullptr) {
+    if (error != nullptr) {
+      *error =
+          FaultMessageText(path, QTr("TForm1", "el nombre debe terminar en .png, .jpg o .jpeg"));
+    }
+    return false;
+  }
+  QByteArray bytes;
+  if (!EncodePicture(image, format, &bytes, error)) return false;
+  return WriteFileWhole(path, bytes, error);
 }
 
 void CopyPicture(const QImage& image) {

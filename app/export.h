@@ -5,11 +5,20 @@
 #include <QString>
 
 class QAction;
+class QByteArray;
 class QImage;
 class TForm1;
 
-/// Writes the image as a PNG file through a temporary file, so that the file appears whole or
-/// not at all; on failure puts the reason, in the current language, in *error.
+/// The image format a file name asks for by its suffix, in any case: "png" for .png, "jpg" for
+/// .jpg and .jpeg; nullptr for any other name.
+const char* PictureFormat(const QString& path);
+
+/// The image as the bytes of a file of format ("png" or "jpg"); on failure puts the reason, in
+/// the current language, in *error.
+bool EncodePicture(const QImage& image, const char* format, QByteArray* bytes, QString* error);
+
+/// Writes the image as a file in the format its name's suffix gives (PNG or JPEG), whole or not
+/// at all; on failure puts the reason, in the current language, in *error.
 bool SavePicture(const QImage& image, const QString& path, QString* error);
 
 /// Puts the image on the system clipboard.

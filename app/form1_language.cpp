@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "app/form1.h"
@@ -21,6 +22,16 @@ constexpr int kButtonLeft = 286;
 constexpr int kButtonTop = 428;
 constexpr int kButtonWidth = 44;
 constexpr int kButtonHeight = 25;
+
+/// Tells the user that a choice holds only until the program closes, and why.
+void WarnNotRemembered(TForm1& form, const QString& error) {
+  const TForm1::OwnDialog dialogOpen(form);
+  QMessageBox::warning(&form, QTr("Idioma", "Idioma y notación"),
+                       QTr("Idioma",
+                           "La elección vale hasta que se cierre el programa: no se pudo guardar "
+                           "para la próxima vez (%1).")
+                           .arg(error));
+}
 
 struct NotationChoice {
   Notation notation;
@@ -108,15 +119,17 @@ void TForm1::RetranslateLanguageMenu() {
 void TForm1::ChooseLanguage(const QString& code) {
   // Every window receives the change and sets its texts again.
   if (!SwitchLanguage(code)) return;
-  RememberLanguage(code);
+  QString error;
+  if (!RememberLanguage(code, &error)) WarnNotRemembered(*this, error);
 }
 
 void TForm1::ChooseNotation(Notation notation) {
   SetNotation(notation);
-  RememberNotation(notation);
   session_->Reletter();
   Retranslate();
   if (vista3D != nullptr) vista3D->Retranslate();
   if (auto* practice = findChild<Practicar*>()) practice->Retranslate();
   if (auto* sheets = findChild<WorksheetDialog*>()) sheets->Retranslate();
+  QString error;
+  if (!RememberNotation(notation, &error)) WarnNotRemembered(*this, error);
 }

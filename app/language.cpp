@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/language.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <cerrno>
 #include <memory>
+#include <optional>
 
+#include "app/safe_write.h"
 #include "translation/languages.h"
 
 namespace {
@@ -28,10 +36,82 @@ std::string CatalogueTranslator(const char* context, const char* source) {
 
 bool Known(const QString& code) { return KnownLanguage(code.toStdString()); }
 
+// The settings file is the one QSettings would use (~/.config/brelox/brelox.conf), in the same
+// INI layout, but found, read and written here: its writes go through the one routine that
+// checks every step, a reader of ours sees at once what was written, and a name that is no
+// plain file (a FIFO, on which QSettings would wait for ever) is never opened.
+const QString kGeneral = QStringLiteral("[General]");
+
+QString SettingsPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+         QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+/// The settings file's lines; none when there is no plain file, nothing at all when there is one
+/// that cannot be read.
+std::optional<QStringList> SettingsLines(const QString& path) {
+  struct stat info {};
+  if (stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return QStringList();
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+bool IsSection(const QString& line) { return line.trimmed().startsWith(QLatin1Char('[')); }
+
+/// Where key's line is in the general section (the lines before any section count as part of
+/// it); -1 when it has none.
+qsizetype KeyLine(const QStringList& lines, const QString& key) {
+  bool general = true;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (IsSection(line)) general = line == kGeneral;
+    if (general && line.section(QLatin1Char('='), 0, 0).trimmed() == key &&
+        line.contains(QLatin1Char('='))) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+QString ReadSetting(const QString& key) {
+  const QStringList lines = SettingsLines(SettingsPath()).value_or(QStringList());
+  const qsizetype at = KeyLine(lines, key);
+  return at < 0 ? QString() : lines[at].section(QLatin1Char('='), 1).trimmed();
+}
+
+/// Sets key to value in the settings file, every other line kept as it was.
+bool WriteSetting(const QString& key, const QString& value, QString* error) {
+  const QString path = SettingsPath();
+  std::optional<QStringList> read = SettingsLines(path);
+  // A file that cannot be read is not replaced: the lines it holds would be lost.
+  if (!read) {
+    if (error != nullptr) *error = FaultMessage(path, WriteFault{WriteFault::Kind::System, EACCES});
+    return false;
+  }
+  QStringList& lines = *read;
+  if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
+  const QString entry = key + QLatin1Char('=') + value;
+  if (const qsizetype at = KeyLine(lines, key); at >= 0) {
+    lines[at] = entry;
+  } else if (const qsizetype header = lines.indexOf(kGeneral); header >= 0) {
+    lines.insert(header + 1, entry);
+  } else {
+    lines =
+        QStringList{kGeneral, entry} + (lines.isEmpty() ? lines : QStringList{QString()} + lines);
+  }
+  // A folder that cannot be made shows in the write's own reason.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return WriteFileWhole(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), error);
+}
+
 }  // namespace
 
 QString StartLanguage() {
-  const QString remembered = QSettings().value(kLanguageKey).toString();
+  const QString remembered = ReadSetting(kLanguageKey);
   if (Known(remembered)) return remembered;
   return QString::fromUtf8(LanguageForLocale(QLocale::system().name().toStdString()).data());
 }
@@ -68,16 +148,16 @@ bool SwitchLanguage(const QString& code) {
 
 QString CurrentLanguage() { return currentLanguage; }
 
-void RememberLanguage(const QString& code) {
-  if (Known(code)) QSettings().setValue(kLanguageKey, code);
+bool RememberLanguage(const QString& code, QString* error) {
+  return Known(code) && WriteSetting(kLanguageKey, code, error);
 }
 
-void RememberNotation(Notation notation) {
-  QSettings().setValue(kNotationKey, QString::fromUtf8(NotationKey(notation).data()));
+bool RememberNotation(Notation notation, QString* error) {
+  return WriteSetting(kNotationKey, QString::fromUtf8(NotationKey(notation).data()), error);
 }
 
 Notation StartNotation() {
   Notation notation = Notation::Designed;
-  NotationFromKey(QSettings().value(kNotationKey).toString().toStdString(), notation);
+  NotationFromKey(ReadSetting(kNotationKey).toStdString(), notation);
   return notation;
 }

@@ -26,9 +26,11 @@ bool SwitchLanguage(const QString& code);
 /// The language the program speaks now ("es" until switched).
 QString CurrentLanguage();
 
-/// Remembers the user's choice of language, or of lettering, for the next start.
-void RememberLanguage(const QString& code);
-void RememberNotation(Notation notation);
+/// Remembers the user's choice of language, or of lettering, for the next start, in the settings
+/// file. False when not written: an unknown code, or a failed write, whose reason (in the
+/// current language) goes to *error; the file then stays as it was.
+bool RememberLanguage(const QString& code, QString* error = nullptr);
+bool RememberNotation(Notation notation, QString* error = nullptr);
 
 /// The lettering to start with: the one the user chose last, else the designed one.
 Notation StartNotation();

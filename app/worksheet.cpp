@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheet.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -8,11 +9,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
 #include "app/language.h"
+#include "app/safe_write.h"
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
 
@@ -43,11 +44,6 @@ constexpr double kKeyPictureSide = 84;
 constexpr double kSolutionLine = 4.6;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-/// The reason of the system, when it gives one, after our own words.
-QString WithReason(const QString& what, const QString& reason) {
-  return reason.isEmpty() ? what : what + QStringLiteral(" (") + reason + QLatin1Char(')');
-}
 
 QFont TextFont(double points, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -224,7 +220,7 @@ QPointF KeyOrigin(int index) {
   return {cell.center().x(), cell.top() + 8 + kKeyPictureSide / 2};
 }
 
-bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QString* error) {
+bool WorksheetPdf(const WorksheetOptions& options, QByteArray* pdf, QString* error) {
   const auto fail = [error](const QString& reason) {
     if (error != nullptr) *error = reason;
     return false;
@@ -235,47 +231,38 @@ bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QStrin
   if (options.kinds.empty()) return fail(QTr("Fichas", "no se ha elegido ningún tipo de recta"));
   const std::vector<Exercise> exercises = WorksheetExercises(options);
 
-  // Until commit() the bytes go to a temporary file beside the target; a failed write removes it
-  // and leaves any earlier file of that name untouched.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    // The same words as for a picture that cannot be saved.
-    return fail(
-        WithReason(QTr("TForm1", "no se puede crear el archivo %1").arg(path), file.errorString()));
+  QBuffer buffer(pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return fail(QTr("Fichas", "no se puede dibujar el PDF"));
+  QPdfWriter writer(&buffer);
+  writer.setResolution(kDotsPerInch);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setTitle(Heading(options));
+  writer.setCreator(QTr("TForm1", "Brelox de la recta"));
+  QPainter painter;
+  if (!painter.begin(&writer)) return fail(QTr("Fichas", "no se puede dibujar el PDF"));
+  const double mm = kDotsPerInch / kMmPerInch;
+  bool firstPage = true;
+  const auto nextPage = [&] {
+    if (!firstPage) writer.newPage();
+    firstPage = false;
+  };
+  if (options.contents != WorksheetContents::KeyOnly) {
+    nextPage();
+    PaintStatementPage(painter, mm, options, exercises);
   }
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(kDotsPerInch);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(Heading(options));
-    writer.setCreator(QTr("TForm1", "Brelox de la recta"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return fail(QTr("Fichas", "no se puede dibujar el PDF"));
-    }
-    const double mm = kDotsPerInch / kMmPerInch;
-    bool firstPage = true;
-    const auto nextPage = [&] {
-      if (!firstPage) writer.newPage();
-      firstPage = false;
-    };
-    if (options.contents != WorksheetContents::KeyOnly) {
+  if (options.contents != WorksheetContents::StatementsOnly) {
+    for (int page = 0; page < KeyPages(options.count); ++page) {
       nextPage();
-      PaintStatementPage(painter, mm, options, exercises);
+      PaintKeyPage(painter, mm, options, exercises, page);
     }
-    if (options.contents != WorksheetContents::StatementsOnly) {
-      for (int page = 0; page < KeyPages(options.count); ++page) {
-        nextPage();
-        PaintKeyPage(painter, mm, options, exercises, page);
-      }
-    }
-    painter.end();
   }
-  if (!file.commit()) {
-    return fail(WithReason(QTr("TForm1", "no se puede completar el archivo %1").arg(path),
-                           file.errorString()));
-  }
+  // The PDF's trailer is written here; a document without it is no PDF.
+  if (!painter.end()) return fail(QTr("Fichas", "no se puede dibujar el PDF"));
   return true;
+}
+
+bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QString* error) {
+  QByteArray pdf;
+  return WorksheetPdf(options, &pdf, error) && WriteFileWhole(path, pdf, error);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <cstdint>
@@ -33,8 +34,13 @@ struct WorksheetOptions {
 /// The exercises of a worksheet, in order: kind i modulo the kinds, seed + i (wrapping).
 std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options);
 
-/// Writes the worksheet as a PDF: the bytes go to a temporary file beside path, which takes its
-/// name only once complete. On failure puts the reason, in the current language, in *error.
+/// The worksheet as the bytes of a PDF file. On failure puts the reason, in the current
+/// language, in *error.
+bool WorksheetPdf(const WorksheetOptions& options, QByteArray* pdf, QString* error);
+
+/// Writes the worksheet as a PDF file at path, whole or not at all: an earlier file of that name
+/// stays as it was when the write fails. On failure puts the reason, in the current language,
+/// in *error.
 bool WriteWorksheet(const WorksheetOptions& options, const QString& path, QString* error);
 
 /// Pages of the worksheet: the statement page, then the answer-key pages.

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,9 +17,13 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/language.h"
+#include "app/safe_write.h"
+#include "app/shown_text.h"
 
 namespace {
 
@@ -209,13 +214,24 @@ bool WorksheetDialog::Save() {
     ShowStatus([] { return QTr("Fichas", "Escriba el nombre del archivo PDF."); });
     return false;
   }
+  QByteArray pdf;
   QString error;
-  if (!WriteWorksheet(options, path, &error)) {
-    // The reason as the system gave it then: the words around it follow the language.
+  if (!WorksheetPdf(options, &pdf, &error)) {
     ShowStatus([error] { return QTr("Fichas", "No se pudo guardar la ficha: %1").arg(error); });
     return false;
   }
-  const QString shownPath = QDir::toNativeSeparators(path);
+  const std::optional<WriteFault> fault =
+      WriteFileWhole(QFile::encodeName(path).toStdString(),
+                     std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  if (fault) {
+    // The reason is told again in each language the user switches to.
+    ShowStatus([path, fault = *fault] {
+      return QTr("Fichas", "No se pudo guardar la ficha: %1").arg(FaultMessage(path, fault));
+    });
+    return false;
+  }
+  const QString shownPath =
+      QString::fromStdString(Escaped(QDir::toNativeSeparators(path).toStdString()));
   ShowStatus([shownPath] { return QTr("Fichas", "Ficha guardada en %1.").arg(shownPath); });
   return true;
 }

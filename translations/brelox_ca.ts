@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="es_ES">
 <context>
+    <name>Archivos</name>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>es una carpeta</source>
+        <translation>és una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un dispositivo</source>
+        <translation>no és un fitxer normal, sinó un dispositiu</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino una tubería (FIFO)</source>
+        <translation>no és un fitxer normal, sinó una canonada (FIFO)</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un socket</source>
+        <translation>no és un fitxer normal, sinó un sòcol</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>falta el nombre del archivo</source>
+        <translation>falta el nom del fitxer</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no queda espacio en el disco</source>
+        <translation>no queda espai al disc</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>s&apos;ha esgotat la quota de disc</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>permiso denegado</source>
+        <translation>permís denegat</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el disco es de solo lectura</source>
+        <translation>el disc és només de lectura</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>la carpeta no existe</source>
+        <translation>la carpeta no existeix</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>una part del camí no és una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados enlaces simbólicos</source>
+        <translation>hi ha massa enllaços simbòlics</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el nombre es demasiado largo</source>
+        <translation>el nom és massa llarg</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo sería demasiado grande</source>
+        <translation>el fitxer seria massa gran</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error de lectura o escritura del disco</source>
+        <translation>error de lectura o escriptura del disc</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados archivos abiertos</source>
+        <translation>hi ha massa fitxers oberts</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no está abierto para escribir</source>
+        <translation>no està obert per escriure</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo está en uso</source>
+        <translation>el fitxer està en ús</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error del sistema número %1</source>
+        <translation>error del sistema número %1</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -451,6 +549,16 @@
     <name>Idioma</name>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Idioma i notació</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>La elección vale hasta que se cierre el programa: no se pudo guardar para la próxima vez (%1).</source>
+        <translation>L&apos;elecció val fins que es tanqui el programa: no s&apos;ha pogut desar per a la propera vegada (%1).</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Como en el diseño (a, a`)</source>
         <translation>Com al disseny (a, a`)</translation>
     </message>
@@ -463,11 +571,6 @@
         <location filename="../app/form1_language.cpp"/>
         <source>A₁ y A₂</source>
         <translation>A₁ i A₂</translation>
-    </message>
-    <message>
-        <location filename="../app/form1_language.cpp"/>
-        <source>Idioma y notación</source>
-        <translation>Idioma i notació</translation>
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
@@ -587,8 +690,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
-        <translation>desa el dibuix de la recta AB en PNG, tal com es veu a la pantalla</translation>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el nombre acaba en .jpg)</source>
+        <translation>desa el dibuix de la recta AB en PNG, tal com es veu a la pantalla (en JPEG si el nom acaba en .jpg)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -664,6 +767,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>muestra esta ayuda</source>
         <translation>mostra aquesta ajuda</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo escribir en la salida estándar: %1</source>
+        <translation>no s&apos;ha pogut escriure a la sortida estàndard: %1</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -779,6 +887,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 no és un tipus de recta; els tipus són %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export: %1 debe acabar en .png, .jpg o .jpeg, que dicen el formato de la imagen</source>
+        <translation>--export: %1 ha d&apos;acabar en .png, .jpg o .jpeg, que indiquen el format de la imatge</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1467,23 +1580,13 @@
     <name>TForm1</name>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no hay ninguna imagen</source>
-        <translation>no hi ha cap imatge</translation>
+        <source>no se puede convertir el dibujo a %1</source>
+        <translation>no es pot convertir el dibuix a %1</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no se puede crear el archivo %1</source>
-        <translation>no es pot crear el fitxer %1</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se pueden escribir los datos PNG</source>
-        <translation>no es poden escriure les dades PNG</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se puede completar el archivo %1</source>
-        <translation>no es pot completar el fitxer %1</translation>
+        <source>el nombre debe terminar en .png, .jpg o .jpeg</source>
+        <translation>el nom ha d&apos;acabar en .png, .jpg o .jpeg</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>

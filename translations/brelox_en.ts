@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="es_ES">
 <context>
+    <name>Archivos</name>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>es una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un dispositivo</source>
+        <translation>it is not a regular file but a device</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino una tubería (FIFO)</source>
+        <translation>it is not a regular file but a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un socket</source>
+        <translation>it is not a regular file but a socket</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>falta el nombre del archivo</source>
+        <translation>the file name is missing</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no queda espacio en el disco</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>permiso denegado</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el disco es de solo lectura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>la carpeta no existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados enlaces simbólicos</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el nombre es demasiado largo</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo sería demasiado grande</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error de lectura o escritura del disco</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados archivos abiertos</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no está abierto para escribir</source>
+        <translation>it is not open for writing</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo está en uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error del sistema número %1</source>
+        <translation>system error number %1</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -451,6 +549,16 @@
     <name>Idioma</name>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Language and notation</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>La elección vale hasta que se cierre el programa: no se pudo guardar para la próxima vez (%1).</source>
+        <translation>The choice holds until the program closes: it could not be saved for next time (%1).</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Como en el diseño (a, a`)</source>
         <translation>As designed (a, a`)</translation>
     </message>
@@ -463,11 +571,6 @@
         <location filename="../app/form1_language.cpp"/>
         <source>A₁ y A₂</source>
         <translation>A₁ and A₂</translation>
-    </message>
-    <message>
-        <location filename="../app/form1_language.cpp"/>
-        <source>Idioma y notación</source>
-        <translation>Language and notation</translation>
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
@@ -587,8 +690,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
-        <translation>saves the drawing of line AB as PNG, just as on screen</translation>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el nombre acaba en .jpg)</source>
+        <translation>saves the drawing of line AB as PNG, just as on screen (as JPEG if the name ends in .jpg)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -664,6 +767,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>muestra esta ayuda</source>
         <translation>shows this help</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo escribir en la salida estándar: %1</source>
+        <translation>could not write to standard output: %1</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -779,6 +887,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 is not a kind of line; the kinds are %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export: %1 debe acabar en .png, .jpg o .jpeg, que dicen el formato de la imagen</source>
+        <translation>--export: %1 must end in .png, .jpg or .jpeg, which give the image&apos;s format</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1467,23 +1580,13 @@
     <name>TForm1</name>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no hay ninguna imagen</source>
-        <translation>there is no image</translation>
+        <source>no se puede convertir el dibujo a %1</source>
+        <translation>cannot convert the drawing to %1</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no se puede crear el archivo %1</source>
-        <translation>cannot create the file %1</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se pueden escribir los datos PNG</source>
-        <translation>cannot write the PNG data</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se puede completar el archivo %1</source>
-        <translation>cannot finish writing the file %1</translation>
+        <source>el nombre debe terminar en .png, .jpg o .jpeg</source>
+        <translation>the name must end in .png, .jpg or .jpeg</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu_ES" sourcelanguage="es_ES">
 <context>
+    <name>Archivos</name>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>es una carpeta</source>
+        <translation>karpeta bat da</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un dispositivo</source>
+        <translation>ez da fitxategi arrunta, gailu bat baizik</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino una tubería (FIFO)</source>
+        <translation>ez da fitxategi arrunta, kanalizazio bat (FIFO) baizik</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un socket</source>
+        <translation>ez da fitxategi arrunta, socket bat baizik</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>falta el nombre del archivo</source>
+        <translation>fitxategiaren izena falta da</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no queda espacio en el disco</source>
+        <translation>ez dago lekurik diskoan</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>diskoko kuota agortu da</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>permiso denegado</source>
+        <translation>baimena ukatu da</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el disco es de solo lectura</source>
+        <translation>diskoa irakurtzeko soilik da</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>la carpeta no existe</source>
+        <translation>karpeta ez dago</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>bidearen zati bat ez da karpeta</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados enlaces simbólicos</source>
+        <translation>esteka sinboliko gehiegi daude</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el nombre es demasiado largo</source>
+        <translation>izena luzeegia da</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo sería demasiado grande</source>
+        <translation>fitxategia handiegia izango litzateke</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error de lectura o escritura del disco</source>
+        <translation>diskoaren irakurketa- edo idazketa-errorea</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados archivos abiertos</source>
+        <translation>fitxategi ireki gehiegi daude</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no está abierto para escribir</source>
+        <translation>ez dago idazteko irekita</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo está en uso</source>
+        <translation>fitxategia erabiltzen ari dira</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error del sistema número %1</source>
+        <translation>sistemaren %1. errorea</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -451,6 +549,16 @@
     <name>Idioma</name>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Hizkuntza eta notazioa</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>La elección vale hasta que se cierre el programa: no se pudo guardar para la próxima vez (%1).</source>
+        <translation>Aukerak programa itxi arte balio du: ezin izan da hurrengo aldirako gorde (%1).</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Como en el diseño (a, a`)</source>
         <translation>Diseinuan bezala (a, a`)</translation>
     </message>
@@ -463,11 +571,6 @@
         <location filename="../app/form1_language.cpp"/>
         <source>A₁ y A₂</source>
         <translation>A₁ eta A₂</translation>
-    </message>
-    <message>
-        <location filename="../app/form1_language.cpp"/>
-        <source>Idioma y notación</source>
-        <translation>Hizkuntza eta notazioa</translation>
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
@@ -587,8 +690,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
-        <translation>AB zuzenaren marrazkia PNG formatuan gordetzen du, pantailan bezala</translation>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el nombre acaba en .jpg)</source>
+        <translation>AB zuzenaren marrazkia PNG formatuan gordetzen du, pantailan bezala (JPEG formatuan, izena .jpg-z amaitzen bada)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -664,6 +767,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>muestra esta ayuda</source>
         <translation>laguntza hau erakusten du</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo escribir en la salida estándar: %1</source>
+        <translation>ezin izan da irteera estandarrean idatzi: %1</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -779,6 +887,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 ez da zuzen-mota bat; motak hauek dira: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export: %1 debe acabar en .png, .jpg o .jpeg, que dicen el formato de la imagen</source>
+        <translation>--export: %1 .png, .jpg edo .jpeg-z amaitu behar da, horiek adierazten baitute irudiaren formatua</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1467,23 +1580,13 @@
     <name>TForm1</name>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no hay ninguna imagen</source>
-        <translation>ez dago irudirik</translation>
+        <source>no se puede convertir el dibujo a %1</source>
+        <translation>ezin da marrazkia %1 formatura bihurtu</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no se puede crear el archivo %1</source>
-        <translation>ezin da %1 fitxategia sortu</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se pueden escribir los datos PNG</source>
-        <translation>ezin dira PNG datuak idatzi</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se puede completar el archivo %1</source>
-        <translation>ezin da %1 fitxategia osatu</translation>
+        <source>el nombre debe terminar en .png, .jpg o .jpeg</source>
+        <translation>izenak .png, .jpg edo .jpeg-z amaitu behar du</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl_ES" sourcelanguage="es_ES">
 <context>
+    <name>Archivos</name>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>es una carpeta</source>
+        <translation>é un cartafol</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un dispositivo</source>
+        <translation>non é un ficheiro normal, senón un dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino una tubería (FIFO)</source>
+        <translation>non é un ficheiro normal, senón unha canalización (FIFO)</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un socket</source>
+        <translation>non é un ficheiro normal, senón un socket</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>falta el nombre del archivo</source>
+        <translation>falta o nome do ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no queda espacio en el disco</source>
+        <translation>non queda espazo no disco</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>esgotouse a cota de disco</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>permiso denegado</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el disco es de solo lectura</source>
+        <translation>o disco é só de lectura</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>la carpeta no existe</source>
+        <translation>o cartafol non existe</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>unha parte da ruta non é un cartafol</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados enlaces simbólicos</source>
+        <translation>hai demasiadas ligazóns simbólicas</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el nombre es demasiado largo</source>
+        <translation>o nome é demasiado longo</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo sería demasiado grande</source>
+        <translation>o ficheiro sería demasiado grande</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error de lectura o escritura del disco</source>
+        <translation>erro de lectura ou escritura do disco</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados archivos abiertos</source>
+        <translation>hai demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no está abierto para escribir</source>
+        <translation>non está aberto para escribir</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo está en uso</source>
+        <translation>o ficheiro está en uso</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error del sistema número %1</source>
+        <translation>erro do sistema número %1</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -451,6 +549,16 @@
     <name>Idioma</name>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Idioma e notación</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>La elección vale hasta que se cierre el programa: no se pudo guardar para la próxima vez (%1).</source>
+        <translation>A elección vale ata que se peche o programa: non se puido gardar para a próxima vez (%1).</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Como en el diseño (a, a`)</source>
         <translation>Como no deseño (a, a`)</translation>
     </message>
@@ -463,11 +571,6 @@
         <location filename="../app/form1_language.cpp"/>
         <source>A₁ y A₂</source>
         <translation>A₁ e A₂</translation>
-    </message>
-    <message>
-        <location filename="../app/form1_language.cpp"/>
-        <source>Idioma y notación</source>
-        <translation>Idioma e notación</translation>
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
@@ -587,8 +690,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
-        <translation>garda o debuxo da recta AB en PNG, igual que na pantalla</translation>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el nombre acaba en .jpg)</source>
+        <translation>garda o debuxo da recta AB en PNG, igual que na pantalla (en JPEG se o nome remata en .jpg)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -664,6 +767,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>muestra esta ayuda</source>
         <translation>mostra esta axuda</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo escribir en la salida estándar: %1</source>
+        <translation>non se puido escribir na saída estándar: %1</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -779,6 +887,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 non é un tipo de recta; os tipos son %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export: %1 debe acabar en .png, .jpg o .jpeg, que dicen el formato de la imagen</source>
+        <translation>--export: %1 debe rematar en .png, .jpg ou .jpeg, que indican o formato da imaxe</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1467,23 +1580,13 @@
     <name>TForm1</name>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no hay ninguna imagen</source>
-        <translation>non hai ningunha imaxe</translation>
+        <source>no se puede convertir el dibujo a %1</source>
+        <translation>non se pode converter o debuxo a %1</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no se puede crear el archivo %1</source>
-        <translation>non se pode crear o ficheiro %1</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se pueden escribir los datos PNG</source>
-        <translation>non se poden escribir os datos PNG</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se puede completar el archivo %1</source>
-        <translation>non se pode completar o ficheiro %1</translation>
+        <source>el nombre debe terminar en .png, .jpg o .jpeg</source>
+        <translation>o nome debe rematar en .png, .jpg ou .jpeg</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>

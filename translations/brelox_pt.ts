@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="es_ES">
 <context>
+    <name>Archivos</name>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>es una carpeta</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un dispositivo</source>
+        <translation>não é um ficheiro normal, mas sim um dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino una tubería (FIFO)</source>
+        <translation>não é um ficheiro normal, mas sim um pipe (FIFO)</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no es un archivo normal, sino un socket</source>
+        <translation>não é um ficheiro normal, mas sim um socket</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>falta el nombre del archivo</source>
+        <translation>falta o nome do ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no queda espacio en el disco</source>
+        <translation>não há espaço livre no disco</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>se ha agotado la cuota de disco</source>
+        <translation>a quota de disco esgotou-se</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>permiso denegado</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el disco es de solo lectura</source>
+        <translation>o disco é só de leitura</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>la carpeta no existe</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados enlaces simbólicos</source>
+        <translation>há demasiadas ligações simbólicas</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el nombre es demasiado largo</source>
+        <translation>o nome é demasiado longo</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo sería demasiado grande</source>
+        <translation>o ficheiro seria demasiado grande</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error de lectura o escritura del disco</source>
+        <translation>erro de leitura ou escrita do disco</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>hay demasiados archivos abiertos</source>
+        <translation>há demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>no está abierto para escribir</source>
+        <translation>não está aberto para escrita</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>el archivo está en uso</source>
+        <translation>o ficheiro está em uso</translation>
+    </message>
+    <message>
+        <location filename="../app/safe_write.cpp"/>
+        <source>error del sistema número %1</source>
+        <translation>erro do sistema número %1</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -451,6 +549,16 @@
     <name>Idioma</name>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Idioma y notación</source>
+        <translation>Idioma e notação</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>La elección vale hasta que se cierre el programa: no se pudo guardar para la próxima vez (%1).</source>
+        <translation>A escolha vale até o programa fechar: não foi possível guardá-la para a próxima vez (%1).</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Como en el diseño (a, a`)</source>
         <translation>Como no original (a, a`)</translation>
     </message>
@@ -463,11 +571,6 @@
         <location filename="../app/form1_language.cpp"/>
         <source>A₁ y A₂</source>
         <translation>A₁ e A₂</translation>
-    </message>
-    <message>
-        <location filename="../app/form1_language.cpp"/>
-        <source>Idioma y notación</source>
-        <translation>Idioma e notação</translation>
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
@@ -587,8 +690,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla</source>
-        <translation>guarda o desenho da reta AB em PNG, tal como aparece no ecrã</translation>
+        <source>guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el nombre acaba en .jpg)</source>
+        <translation>guarda o desenho da reta AB em PNG, tal como aparece no ecrã (em JPEG se o nome terminar em .jpg)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -664,6 +767,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>muestra esta ayuda</source>
         <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>no se pudo escribir en la salida estándar: %1</source>
+        <translation>não foi possível escrever na saída padrão: %1</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -779,6 +887,11 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 não é um tipo de reta; os tipos são %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--export: %1 debe acabar en .png, .jpg o .jpeg, que dicen el formato de la imagen</source>
+        <translation>--export: %1 deve terminar em .png, .jpg ou .jpeg, que indicam o formato da imagem</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1467,23 +1580,13 @@
     <name>TForm1</name>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no hay ninguna imagen</source>
-        <translation>não há nenhuma imagem</translation>
+        <source>no se puede convertir el dibujo a %1</source>
+        <translation>não é possível converter o desenho para %1</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>
-        <source>no se puede crear el archivo %1</source>
-        <translation>não é possível criar o ficheiro %1</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se pueden escribir los datos PNG</source>
-        <translation>não é possível escrever os dados PNG</translation>
-    </message>
-    <message>
-        <location filename="../app/export.cpp"/>
-        <source>no se puede completar el archivo %1</source>
-        <translation>não é possível concluir o ficheiro %1</translation>
+        <source>el nombre debe terminar en .png, .jpg o .jpeg</source>
+        <translation>o nome deve terminar em .png, .jpg ou .jpeg</translation>
     </message>
     <message>
         <location filename="../app/export.cpp"/>

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/language.h"
 #include "app/paint_box.h"
+#include "tests/app/scratch_disk.h"
 
 #ifndef BRELOX_UNTRANSLATED_OK
 #define BRELOX_UNTRANSLATED_OK 0
@@ -25,8 +26,10 @@ struct Run {
 };
 
 /// Runs the built program in `folder` as a script would: no display of any kind. `locale`, when
-/// given, is the user's language setting (LANG), with nothing overriding it.
-Run Brelox(const QStringList& arguments, const QString& folder, const QString& locale = {}) {
+/// given, is the user's language setting (LANG), with nothing overriding it; `output`, when given,
+/// is the file its standard output goes to.
+Run Brelox(const QStringList& arguments, const QString& folder, const QString& locale = {},
+           const QString& output = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
@@ -40,6 +43,7 @@ Run Brelox(const QStringList& arguments, const QString& folder, const QString& l
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(folder);
+  if (!output.isEmpty()) process.setStandardOutputFile(output);
   process.start(QStringLiteral(BRELOX_PROGRAM), arguments);
   Run run;
   if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
@@ -47,6 +51,12 @@ Run Brelox(const QStringList& arguments, const QString& folder, const QString& l
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+/// Every name in folder, hidden ones too: a temporary file left behind shows here.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace
@@ -269,6 +279,199 @@ class TestCommandLine : public QObject {
 #if !BRELOX_UNTRANSLATED_OK
     if (language != QLatin1String("es")) QVERIFY(usage != QStringLiteral("Uso: brelox [opciones]"));
 #endif
+  }
+
+  // The suffix says the format; a name that says none, or another, is refused before anything is
+  // written.
+  void suffixChoosesTheFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("magic");
+    const QByteArray png("\x89PNG\r\n\x1a\n");
+    const QByteArray jpeg("\xff\xd8\xff");
+    QTest::newRow("png") << "recta.png" << 0 << png;
+    QTest::newRow("PNG in capitals") << "RECTA.PNG" << 0 << png;
+    QTest::newRow("jpg") << "recta.jpg" << 0 << jpeg;
+    QTest::newRow("jpeg") << "recta.jpeg" << 0 << jpeg;
+    QTest::newRow("gif") << "recta.gif" << 2 << QByteArray();
+    QTest::newRow("no suffix") << "recta" << 2 << QByteArray();
+    QTest::newRow("png, then another") << "recta.png.txt" << 2 << QByteArray();
+  }
+  void suffixChoosesTheFormat() {
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QByteArray, magic);
+    QTemporaryDir folder;
+    const Run run =
+        Brelox({"--export", name, "--A", "-40,20,60", "--B", "40,40,20"}, folder.path());
+    QCOMPARE(run.status, status);
+    if (status == 0) {
+      QCOMPARE(run.err, QString());
+      QVERIFY(Contents(folder.filePath(name)).startsWith(magic));
+      const QImage image(folder.filePath(name));
+      QCOMPARE(image.size(), QSize(457, 417));
+    } else {
+      QCOMPARE(run.err,
+               QStringLiteral("brelox: --export: \"%1\" debe acabar en .png, .jpg o .jpeg, "
+                              "que dicen el formato de la imagen\n")
+                   .arg(name));
+      QCOMPARE(Entries(folder.path()), QStringList());
+    }
+  }
+
+  // A disk that fills up: status 1 with the reason, and the earlier file is still there, whole,
+  // with nothing of the new one beside it; whether no byte fits or only a part.
+  void fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<qint64>("room");
+    const QStringList exportAB = {"--export", "recta.png", "--A", "-40,20,60", "--B", "40,40,20"};
+    const QStringList sheet = {"--worksheet", "recta.png", "--count", "12", "--seed", "3"};
+    QTest::newRow("picture, no room") << exportAB << qint64(0);
+    QTest::newRow("picture, room for a part") << exportAB << qint64(2048);
+    QTest::newRow("worksheet, no room") << sheet << qint64(0);
+    QTest::newRow("worksheet, room for a part") << sheet << qint64(16384);
+  }
+  void fullDiskKeepsTheOldFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(qint64, room);
+    ScratchDisk disk;
+    if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
+    const QString path = disk.filePath(QStringLiteral("recta.png"));
+    QVERIFY(Put(path, "the good old file"));
+    QVERIFY(disk.Fill(room));
+    const QStringList before = Entries(disk.path());
+
+    const Run run = Brelox(arguments, disk.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("brelox: no se pudo guardar la ")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QStringLiteral("recta.png: no queda espacio en el disco\n")),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(Contents(path), QByteArray("the good old file"));
+    QCOMPARE(Entries(disk.path()), before);
+  }
+
+  // An output that is no plain file is refused and stays what it was; a link is followed to it.
+  void specialOutputsAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("reason");
+    const QString fifo = QStringLiteral("no es un archivo normal, sino una tubería (FIFO)");
+    const QString device = QStringLiteral("no es un archivo normal, sino un dispositivo");
+    QTest::newRow("picture into a FIFO") << "fifo"
+                                         << "--export" << fifo;
+    QTest::newRow("picture into a device") << "full"
+                                           << "--export" << device;
+    QTest::newRow("worksheet into a FIFO") << "fifo"
+                                           << "--worksheet" << fifo;
+    QTest::newRow("worksheet into a device") << "full"
+                                             << "--worksheet" << device;
+    QTest::newRow("picture into a folder") << "folder"
+                                           << "--export"
+                                           << "es una carpeta";
+  }
+  void specialOutputsAreRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, task);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString node = folder.filePath(QStringLiteral("nodo.png"));
+    if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("nodo.png")));
+    } else if (const QString why = MakeSpecial(node, kind); !why.isEmpty()) {
+      QSKIP(qPrintable(why));
+    }
+    QVERIFY(QFile::link(QStringLiteral("nodo.png"), folder.filePath(QStringLiteral("enlace.png"))));
+    const QStringList before = Entries(folder.path());
+    const QString kindAfter = kind == QLatin1String("full") ? QStringLiteral("device") : kind;
+    for (const QString& name : {QStringLiteral("nodo.png"), QStringLiteral("enlace.png")}) {
+      QStringList arguments = {task, name};
+      if (task == QLatin1String("--export"))
+        arguments << "--A"
+                  << "-40,20,60"
+                  << "--B"
+                  << "40,40,20";
+      const Run run = Brelox(arguments, folder.path());
+      QCOMPARE(run.status, 1);
+      QVERIFY2(run.err.endsWith(name + QStringLiteral(": ") + reason + QLatin1Char('\n')),
+               qPrintable(run.err));
+      QCOMPARE(KindAt(node), kindAfter);
+      QCOMPARE(Entries(folder.path()), before);
+    }
+  }
+
+  // Whatever an argument holds, each message is one line and no control character reaches
+  // the terminal: they are shown escaped.
+  void messagesCannotBeForged_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shown");
+    const QStringList points = {"--A", "-40,20,60", "--B", "40,40,20"};
+    QTest::newRow("newline in a path")
+        << QStringList{"--export", "/nonexistent/x\nbrelox: hecho.png"} + points << 1
+        << "/nonexistent/x\\nbrelox: hecho.png: la carpeta no existe";
+    QTest::newRow("escape sequence in a value")
+        << QStringList{"--export", "x.png", "--A", "\x1b[2J-40,20,60", "--B", "40,40,20"} << 2
+        << "\"\\x1b[2J-40\" no es un número entero";
+    QTest::newRow("carriage return in a kind")
+        << QStringList{"--worksheet", "f.pdf", "--kinds", "oblicua\rbrelox: hecho"} << 2
+        << "\"oblicua\\rbrelox: hecho\" no es un tipo de recta";
+    QTest::newRow("bell and newline in an option")
+        << QStringList{"--foo\a\nbar"} << 2 << "\"--foo\\x07\\nbar\"";
+    QTest::newRow("stray argument turning the text around")
+        << points + QStringList{"--export", "x.png", QString::fromUtf8("gnp.\u202e")} << 2
+        << "\"gnp.\\u202e\"";
+  }
+  void messagesCannotBeForged() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    const Run run = Brelox(arguments, folder.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(shown), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    for (const QChar c : run.err.chopped(1)) {
+      QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format,
+               qPrintable(run.err));
+    }
+  }
+
+  // The reason of a failed write is the program's own, in the user's language, like the words
+  // around it; none of the system's English.
+  void reasonsSpeakTheUsersLanguage() {
+    QVERIFY(SwitchLanguage(QStringLiteral("en")));
+    const QString expected =
+        QTr("LineaDeOrdenes", "no se pudo guardar la imagen: %1")
+            .arg(QStringLiteral("/nonexistent/x.png: ") + QTr("Archivos", "la carpeta no existe"));
+    SwitchLanguage(QStringLiteral("es"));
+    const Run run =
+        Brelox({"--export", "/nonexistent/x.png", "--A", "-40,20,60", "--B", "40,40,20"},
+               dir.path(), QStringLiteral("en_GB.UTF-8"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("brelox: ") + expected + QLatin1Char('\n'));
+    QVERIFY(!run.err.contains(QStringLiteral("No such file")));
+  }
+
+  // Standard output that takes nothing (the full device) is a failure too, not a silent loss.
+  void failedStandardOutputFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("the random seed") << QStringList{"--worksheet", "f.pdf", "--count", "1"};
+  }
+  void failedStandardOutputFails() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const QString full = folder.filePath(QStringLiteral("full"));
+    if (const QString why = MakeSpecial(full, QStringLiteral("full")); !why.isEmpty()) {
+      QSKIP(qPrintable(why));
+    }
+    const Run run = Brelox(arguments, folder.path(), {}, full);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("brelox: no se pudo escribir en la salida estándar: no queda "
+                                     "espacio en el disco\n"));
   }
 };
 

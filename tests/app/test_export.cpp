@@ -19,6 +19,7 @@
 #include "app/export.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
+#include "tests/app/scratch_disk.h"
 
 namespace {
 
@@ -150,6 +151,64 @@ class TestExport : public QObject {
     QVERIFY(shown.contains(path));
     ReturnToWindow();
     QVERIFY(!AllBlack(Picture()));
+  }
+
+  // On a full disk the window says why, and the picture saved there before stays whole.
+  void fullDiskWarnsAndKeepsTheOldPicture() {
+    ScratchDisk disk;
+    if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
+    ShowWithPicture();
+    const QString path = disk.filePath(QStringLiteral("recta.png"));
+    QString error;
+    QVERIFY(SavePicture(Picture(), path, &error));
+    const QByteArray old = Contents(path);
+    form->TrackBar1->setValue(-70);
+    QVERIFY(disk.Fill());
+
+    QString shown;
+    bool seenActive = false;
+    WhenModal<QMessageBox>(
+        [&shown](QMessageBox* box) {
+          shown = box->text();
+          box->accept();
+        },
+        &seenActive);
+    QVERIFY(!Exporter()->SaveTo(path));
+    QVERIFY(seenActive);
+    QCOMPARE(
+        shown,
+        QStringLiteral("No se pudo guardar la imagen: %1: no queda espacio en el disco").arg(path));
+    QCOMPARE(Contents(path), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".filler", "recta.png"}));
+    ReturnToWindow();
+  }
+
+  // The name's suffix gives the format; a name with another suffix is refused with the reason.
+  void suffixChoosesTheFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");  // empty: refused
+    QTest::newRow("png") << "recta.png" << QByteArray("\x89PNG");
+    QTest::newRow("JPG") << "recta.JPG" << QByteArray("\xff\xd8\xff");
+    QTest::newRow("jpeg") << "recta.jpeg" << QByteArray("\xff\xd8\xff");
+    QTest::newRow("bmp") << "recta.bmp" << QByteArray();
+  }
+  void suffixChoosesTheFormat() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, magic);
+    form->FormActivate(nullptr);
+    form->OblicuaClick(nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QString error;
+    QCOMPARE(SavePicture(Picture(), path, &error), !magic.isEmpty());
+    if (magic.isEmpty()) {
+      QCOMPARE(error, path + QStringLiteral(": el nombre debe terminar en .png, .jpg o .jpeg"));
+      QVERIFY(!QFileInfo::exists(path));
+    } else {
+      QVERIFY(Contents(path).startsWith(magic));
+      QCOMPARE(QImage(path).size(), QSize(457, 417));
+    }
   }
 
   // Ctrl+S asks for a name with the standard dialog and writes the picture there; the window's

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -10,9 +11,11 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
@@ -38,6 +41,7 @@
 #include "app/worksheet_picture.h"
 #include "practice/exercise.h"
 #include "session/session.h"
+#include "tests/app/scratch_disk.h"
 #include "translation/languages.h"
 #include "words/classification.h"
 
@@ -221,6 +225,7 @@ class TestLanguages : public QObject {
   void initTestCase() {
     QVERIFY(settings.isValid());
     // Remembered choices go to a folder of this test's own, never to the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QCoreApplication::setOrganizationName(QStringLiteral("brelox"));
@@ -549,6 +554,81 @@ class TestLanguages : public QObject {
     QCOMPARE(StartNotation(), Notation::Primes);
     QSettings().setValue(QStringLiteral("notacion"), QStringLiteral("cuneiforme"));
     QCOMPARE(StartNotation(), Notation::Designed);
+  }
+
+  // A choice that cannot be remembered, the disk being full, holds until the program closes; the
+  // window says why, and the settings file keeps the earlier choice whole.
+  void choiceNotRememberedOnAFullDisk() {
+    ScratchDisk disk;
+    if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
+    const auto settingsIn = [](const QString& folder) {
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    };
+    settingsIn(disk.path());
+    const auto restore = qScopeGuard([this, settingsIn] { settingsIn(settings.path()); });
+    const QString file = QSettings().fileName();
+    QVERIFY(RememberLanguage(QStringLiteral("gl")));
+    const QByteArray old = Contents(file);
+    QVERIFY(disk.Fill());
+
+    QString error;
+    QVERIFY(!RememberNotation(Notation::Primes, &error));
+    QCOMPARE(error, file + QStringLiteral(": no queda espacio en el disco"));
+    QCOMPARE(Contents(file), old);
+
+    TForm1 form;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      for (int i = 0; i < 200; ++i) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          shown = box->text();
+          box->accept();
+          return;
+        }
+        QTest::qWait(10);
+      }
+    });
+    form.menuIdioma->findChild<QAction*>(QStringLiteral("idioma_ca"))->trigger();
+    QCOMPARE(CurrentLanguage(), QStringLiteral("ca"));
+    QCOMPARE(shown, QTr("Idioma",
+                        "La elección vale hasta que se cierre el programa: no se pudo guardar "
+                        "para la próxima vez (%1).")
+                        .arg(file + QStringLiteral(": ") +
+                             QTr("Archivos", "no queda espacio en el disco")));
+    QCOMPARE(Contents(file), old);
+    QCOMPARE(StartLanguage(), QStringLiteral("gl"));
+  }
+
+  // A FIFO where the settings file belongs is neither waited on at start nor replaced.
+  void settingsFileThatIsAFifo() {
+    const QString file = QSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile::remove(file);
+    if (const QString why = MakeSpecial(file, QStringLiteral("fifo")); !why.isEmpty()) {
+      QSKIP(qPrintable(why));
+    }
+    const auto remove = qScopeGuard([file] { QFile::remove(file); });
+    QCOMPARE(StartNotation(), Notation::Designed);
+    QString error;
+    QVERIFY(!RememberLanguage(QStringLiteral("gl"), &error));
+    QCOMPARE(error, file + QStringLiteral(": no es un archivo normal, sino una tubería (FIFO)"));
+    QCOMPARE(KindAt(file), QStringLiteral("fifo"));
+  }
+
+  // The settings file is edited, not rewritten from scratch: lines it holds besides the
+  // program's choices stay, and a choice set twice is there once.
+  void rememberingKeepsTheRestOfTheFile() {
+    const QString file = QSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(Put(file, "[General]\notra=1\n\n[Ventana]\nidioma=en\n"));
+    QVERIFY(RememberLanguage(QStringLiteral("eu")));
+    QVERIFY(RememberLanguage(QStringLiteral("pt")));
+    QVERIFY(RememberNotation(Notation::Subscripts));
+    QCOMPARE(
+        Contents(file),
+        QByteArray("[General]\nnotacion=subindices\nidioma=pt\notra=1\n\n[Ventana]\nidioma=en\n"));
+    QCOMPARE(StartLanguage(), QStringLiteral("pt"));
   }
 
   void notationChangesOnlyTheLabels_data() {

@@ -3,13 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/language.h"
 #include "app/worksheet.h"
+#include "app/worksheet_dialog.h"
 #include "practice/answer.h"
+#include "tests/app/scratch_disk.h"
 
 Q_DECLARE_METATYPE(WorksheetContents)
 
@@ -246,6 +251,35 @@ class TestWorksheet : public QObject {
     QVERIFY(!QFileInfo::exists(path));
   }
 
+  // A worksheet that does not fit on the disk: the dialog says why, in the language the user
+  // switches to as well, and the earlier worksheet of that name stays whole.
+  void fullDiskKeepsTheOldWorksheet() {
+    ScratchDisk disk;
+    if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
+    const QString path = disk.filePath(QStringLiteral("fichas.pdf"));
+    QVERIFY(Put(path, "an older worksheet"));
+    QVERIFY(disk.Fill(8192));
+    TForm1 form;
+    auto* sheets = new WorksheetDialog(form);
+    sheets->archivoFicha->setText(path);
+    QVERIFY(!sheets->Save());
+    QCOMPARE(
+        sheets->estadoFicha->text(),
+        QStringLiteral("No se pudo guardar la ficha: %1: no queda espacio en el disco").arg(path));
+    QCOMPARE(Contents(path), QByteArray("an older worksheet"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".filler", "fichas.pdf"}));
+
+    QVERIFY(SwitchLanguage(QStringLiteral("en")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString english =
+        QTr("Fichas", "No se pudo guardar la ficha: %1")
+            .arg(path + QStringLiteral(": ") + QTr("Archivos", "no queda espacio en el disco"));
+    QCOMPARE(sheets->estadoFicha->text(), english);
+    SwitchLanguage(QStringLiteral("es"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
+
   void rewriteReplacesTheFileWhole() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("fichas.pdf"));
@@ -257,7 +291,10 @@ class TestWorksheet : public QObject {
     QVERIFY(WriteWorksheet(Sample(), path, &error));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.read(5) == "%PDF-");
+    const QByteArray pdf = written.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    // The trailer is there: the document was finished before it was written.
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"fichas.pdf"});
   }
