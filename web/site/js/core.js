@@ -55,6 +55,10 @@ class Core {
     // The copy and its refreshed part live in the module's memory: one view serves every frame.
     this.image = ImageOf(c.picture(), this.width, this.height);
     this.refreshedPart = c.pictureRefreshed();
+    this.deviceRefreshedPart = c.devicePictureRefreshed();
+    // A slider's limits never change: only its position is asked for on every step.
+    this.limits = List(7, (track) => ({ minimum: c.trackBarMinimum(track),
+                                         maximum: c.trackBarMaximum(track) }));
     this.practice = new PracticeCore(c, this.width, this.height);
     this.view3d = new View3DCore(c);
   }
@@ -79,12 +83,10 @@ class Core {
   loadLine(values) { this.c.loadLine(...values); }
   showHelp() { this.c.showHelp(); }
 
+  /** Slider 1..6 as {minimum, maximum, position}. */
   trackBar(track) {
-    return {
-      minimum: this.c.trackBarMinimum(track),
-      maximum: this.c.trackBarMaximum(track),
-      position: this.c.trackBarPosition(track),
-    };
+    const limits = this.limits[track] ?? { minimum: 0, maximum: 0 };
+    return { ...limits, position: this.c.trackBarPosition(track) };
   }
 
   /** The line as the user gives it: abscissa, depth and height of A, then of B. */
@@ -123,7 +125,7 @@ class Core {
   }
 
   /** The part of the device picture the last call refreshed: {left, top, width, height}. */
-  deviceRefreshed() { return Rect(this.c.devicePictureRefreshed()); }
+  deviceRefreshed() { return Rect(this.deviceRefreshedPart); }
 }
 
 /** Practice: exercises made from a kind and a seed, answers read whole and checked. */
