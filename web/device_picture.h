@@ -1,16 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "graphics/canvas.h"
 #include "session/session.h"
 
-// The picture in the screen's own pixels, for a page whose canvas holds more (or fewer) device
-// pixels than the picture has: the session's picture gets a finer twin (see SetPictureScale)
-// and the twin is resampled once, in exact area weights, to the canvas's device pixels. The
-// page asks for it through the entry points of device_picture.cpp.
+/// The picture in the screen's own pixels, for a page whose canvas holds more (or fewer) device
+/// pixels than the picture has: the session's picture gets a finer twin (see SetPictureScale)
+/// and the twin is resampled once, in exact area weights, to the canvas's device pixels.
+class DevicePicture {
+ public:
+  /// The device picture of `session`'s picture, which must outlive it; off until SetSize.
+  explicit DevicePicture(Session& session) : session_(session) {}
 
-/// Binds the device picture to the page's session; its picture is the one resampled.
-void AttachDevicePicture(Session& session);
-/// Brings the device picture up to date after a call that drew; `changed` is the part of the
-/// session's picture that the call changed (the picture's own dirty rectangle).
-void RefreshDevicePicture(const PixelRect& changed);
+  /// The canvas's size in device pixels. The picture's own size (457 x 417) turns the device
+  /// picture off; any other size resamples the picture to it, from a twin of the scale the
+  /// ratio asks. Returns true while a device picture is kept.
+  bool SetSize(int width, int height);
+  /// Brings the device picture up to date after a call that drew; `changed` is the part of the
+  /// session's picture that the call changed (the picture's own dirty rectangle).
+  void Refresh(const PixelRect& changed);
+
+  /// R, G, B, A bytes, row after row; null while there is no device picture.
+  const std::uint8_t* Bytes() const;
+  std::size_t ByteCount() const { return rgba_.size() * 4; }
+  /// Left, top, width and height of the part the last call refreshed.
+  const std::int32_t* Refreshed() const { return refreshed_.data(); }
+
+ private:
+  void Resample(bool whole);
+
+  Session& session_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> rgba_;  // empty while the canvas holds the picture's own pixels
+  PixelRect changed_;  // picture pixels changed since the last refresh, without a twin
+  std::array<std::int32_t, 4> refreshed_{};
+};

@@ -53,44 +53,29 @@ function Reference(page, code, { points = null, exercise = null } = {}) {
   return page.evaluate(async ({ code, pairs, points, exercise }) => {
     const { default: BreloxModule } = await import('/brelox.js');
     const m = await BreloxModule();
-    const encoder = new TextEncoder();
-    const text = (value) => {
-      const bytes = encoder.encode(value);
-      const at = m._malloc(bytes.length + 1);
-      m.HEAPU8.set(bytes, at);
-      m.HEAPU8[at + bytes.length] = 0;
-      return at;
-    };
-    const read = (pointer) => m.UTF8ToString(pointer);
-    m._BreloxStart();
-    if (points) m._BreloxLoadLine(...points);
-    if (!m._BreloxSetLanguage(text(code))) throw new Error(`no language ${code}`);
+    const c = new m.BreloxCore();
+    if (points) c.loadLine(...points);
+    if (!c.setLanguage(code)) throw new Error(`no language ${code}`);
     const captions = {};
-    for (let i = 0; i < m._BreloxCaptionCount(); ++i) {
-      captions[read(m._BreloxCaptionName(i))] = read(m._BreloxCaptionText(i));
-    }
-    const panel = (n) => Array.from({ length: m._BreloxPanelLineCount(n) },
-                                    (_, i) => read(m._BreloxPanelLine(n, i))).join('\n');
+    for (let i = 0; i < c.captionCount(); ++i) captions[c.captionName(i)] = c.captionText(i);
+    const panel = (n) => Array.from({ length: c.panelLineCount(n) },
+                                    (_, i) => c.panelLine(n, i)).join('\n');
     const practice = [];
     if (exercise) {
-      m._BreloxPracticeNew(exercise.kind, exercise.seed);
-      exercise.inputs.forEach((value, i) => {
-        m.stringToUTF8(value, m._BreloxPracticeInput(i), m._BreloxPracticeInputBytes());
-      });
-      m._BreloxPracticeCheck(exercise.name, 0);
+      c.practiceNew(exercise.kind, exercise.seed);
+      c.practiceCheck(exercise.name, false, ...exercise.inputs);
       for (let i = 0; i < 4; ++i) {
-        const mark = m._BreloxPracticeVerdictRight(i) ? '✔' : '✘';
-        practice.push(`${mark} ${read(m._BreloxPracticeVerdict(i))}`);
+        practice.push(`${c.practiceVerdictRight(i) ? '✔' : '✘'} ${c.practiceVerdict(i)}`);
       }
-      const count = m._BreloxPracticeSolutionCount();
-      for (let i = 0; i < count; ++i) practice.push(read(m._BreloxPracticeSolutionLine(i)));
+      const count = c.practiceSolutionCount();
+      for (let i = 0; i < count; ++i) practice.push(c.practiceSolutionLine(i));
     }
     return {
       practice,
-      translations: pairs.map(([context, source]) => read(m._BreloxTr(text(context), text(source)))),
+      translations: pairs.map(([context, source]) => c.tr(context, source)),
       fromCore: {
-        ...captions, readout: read(m._BreloxReadout()), Memo1: panel(1), Memo2: panel(2),
-        explicacion: read(m._BreloxView3DExplanation()),
+        ...captions, readout: c.readout(), Memo1: panel(1), Memo2: panel(2),
+        explicacion: c.view3DExplanation(),
       },
     };
   }, { code, pairs: kMarked, points, exercise });

@@ -101,6 +101,42 @@ test('answers are checked item by item and scored; what cannot be read is not co
   await context.close();
 });
 
+test('long answers and a zero byte are read whole: judged on all they hold, or refused', async () => {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
+    contextOptions: { viewport: { width: 1280, height: 800 } },
+  });
+  await OpenPractice(page, kOblicua);
+  const right = { name: 'OBLICUA', h: '80, 30', v: '-10, 60', quadrants: 'II, I y IV' };
+  // Each refused answer would be right if read only up to a zero byte or a buffer's end.
+  const refused = [
+    ['300 characters, a word after the blanks', { h: `80, 30${' '.repeat(293)}x` },
+     ['', 'En la traza horizontal «x» no es un número entero.', '', '']],
+    ['5 000 characters, a third number after the blanks', { v: `-10, 60${' '.repeat(4992)}0` },
+     ['', '', 'Escriba la traza vertical con dos números: abscisa y cota, por ejemplo 80, 50.',
+      '']],
+    ['a zero byte inside a number', { h: '80, 30\u0000x' },
+     ['', 'En la traza horizontal «30\u0000x» no es un número entero.', '', '']],
+  ];
+  for (const [what, change, notices] of refused) {
+    const answer = { ...right, ...change };
+    await Answer(page, answer);
+    assert.equal((await page.inputValue('#respuestaTrazaH')).length, answer.h.length, what);
+    assert.deepEqual(await Notices(page), notices, what);
+    assert.deepEqual(await Verdict(page), [], what);
+    assert.equal(await Score(page), 'Aciertos: 0 · Fallos: 0 · Racha: 0', what);
+  }
+
+  // Read whole, these are right; cut at 256 bytes, the first would lack its depth and the
+  // second its quadrants.
+  await Answer(page, { ...right, h: `80,${' '.repeat(295)}30`,
+                       quadrants: `${' '.repeat(4990)}II, I y IV` });
+  assert.deepEqual(await Notices(page), ['', '', '', '']);
+  assert.deepEqual((await Verdict(page)).map((item) => item[0]), ['✔', '✔', '✔', '✔']);
+  assert.equal(await Score(page), 'Aciertos: 1 · Fallos: 0 · Racha: 1');
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
+
 test('in Dibujo mode the exercise shows its own picture and the main one stays', async () => {
   const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
     contextOptions: { viewport: { width: 1280, height: 800 } },

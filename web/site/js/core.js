@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core compiled to WebAssembly, seen from the page: the window's state, its captions and
-// its picture. Every rule of the line lives behind these calls.
+// its picture, practice and the 3D view. Every rule of the line lives behind these calls, and
+// this is the only module that touches the WebAssembly module: through its one object,
+// BreloxCore. Texts go in and come out whole, as JavaScript strings; pictures come out as
+// ImageData over the module's memory, which never grows.
 
 import BreloxModule from '../brelox.js';
 
@@ -24,119 +27,182 @@ export function arg(text, ...values) {
 
 /** Loads the core and runs the window's activation. */
 export async function LoadCore() {
-  const module = await BreloxModule();
-  module._BreloxStart();
-  const core = new Core(module);
+  const core = new Core(await BreloxModule());
   translate = (context, source) => core.translate(context, source);
   return core;
 }
 
+/** A list of `count` items, item i given by `item(i)`. */
+function List(count, item) { return Array.from({ length: count }, (_, i) => item(i)); }
+
+/** Bytes of a typed array from the core as ImageData of width x height, sharing the memory. */
+function ImageOf(bytes, width, height) {
+  return new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), width,
+                       height);
+}
+
+/** A refreshed part as the core gives it (left, top, width, height) as an object. */
+function Rect([left, top, width, height]) { return { left, top, width, height }; }
+
 class Core {
   constructor(module) {
-    this.m = module;
-    this.width = module._BreloxPictureWidth();
-    this.height = module._BreloxPictureHeight();
-    this.captionNames = [];
-    for (let i = 0; i < module._BreloxCaptionCount(); ++i) {
-      this.captionNames.push(module.UTF8ToString(module._BreloxCaptionName(i)));
-    }
-    // The copy lives in the module's memory, which never grows: one view serves every frame.
-    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, module._BreloxPicture(),
-                                        this.width * this.height * 4);
-    this.image = new ImageData(bytes, this.width, this.height);
+    // One object for the page's life: its memory is never given back.
+    const c = new module.BreloxCore();
+    this.c = c;
+    this.width = c.pictureWidth();
+    this.height = c.pictureHeight();
+    this.captionNames = List(c.captionCount(), (i) => c.captionName(i));
+    // The copy and its refreshed part live in the module's memory: one view serves every frame.
+    this.image = ImageOf(c.picture(), this.width, this.height);
+    this.refreshedPart = c.pictureRefreshed();
+    this.deviceRefreshedPart = c.devicePictureRefreshed();
+    // A slider's limits never change: only its position is asked for on every step.
+    this.limits = List(7, (track) => ({ minimum: c.trackBarMinimum(track),
+                                         maximum: c.trackBarMaximum(track) }));
+    this.practice = new PracticeCore(c, this.width, this.height);
+    this.view3d = new View3DCore(c);
   }
 
-  /** Calls `use` with a copy of each text in the module's memory, as UTF-8 ending in zero. */
-  withStrings(texts, use) {
-    const encoder = new TextEncoder();
-    const pointers = texts.map((text) => {
-      const bytes = encoder.encode(text);
-      const pointer = this.m._malloc(bytes.length + 1);
-      this.m.HEAPU8.set(bytes, pointer);
-      this.m.HEAPU8[pointer + bytes.length] = 0;
-      return pointer;
-    });
-    try {
-      return use(...pointers);
-    } finally {
-      pointers.forEach((pointer) => this.m._free(pointer));
-    }
-  }
-
-  translate(context, source) {
-    return this.withStrings([context, source],
-                            (c, s) => this.m.UTF8ToString(this.m._BreloxTr(c, s)));
-  }
+  translate(context, source) { return this.c.tr(context, source); }
 
   /** The six languages, Spanish first, as {code, name}: the name in the language itself. */
   languages() {
-    const list = [];
-    for (let i = 0; i < this.m._BreloxLanguageCount(); ++i) {
-      list.push({ code: this.m.UTF8ToString(this.m._BreloxLanguageCode(i)),
-                  name: this.m.UTF8ToString(this.m._BreloxLanguageName(i)) });
-    }
-    return list;
+    return List(this.c.languageCount(),
+                (i) => ({ code: this.c.languageCode(i), name: this.c.languageName(i) }));
   }
 
   /** Makes every text answer in the language `code`; false, changing nothing, if unknown. */
-  setLanguage(code) { return this.withStrings([code], (c) => this.m._BreloxSetLanguage(c) !== 0); }
+  setLanguage(code) { return this.c.setLanguage(code); }
 
   /** Letters the projections as `key` says: diseno, primas or subindices; false if unknown. */
-  setNotation(key) { return this.withStrings([key], (k) => this.m._BreloxSetNotation(k) !== 0); }
+  setNotation(key) { return this.c.setNotation(key); }
 
-  setTrackBar(track, position) { this.m._BreloxSetTrackBar(track, position); }
-  loadExample(index) { this.m._BreloxLoadExample(index); }
+  setTrackBar(track, position) { this.c.setTrackBar(track, position); }
+  loadExample(index) { this.c.loadExample(index); }
   /** Places A and B: [abscissa, depth, height of A, then of B]. */
-  loadLine(values) { this.m._BreloxLoadLine(...values); }
-  showHelp() { this.m._BreloxShowHelp(); }
+  loadLine(values) { this.c.loadLine(...values); }
+  showHelp() { this.c.showHelp(); }
 
+  /** Slider 1..6 as {minimum, maximum, position}. */
   trackBar(track) {
-    return {
-      minimum: this.m._BreloxTrackBarMinimum(track),
-      maximum: this.m._BreloxTrackBarMaximum(track),
-      position: this.m._BreloxTrackBarPosition(track),
-    };
+    const limits = this.limits[track] ?? { minimum: 0, maximum: 0 };
+    return { ...limits, position: this.c.trackBarPosition(track) };
   }
 
   /** The line as the user gives it: abscissa, depth and height of A, then of B. */
-  points() {
-    const values = [];
-    for (let i = 0; i < 6; ++i) values.push(this.m._BreloxPoint(i));
-    return values;
-  }
+  points() { return List(6, (i) => this.c.point(i)); }
 
   /** True once the line has been computed at least once. */
-  hasLine() { return this.m._BreloxRecomputations() > 0; }
+  hasLine() { return this.c.recomputations() > 0; }
 
   /** The captions changed since the last call, as [control name, text] pairs. */
   takeChangedCaptions() {
-    const mask = this.m._BreloxTakeChangedCaptions() >>> 0;
+    const mask = this.c.takeChangedCaptions() >>> 0;
     const changed = [];
     for (let i = 0; i < this.captionNames.length; ++i) {
-      if (mask & (1 << i)) {
-        changed.push([this.captionNames[i], this.m.UTF8ToString(this.m._BreloxCaptionText(i))]);
-      }
+      if (mask & (1 << i)) changed.push([this.captionNames[i], this.c.captionText(i)]);
     }
     return changed;
   }
 
-  introVisible() { return this.m._BreloxIntroVisible() !== 0; }
-  helpVisible() { return this.m._BreloxHelpVisible() !== 0; }
+  introVisible() { return this.c.introVisible(); }
+  helpVisible() { return this.c.helpVisible(); }
 
   /** The lines of panel 1 (introduction) or 2 (help). */
-  panelLines(panel) {
-    const lines = [];
-    const count = this.m._BreloxPanelLineCount(panel);
-    for (let i = 0; i < count; ++i) lines.push(this.m.UTF8ToString(this.m._BreloxPanelLine(panel, i)));
-    return lines;
-  }
+  panelLines(panel) { return List(this.c.panelLineCount(panel), (i) => this.c.panelLine(panel, i)); }
 
-  readout() { return this.m.UTF8ToString(this.m._BreloxReadout()); }
+  readout() { return this.c.readout(); }
 
   /** The part of the picture the last call refreshed: {left, top, width, height}. */
-  refreshed() {
-    const at = this.m._BreloxPictureRefreshed() >> 2;
-    const heap = this.m.HEAP32;
-    return { left: heap[at], top: heap[at + 1], width: heap[at + 2], height: heap[at + 3] };
+  refreshed() { return Rect(this.refreshedPart); }
+
+  /**
+   * The canvas's size in device pixels: the picture resampled to it, as ImageData that later
+   * calls keep up to date; null at the picture's own size, which the canvas then shows as is.
+   */
+  setDeviceSize(width, height) {
+    return this.c.setDeviceSize(width, height) ? ImageOf(this.c.devicePicture(), width, height) : null;
   }
+
+  /** The part of the device picture the last call refreshed: {left, top, width, height}. */
+  deviceRefreshed() { return Rect(this.deviceRefreshedPart); }
+}
+
+/** Practice: exercises made from a kind and a seed, answers read whole and checked. */
+class PracticeCore {
+  constructor(c, width, height) {
+    this.c = c;
+    // The exercise's picture keeps its place in the module's memory.
+    this.image = ImageOf(c.practicePicture(), width, height);
+  }
+
+  /** The kinds a student chooses from, as a student reads them; "cualquiera" last. */
+  kinds() { return List(this.c.practiceKindCount(), (i) => this.c.practiceKindLabel(i)); }
+  /** The line names a student chooses from. */
+  names() { return List(this.c.practiceNameCount(), (i) => this.c.practiceName(i)); }
+
+  /** A new exercise of a kind (an index of kinds()) from a seed; the last check is forgotten. */
+  newExercise(kind, seed) { this.c.practiceNew(kind, seed); }
+  /** The exercise's A and B: abscissa, depth and height of each. */
+  points() { return List(6, (i) => this.c.practicePoint(i)); }
+  /** The exercise's picture, drawn anew after every newExercise or redraw. */
+  picture() { return this.image; }
+
+  /**
+   * Checks an answer: name (an index of names(), -1 for none), whether it was read from the
+   * picture, and the typed trace H, trace V and quadrants, each handed over whole. 0 when
+   * something could not be read (messages() says what), 1 when counted, 2 when not counted.
+   */
+  check(name, picture, [traceH, traceV, quadrants]) {
+    return this.c.practiceCheck(name, picture, traceH, traceV, quadrants);
+  }
+
+  /** What could not be read at the last check: name, trace H, trace V, quadrants ('' if read). */
+  messages() { return List(4, (i) => this.c.practiceMessage(i)); }
+  /** The last check item by item (name, trace H, trace V, quadrants) as {right, text}. */
+  verdict() {
+    return List(4, (i) => ({ right: this.c.practiceVerdictRight(i), text: this.c.practiceVerdict(i) }));
+  }
+  /** The solution's lines; asking for them settles the exercise, which then no longer counts. */
+  solution() {
+    return List(this.c.practiceSolutionCount(), (i) => this.c.practiceSolutionLine(i));
+  }
+  /** The visit's score: {right, wrong, streak}. */
+  score() {
+    const [right, wrong, streak] = List(3, (i) => this.c.practiceScore(i));
+    return { right, wrong, streak };
+  }
+
+  /** Words the last check again in the page's language and redraws in the current lettering. */
+  retranslate() {
+    this.c.practiceRetranslate();
+    this.c.practiceRedraw();
+  }
+}
+
+/** The 3D view of the window's line: the camera, the fold and the view drawn at any size. */
+class View3DCore {
+  constructor(c) {
+    this.c = c;
+    this.maxWidth = c.view3DMaxWidth();
+    this.maxHeight = c.view3DMaxHeight();
+  }
+
+  /** The view drawn at width x height pixels (kept within the largest size), as ImageData. */
+  render(width, height) {
+    const bytes = this.c.view3DRender(width, height);
+    return ImageOf(bytes, this.c.view3DWidth(), this.c.view3DHeight());
+  }
+
+  /** A drag by (dx, dy) pixels turns the camera. */
+  drag(dx, dy) { this.c.view3DDrag(dx, dy); }
+  /** One arrow key: 0 left, 1 right, 2 up, 3 down. */
+  key(key) { this.c.view3DKey(key); }
+  /** The camera back where the view opens; the fold stays. */
+  reset() { this.c.view3DReset(); }
+  /** The fold of the horizontal plane in degrees, kept within 0..90. */
+  setFold(degrees) { this.c.view3DSetFold(degrees); }
+  fold() { return this.c.view3DFold(); }
+  /** Which stretches of the line are seen and which hidden, in sentences. */
+  explanation() { return this.c.view3DExplanation(); }
 }

@@ -56,18 +56,14 @@ export class DevicePixels {
     const size = `${width}x${height}`;
     if (size === this.size) return;
     this.size = size;
-    const m = this.core.m;
     const wasActive = this.active;
-    this.active = m._BreloxSetDeviceSize(width, height) !== 0;
+    this.image = this.core.setDeviceSize(width, height);
+    this.active = this.image !== null;
     if (this.active) {
-      const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._BreloxDevicePicture(),
-                                          width * height * 4);
-      this.image = new ImageData(bytes, width, height);
       this.canvas.width = width;
       this.canvas.height = height;
       this.context.putImageData(this.image, 0, 0);
     } else if (wasActive) {
-      this.image = null;
       this.canvas.width = this.core.width;
       this.canvas.height = this.core.height;
       this.context.putImageData(this.core.image, 0, 0);
@@ -77,9 +73,7 @@ export class DevicePixels {
 
   /** Puts on the canvas the part of the device picture the core's last call refreshed. */
   draw() {
-    const m = this.core.m;
-    const at = m._BreloxDevicePictureRefreshed() >> 2;
-    const [left, top, width, height] = m.HEAP32.subarray(at, at + 4);
+    const { left, top, width, height } = this.core.deviceRefreshed();
     if (width <= 0 || height <= 0) return;
     this.context.putImageData(this.image, 0, 0, left, top, width, height);
   }

@@ -17,8 +17,8 @@ export class Practice {
    * @param {() => void} changed called after the solution placed its line in the main picture
    */
   constructor(doc, core, changed) {
-    this.m = core.m;
     this.core = core;
+    this.practice = core.practice;
     this.changed = changed;
     const get = (id) => doc.getElementById(id);
     this.open = get('BotonPracticar');
@@ -37,14 +37,9 @@ export class Practice {
     this.doc = doc;
     this.result = 0;  // what the last check returned: 0 nothing checked, 1 counted, 2 not counted
 
-    for (let kind = 0; kind < this.m._BreloxPracticeKindCount(); ++kind) {
-      this.kind.append(new Option(this.text(this.m._BreloxPracticeKindLabel(kind)), String(kind)));
-    }
+    this.practice.kinds().forEach((label, kind) => this.kind.append(new Option(label, String(kind))));
     this.kind.value = String(kAnyKind);
-    for (let i = 0; i < this.m._BreloxPracticeNameCount(); ++i) {
-      const name = this.text(this.m._BreloxPracticeName(i));
-      this.name.append(new Option(name, String(i)));
-    }
+    this.practice.names().forEach((name, i) => this.name.append(new Option(name, String(i))));
     this.seed.max = String(kMaxSeed);
     this.seed.value = String(this.randomSeed());
 
@@ -70,28 +65,17 @@ export class Practice {
     get('verSolucion').addEventListener('click', () => this.showSolution());
   }
 
-  text(pointer) { return this.m.UTF8ToString(pointer); }
-
-  writeSolution() {
-    const lines = [];
-    const count = this.m._BreloxPracticeSolutionCount();
-    for (let i = 0; i < count; ++i) lines.push(this.text(this.m._BreloxPracticeSolutionLine(i)));
-    this.solution.textContent = lines.join('\n');
-  }
+  writeSolution() { this.solution.textContent = this.practice.solution().join('\n'); }
 
   /**
    * Words every text of the panel again in the page's language, and draws the exercise's
    * picture again in the current lettering; nothing is checked or counted again.
    */
   retranslate() {
-    [...this.kind.options].forEach((option, kind) => {
-      option.text = this.text(this.m._BreloxPracticeKindLabel(kind));
-    });
-    for (let i = 0; i < this.m._BreloxPracticeNameCount(); ++i) {
-      this.name.options[i + 1].text = this.text(this.m._BreloxPracticeName(i));
-    }
-    this.m._BreloxPracticeRetranslate();
-    this.m._BreloxPracticeRedraw();
+    const kinds = this.practice.kinds();
+    [...this.kind.options].forEach((option, kind) => { option.text = kinds[kind]; });
+    this.practice.names().forEach((name, i) => { this.name.options[i + 1].text = name; });
+    this.practice.retranslate();
     if (this.statement.textContent !== '') this.showExercise();
     if (this.score.textContent !== '') this.showScore();
     this.showVerdict();
@@ -108,7 +92,7 @@ export class Practice {
   newExercise() {
     const seed = Math.min(kMaxSeed, Math.max(0, Math.trunc(this.seed.valueAsNumber) || 0));
     if (String(seed) !== this.seed.value) this.seed.value = String(seed);
-    this.m._BreloxPracticeNew(Number(this.kind.value), seed);
+    this.practice.newExercise(Number(this.kind.value), seed);
     this.name.value = '-1';
     for (const field of this.fields) field.value = '';
     for (const notice of this.notices) notice.textContent = '';
@@ -124,15 +108,10 @@ export class Practice {
   showExercise() {
     if (this.drawing.checked) {
       this.statement.textContent = tr('Practicar', 'Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.');
-      const { width, height } = this.picture;
-      const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._BreloxPracticePicture(),
-                                          width * height * 4);
-      this.picture.getContext('2d', { alpha: false }).putImageData(
-          new ImageData(bytes, width, height), 0, 0);
+      this.picture.getContext('2d', { alpha: false }).putImageData(this.practice.picture(), 0, 0);
       this.picture.hidden = false;
     } else {
-      const p = [];
-      for (let i = 0; i < 6; ++i) p.push(this.m._BreloxPracticePoint(i));
+      const p = this.practice.points();
       this.statement.textContent = `A (${p[0]}, ${p[1]}, ${p[2]})   B (${p[3]}, ${p[4]}, ${p[5]})\n` +
           tr('Practicar', 'Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.');
       this.picture.hidden = true;
@@ -140,34 +119,29 @@ export class Practice {
   }
 
   showScore() {
-    const [right, wrong, streak] = [0, 1, 2].map((i) => this.m._BreloxPracticeScore(i));
+    const { right, wrong, streak } = this.practice.score();
     this.score.textContent =
         arg(tr('Practicar', 'Aciertos: %1 · Fallos: %2 · Racha: %3'), right, wrong, streak);
   }
 
-  /** Hands the typed answer to the core; shows its messages or its verdict, item by item. */
+  /** Hands the typed answer to the core whole; shows its messages or its verdict, item by item. */
   check() {
-    const size = this.m._BreloxPracticeInputBytes();
-    this.fields.forEach((field, i) => {
-      this.m.stringToUTF8(field.value, this.m._BreloxPracticeInput(i), size);
-    });
-    this.result = this.m._BreloxPracticeCheck(Number(this.name.value), this.drawing.checked ? 1 : 0);
+    this.result = this.practice.check(Number(this.name.value), this.drawing.checked,
+                                      this.fields.map((field) => field.value));
     this.showVerdict();
     this.showScore();
   }
 
   /** The core's messages on what could not be read, or its verdict item by item. */
   showVerdict() {
-    this.notices.forEach((notice, i) => {
-      notice.textContent = this.text(this.m._BreloxPracticeMessage(i));
-    });
+    const messages = this.practice.messages();
+    this.notices.forEach((notice, i) => { notice.textContent = messages[i]; });
     const items = [];
     if (this.result !== 0) {
-      for (let i = 0; i < 4; ++i) {
-        const right = this.m._BreloxPracticeVerdictRight(i) !== 0;
+      for (const { right, text } of this.practice.verdict()) {
         const item = this.doc.createElement('li');
         item.className = right ? 'right' : 'wrong';
-        item.textContent = `${right ? '✔' : '✘'} ${this.text(this.m._BreloxPracticeVerdict(i))}`;
+        item.textContent = `${right ? '✔' : '✘'} ${text}`;
         items.push(item);
       }
       if (this.result === 2) {
@@ -184,9 +158,7 @@ export class Practice {
   showSolution() {
     this.writeSolution();
     this.solution.hidden = false;
-    const points = [];
-    for (let i = 0; i < 6; ++i) points.push(this.m._BreloxPracticePoint(i));
-    this.core.loadLine(points);
+    this.core.loadLine(this.practice.points());
     this.changed();
   }
 }

@@ -12,8 +12,7 @@ const kMaxFold = 90;
 export class View3D {
   /** @param {Document} doc  @param core the loaded core */
   constructor(doc, core) {
-    this.core = core;
-    this.m = core.m;
+    this.view = core.view3d;
     this.canvas = doc.getElementById('PaintBox3D');
     this.context = this.canvas.getContext('2d', { alpha: false });
     this.fold = doc.getElementById('pliegue');
@@ -38,7 +37,7 @@ export class View3D {
       this.drag.x = event.clientX;
       this.drag.y = event.clientY;
       if (dx === 0 && dy === 0) return;
-      this.m._BreloxView3DDrag(dx, dy);
+      this.view.drag(dx, dy);
       this.draw();
     });
     const endDrag = (event) => {
@@ -50,7 +49,7 @@ export class View3D {
       const key = kKeys[event.key];
       if (key === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
-      this.m._BreloxView3DKey(key);
+      this.view.key(key);
       this.draw();
     });
     this.fold.addEventListener('input', () => {
@@ -59,7 +58,7 @@ export class View3D {
     });
     this.animate.addEventListener('click', () => this.animateFold());
     this.reset.addEventListener('click', () => {
-      this.m._BreloxView3DReset();
+      this.view.reset();
       this.draw();
     });
     // The canvas keeps as many pixels as the screen shows: a new size draws the view again.
@@ -69,7 +68,7 @@ export class View3D {
   /** Draws the view of the current line and writes its explanation. */
   update() {
     this.draw();
-    const text = this.m.UTF8ToString(this.m._BreloxView3DExplanation());
+    const text = this.view.explanation();
     if (this.explanation.textContent !== text) this.explanation.textContent = text;
   }
 
@@ -78,20 +77,17 @@ export class View3D {
     const box = this.canvas.getBoundingClientRect();
     if (box.width <= 0 || box.height <= 0) return;
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.min(Math.round(box.width * ratio), this.m._BreloxView3DMaxWidth());
-    const height = Math.min(Math.round(box.height * ratio), this.m._BreloxView3DMaxHeight());
-    const bytes = this.m._BreloxView3DRender(width, height);
-    const w = this.m._BreloxView3DWidth();
-    const h = this.m._BreloxView3DHeight();
-    if (this.canvas.width !== w) this.canvas.width = w;
-    if (this.canvas.height !== h) this.canvas.height = h;
-    const pixels = new Uint8ClampedArray(this.m.HEAPU8.buffer, bytes, w * h * 4);
-    this.context.putImageData(new ImageData(pixels, w, h), 0, 0);
+    const width = Math.min(Math.round(box.width * ratio), this.view.maxWidth);
+    const height = Math.min(Math.round(box.height * ratio), this.view.maxHeight);
+    const image = this.view.render(width, height);
+    if (this.canvas.width !== image.width) this.canvas.width = image.width;
+    if (this.canvas.height !== image.height) this.canvas.height = image.height;
+    this.context.putImageData(image, 0, 0);
   }
 
   setFold(degrees) {
-    this.m._BreloxView3DSetFold(degrees);
-    const fold = this.m._BreloxView3DFold();
+    this.view.setFold(degrees);
+    const fold = this.view.fold();
     if (this.fold.valueAsNumber !== Math.round(fold)) this.fold.value = String(Math.round(fold));
     this.draw();
   }
@@ -106,7 +102,7 @@ export class View3D {
    * while the plane moves, it turns back.
    */
   animateFold() {
-    const from = this.m._BreloxView3DFold();
+    const from = this.view.fold();
     const to = this.animation ? kMaxFold - this.target : (from < kMaxFold ? kMaxFold : 0);
     this.stopAnimation();
     this.target = to;

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/canvas.h"
+#include "practice/answer.h"
+#include "practice/exercise.h"
+#include "scene/captions.h"
+#include "session/session.h"
+#include "view3d/render.h"
+#include "view3d/view_state.h"
+#include "web/device_picture.h"
+#include "web/picture_copy.h"
+
+// The page's one way into the core: the window's session and picture, practice and the 3D view,
+// bound to the page's script as one object (bindings.cpp). Every text comes in and goes out as
+// a std::string, whose length travels with it, so a text is never cut at a zero byte or at a
+// buffer's end. Pictures go out as views of the module's memory, which never grows: a view
+// stays valid for as long as the object that owns its pixels.
+
+/// Remembers which captions changed since the page last asked, so that it touches only those.
+class ChangeLog final : public SessionView {
+ public:
+  void CaptionChanged(Caption which, const std::string& text) override;
+  /// The captions changed since the last call, one bit per Caption, and forgets them.
+  std::uint32_t TakeCaptions();
+
+ private:
+  std::uint32_t captions_ = ~0u >> (32 - kCaptionCount);
+};
+
+/// Practice: the exercise, its picture, the last check as it was typed and the visit's score.
+struct PracticeState {
+  /// The answer's typed fields: trace H, trace V, quadrants.
+  static constexpr int kInputCount = 3;
+
+  Exercise exercise = MakeExercise(LineKind::cualquiera, 0);
+  bool settled = false;  // already counted in the score, or its solution shown
+  Score score;
+  std::array<std::string, 4> verdict;  // one line per item, empty before a check
+  std::array<bool, 4> verdictRight{};
+  std::array<std::string, 4> messages;  // what could not be read: name, H, V, quadrants
+  std::vector<std::string> solution;
+  // The last check as it was typed, to word its messages and verdict again in another language.
+  bool checked = false;
+  int checkedName = -1;
+  bool checkedPicture = false;
+  std::array<std::string, kInputCount> checkedInputs;
+  std::optional<Answer> checkedAnswer;  // when the whole answer could be read
+  Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
+  PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
+};
+
+/// The 3D view: the camera and fold, and a canvas of the size the page last asked for.
+struct View3DState {
+  ViewState view = DefaultView();
+  View3DRenderer renderer;
+  std::unique_ptr<Canvas> canvas;
+  std::unique_ptr<PictureCopy> copy;
+  int width = 0;
+  int height = 0;
+};
+
+/// A Uint8Array over bytes in the module's memory, as the page receives it.
+using ByteView = emscripten::val;
+/// An Int32Array over left, top, width and height of a rectangle in the module's memory.
+using RectView = emscripten::val;
+
+/// The page's window. A page makes one: the language, the lettering and the graphics layer are
+/// the process's own.
+class WebCore {
+ public:
+  /// The window's state after its activation: the start picture and every caption to show.
+  WebCore();
+  WebCore(const WebCore&) = delete;
+  WebCore& operator=(const WebCore&) = delete;
+
+  // The window (brelox_web.cpp).
+
+  /// Slider 1..6 moved by the user to a position; the session clamps it to the slider's limits.
+  void SetTrackBar(int track, int position);
+  /// Example button 0..7 in the window's order: horizontal, frontal, vertical, DePunta, Perfil,
+  /// Oblicua, paralela, Corta_L_T.
+  void LoadExample(int example);
+  /// A line as a shared link gives it: abscissa, depth and height of A, then of B.
+  void LoadLine(int ax, int ad, int az, int bx, int bd, int bz);
+  /// The help button (BitBtn1).
+  void ShowHelp();
+  /// Position, minimum and maximum of slider 1..6; 0 for any other number.
+  int TrackBarPosition(int track) const;
+  int TrackBarMinimum(int track) const;
+  int TrackBarMaximum(int track) const;
+  /// One of the six values of the line as the user gives it, 0..5: abscissa, depth and height
+  /// of A, then of B.
+  int Point(int index) const;
+  /// Recomputations since the start: 0 while the picture still waits for its first line.
+  double Recomputations() const;
+  /// The number of captions; the control that shows caption 0..count-1 and its text as the
+  /// window shows it (empty beyond).
+  int CaptionCount() const;
+  std::string CaptionName(int index) const;
+  std::string CaptionText(int index) const;
+  /// The captions changed since the last call, bit i for caption i; all of them at first.
+  unsigned TakeChangedCaptions();
+  /// Whether the introduction (Memo1) or the help panel (Memo2) is shown.
+  bool IntroVisible() const;
+  bool HelpVisible() const;
+  /// The lines of panel 1 (Memo1, the introduction) or 2 (Memo2, the help): their count, and
+  /// line 0..count-1 (empty beyond).
+  int PanelLineCount(int panel) const;
+  std::string PanelLine(int panel, int index) const;
+  /// The picture described in sentences of the current language.
+  std::string Readout() const;
+  /// The picture as RGBA bytes, row after row, width x height x 4.
+  ByteView Picture() const;
+  int PictureWidth() const;
+  int PictureHeight() const;
+  /// The part of the picture the last call refreshed: left, top, width, height; width 0 when
+  /// nothing changed.
+  RectView PictureRefreshed() const;
+
+  /// The six languages, 0..5, Spanish first: their number, and language i's code ("es", ...)
+  /// and its own name for itself ("Español", ...); empty beyond.
+  int LanguageCount() const;
+  std::string LanguageCode(int index) const;
+  std::string LanguageName(int index) const;
+  /// Makes every text answer in the language of `code` and reports every caption again; false,
+  /// changing nothing, for a code that is not one of the six.
+  bool SetLanguage(const std::string& code);
+  /// The Spanish `source` of `context` in the current language; the source itself when it has
+  /// no translation.
+  std::string Tr(const std::string& context, const std::string& source) const;
+  /// Letters the projections and traces as `key` says ("diseno", "primas", "subindices") and
+  /// draws a drawn picture again; false, changing nothing, for any other key.
+  bool SetNotation(const std::string& key);
+
+  /// The canvas's size in device pixels: the picture's own size turns the device picture off,
+  /// any other resamples the picture to it. True while a device picture is kept.
+  bool SetDeviceSize(int width, int height);
+  /// The device picture as RGBA bytes (empty while there is none), and the part of it the last
+  /// call refreshed: left, top, width, height.
+  ByteView DevicePictureBytes() const;
+  RectView DevicePictureRefreshed() const;
+
+  // Practice (practice_web.cpp).
+
+  /// The kinds to choose from, 0..8 in LineKind's order (8 is "cualquiera"), as a student reads
+  /// them; empty beyond.
+  int PracticeKindCount() const;
+  std::string PracticeKindLabel(int kind) const;
+  /// The line names a student chooses from, as the current language writes them; empty beyond.
+  int PracticeNameCount() const;
+  std::string PracticeName(int index) const;
+  /// A new exercise of kind 0..8 from a seed, its picture drawn; the last check, messages and
+  /// solution are forgotten. An unknown kind means "cualquiera".
+  void PracticeNew(int kind, double seed);
+  /// The exercise's coordinates 0..5: abscissa, depth and height of A, then of B.
+  int PracticePoint(int index) const;
+  /// The exercise's picture as RGBA bytes, of the main picture's size.
+  ByteView PracticePicture() const;
+  /// Checks the answer typed as trace H, trace V and quadrants, each read whole, with name
+  /// nameIndex of the names (-1: none chosen); `picture` when the exercise was read from its
+  /// picture. 0 when something could not be read (PracticeMessage says what; nothing is checked
+  /// or counted), 1 when checked and counted, 2 when checked again and not counted.
+  int PracticeCheck(int nameIndex, bool picture, const std::string& traceH,
+                    const std::string& traceV, const std::string& quadrants);
+  /// Words the last check's messages or verdict and the solution shown again, in the current
+  /// language; nothing is checked or counted again.
+  void PracticeRetranslate();
+  /// Draws the exercise's picture again, after the lettering changed.
+  void PracticeRedraw();
+  /// The message of field 0..3 (name, trace H, trace V, quadrants) from the last check; empty
+  /// when it was read.
+  std::string PracticeMessage(int field) const;
+  /// Item 0..3 of the last check (name, trace H, trace V, quadrants): its text, and whether right.
+  std::string PracticeVerdict(int item) const;
+  bool PracticeVerdictRight(int item) const;
+  /// The solution's lines; asking for their count settles the exercise, which then no longer
+  /// counts.
+  int PracticeSolutionCount();
+  std::string PracticeSolutionLine(int index) const;
+  /// The visit's score: 0 right answers, 1 wrong ones, 2 right ones in a row.
+  int PracticeScore(int which) const;
+
+  // The 3D view of the window's line (view3d_web.cpp).
+
+  /// Draws the view at width x height pixels (each kept within 1 and the largest size) and
+  /// returns its RGBA bytes; View3DWidth and View3DHeight give the size drawn.
+  ByteView View3DRender(int width, int height);
+  int View3DWidth() const;
+  int View3DHeight() const;
+  int View3DMaxWidth() const;
+  int View3DMaxHeight() const;
+  /// A drag by (dx, dy) pixels turns the camera; the scene follows the pointer.
+  void View3DDrag(double dx, double dy);
+  /// One arrow key: 0 left, 1 right, 2 up, 3 down; other numbers do nothing.
+  void View3DKey(int key);
+  /// The camera back to where the view opens; the fold stays.
+  void View3DReset();
+  /// The fold of the horizontal plane in degrees, kept within 0..90.
+  void View3DSetFold(double degrees);
+  double View3DFold() const;
+  /// Which stretches of the line are seen and which hidden, in sentences of the current language.
+  std::string View3DExplanation() const;
+
+ private:
+  /// Brings the RGBA copies up to date with whatever the last call drew.
+  void Refresh();
+
+  Canvas picture_{Session::kPictureWidth, Session::kPictureHeight};
+  ChangeLog changes_;
+  Session session_{picture_, &changes_};
+  PictureCopy copy_{Session::kPictureWidth, Session::kPictureHeight};
+  DevicePicture device_{session_};
+  PracticeState practice_;
+  View3DState view3d_;
+};
