@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/classification.h"
 #include "session/line_picture.h"
 #include "translation/translate.h"
 #include "web/web_core.h"
+#include "words/classification.h"
 
 namespace {
 

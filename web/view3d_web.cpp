@@ -9,6 +9,7 @@
 
 #include "geometry/stretches.h"
 #include "web/web_core.h"
+#include "words/stretches_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "graphics/canvas.h"
 #include "practice/answer.h"
 #include "practice/exercise.h"
-#include "scene/captions.h"
+#include "session/captions.h"
 #include "session/session.h"
 #include "view3d/render.h"
 #include "view3d/view_state.h"
