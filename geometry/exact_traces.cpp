@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/exact_traces.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -44,4 +46,19 @@ ExactTraces TracesOf(std::int32_t ax, std::int32_t ad, std::int32_t az, std::int
   const std::int64_t b[3] = {bx, bd, bz};
   if (ax == bx && ad == bd && az == bz) return {};  // one point, no line
   return {Crossing(a, b, 2), Crossing(a, b, 1)};
+}
+
+std::int32_t RoundHalfEven(const Fraction& f) {
+  // floor division, then the remainder r in [0, den) decides: past the half, or a half after an
+  // odd quotient, steps up
+  std::int64_t q = f.num / f.den;
+  std::int64_t r = f.num % f.den;
+  if (r < 0) {
+    --q;
+    r += f.den;
+  }
+  if (2 * r > f.den || (2 * r == f.den && q % 2 != 0)) ++q;
+  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(q, kMin, kMax));
 }

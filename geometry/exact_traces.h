@@ -22,6 +22,10 @@ struct ExactTrace {
   Fraction height;
 };
 
+/// The fraction rounded to the nearest integer, halves to the even neighbour, worked out in
+/// integers; beyond the int32 range it saturates.
+std::int32_t RoundHalfEven(const Fraction& f);
+
 struct ExactTraces {
   ExactTrace h;  // on the horizontal plane (height 0)
   ExactTrace v;  // on the vertical plane (depth 0)

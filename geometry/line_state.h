@@ -82,8 +82,13 @@ struct TLineState {
   std::int32_t HY = 0;  // y of h (minus the depth of H); the depth itself for a profile line
   std::int32_t VX = 0;  // abscissa of the vertical trace V
   std::int32_t VY = 0;  // height of V
-  std::int32_t SignH = 0;
-  std::int32_t SignV = 0;
+  // Where the drawn projections pass at the traces' rounded abscissas: the projection ab at HX
+  // and a'b' at VX. The dashed projections and the seen stretch run through these; the traces
+  // themselves lie where the line crosses the planes. They differ only for an oblique line.
+  std::int32_t ProjHY = 0;
+  std::int32_t ProjVY = 0;
+  std::int32_t SignH = 0;  // side of the ground line where ab passes at HX
+  std::int32_t SignV = 0;  // side of the ground line where a'b' passes at VX
   std::string TraceHFlag;  // "SI" or "NO"
   std::string TraceVFlag;
 

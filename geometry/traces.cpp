@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/rounding.h"
+#include "geometry/exact_traces.h"
 #include "geometry/work_line.h"
 
 namespace {
@@ -46,16 +47,20 @@ void TracesHorizontal(TLineState& line) {
   line.TraceHFlag = "NO";
 }
 
-// Each trace's abscissa is where one projection meets the ground line; the other projection is
-// then read at that rounded abscissa, so the published trace lies on the drawn projection.
+// Each trace's abscissa is where one projection meets the ground line. Its other coordinate is
+// the line's own at that crossing, worked out exactly and rounded only at the end: read off the
+// other projection at the rounded abscissa instead, a steep projection lands far from the trace.
 void TracesOblique(TLineState& line) {
   line.VX = RoundHalfEven(LineCrossX(Through(line.AX, line.AY, line.BX, line.BY), 0));
-  const WorkLine vertical = Through(line.AX, line.AZ, line.BX, line.BZ);
-  line.HX = RoundHalfEven(LineCrossX(vertical, 0));
-  line.VY = RoundHalfEven(LineYAt(vertical, line.VX));
-  line.HY = RoundHalfEven(HorizontalYAt(line, line.HX));
-  line.SignH = Sign(line.HY);
-  line.SignV = Sign(line.VY);
+  line.HX = RoundHalfEven(LineCrossX(Through(line.AX, line.AZ, line.BX, line.BZ), 0));
+  line.ProjVY = RoundHalfEven(LineYAt(Through(line.AX, line.AZ, line.BX, line.BZ), line.VX));
+  line.ProjHY = RoundHalfEven(HorizontalYAt(line, line.HX));
+  const ExactTraces exact = TracesOf(line.AX, Negated(line.AY), line.AZ, line.BX,
+                                     Negated(line.BY), line.BZ);
+  line.VY = RoundHalfEven(exact.v.height);
+  line.HY = Negated(RoundHalfEven(exact.h.depth));
+  line.SignH = Sign(line.ProjHY);
+  line.SignV = Sign(line.ProjVY);
   ComputeClipPoints(line);
 }
 
@@ -103,7 +108,7 @@ long double VerticalYAt(const TLineState& line, long double x) {
 void ComputeTraces(TLineState& line) {
   switch (ClassifyCase(line)) {
     case LineCase::CaseSymmetric:
-      break;  // nothing is computed; every trace field keeps its value
+      return;  // nothing is computed; every trace field keeps its value
     case LineCase::CaseVertical:
       TracesVertical(line);
       break;
@@ -121,19 +126,23 @@ void ComputeTraces(TLineState& line) {
       break;
     case LineCase::CaseOblique:
       TracesOblique(line);
-      break;
+      return;
   }
+  // Elsewhere the traces lie on the drawn projections.
+  line.ProjHY = line.HY;
+  line.ProjVY = line.VY;
 }
 
 void ComputeClipPoints(TLineState& line) {
   const double hx = line.HX;
-  const double hy = line.HY;
+  const double hy = line.ProjHY;
   const double vx = line.VX;
-  const double vy = line.VY;
+  const double vy = line.ProjVY;
   const double left = line.FrameLeft;
   const double right = line.FrameRight;
   const double top = line.FrameTop;
-  // horizontal projection: through h (HX, HY) and v (VX, 0); vertical: through v' and h' (HX, 0);
+  // horizontal projection: through (HX, ProjHY) and v (VX, 0); vertical: through (VX, ProjVY)
+  // and h' (HX, 0);
   // each end of the ground line: the vertical line through (end, 0) and (end, top)
   IntersectLines(hx, hy, vx, 0, left, 0, left, top, line.HLeftX, line.HLeftY);
   IntersectLines(vx, vy, hx, 0, left, 0, left, top, line.VLeftX, line.VLeftY);

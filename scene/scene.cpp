@@ -38,8 +38,8 @@ void ThickCyan(Layer& layer) {
 void DrawBetweenTraces(const TLineState& line, Layer& layer) {
   layer.SetPenStyle(0, 0, 3);
   layer.SetDrawColor(Color::Cyan);
-  if (line.VY < kVerticalStretchLimit) layer.WorldLine(line.HX, 0, line.VX, line.VY);
-  layer.WorldLine(line.VX, 0, line.HX, line.HY);
+  if (line.ProjVY < kVerticalStretchLimit) layer.WorldLine(line.HX, 0, line.VX, line.ProjVY);
+  layer.WorldLine(line.VX, 0, line.HX, line.ProjHY);
   layer.SetPenStyle(0, 0, 1);
 }
 
@@ -47,7 +47,7 @@ void DrawBetweenTraces(const TLineState& line, Layer& layer) {
 void DrawFromH(const TLineState& line, Layer& layer) {
   const SeenStretch& seen = line.Seen;
   ThickCyan(layer);
-  if (seen.hY < kExtendLimit) layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.HX, line.HY);
+  if (seen.hY < kExtendLimit) layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.HX, line.ProjHY);
   ThickCyan(layer);
   if (seen.vY < kExtendLimit) layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.HX, 0);
 }
@@ -58,21 +58,21 @@ void DrawFromVRight(const TLineState& line, Layer& layer) {
   ThickCyan(layer);
   if (seen.hY < kExtendLimit) layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.VX, 0);
   ThickCyan(layer);
-  if (seen.vY < kExtendLimit) layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.VX, line.VY);
+  if (seen.vY < kExtendLimit) layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.VX, line.ProjVY);
 }
 
 /// Seen stretch from V leftwards: it keeps the thin yellow pen of the clip marks, unchecked.
 void DrawFromVLeft(const TLineState& line, Layer& layer) {
   const SeenStretch& seen = line.Seen;
   layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.VX, 0);
-  layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.VX, line.VY);
+  layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.VX, line.ProjVY);
 }
 
 /// Seen stretch of a frontal line, or of an oblique line whose v' lies on the ground line.
 void DrawBeyondH(const TLineState& line, Layer& layer) {
   const SeenStretch& seen = line.Seen;
   if (seen.kind != SeenKind::BeyondH) return;  // A behind V: nothing of the line is seen
-  layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.HX, line.HY);
+  layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.HX, line.ProjHY);
   layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.HX, 0);
 }
 
@@ -83,7 +83,7 @@ void DrawBeyondV(const TLineState& line, Layer& layer) {
   // A below the horizontal plane: only the vertical projection is drawn.
   if (line.AZ >= 0) {
     layer.WorldLine(seen.x, RoundHalfEven(seen.hY), line.VX, 0);
-    layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.VX, line.VY);
+    layer.WorldLine(seen.x, RoundHalfEven(seen.vY), line.VX, line.ProjVY);
   }
   layer.SetDrawColor(Color::Green);
   layer.WorldLine(line.FrameLeft, line.AZ, line.FrameRight, line.AZ);

@@ -61,6 +61,12 @@ Fraction HeightAt(i64 x1, i64 y1, i64 x2, i64 y2, i64 x) {
   return {y1 * (x1 - x2) + (y1 - y2) * (x - x1), x1 - x2};
 }
 
+// y of the line (x1, y1)-(x2, y2) at x = p / q: (y1 (x1 - x2) q + (y1 - y2)(p - x1 q)) over
+// (x1 - x2) q; x1 != x2.
+Fraction HeightAt(i64 x1, i64 y1, i64 x2, i64 y2, Fraction x) {
+  return {y1 * (x1 - x2) * x.d + (y1 - y2) * (x.n - x1 * x.d), (x1 - x2) * x.d};
+}
+
 i64 Round(Fraction f) { return RoundFraction(f.n, f.d); }
 
 int Sign(i64 v) { return (v > 0) - (v < 0); }
@@ -179,17 +185,24 @@ Expected ExpectedTraces(LineCase lineCase, i64 ax, i64 ay, i64 az, i64 bx, i64 b
       e.hx = e.vx = 0;
       break;
     case LineCase::CaseOblique: {
-      e.vx = Round(CrossingOf(ax, ay, bx, by));
-      e.hx = Round(CrossingOf(ax, az, bx, bz));
-      e.vy = Round(HeightAt(ax, az, bx, bz, e.vx));
-      e.hy = Round(HeightAt(ax, ay, bx, by, e.hx));
-      e.signH = Sign(e.hy);
-      e.signV = Sign(e.vy);
+      // Each trace's second coordinate is the line's own at the exact crossing.
+      const Fraction crossV = CrossingOf(ax, ay, bx, by);
+      const Fraction crossH = CrossingOf(ax, az, bx, bz);
+      e.vx = Round(crossV);
+      e.hx = Round(crossH);
+      e.vy = Round(HeightAt(ax, az, bx, bz, crossV));
+      e.hy = Round(HeightAt(ax, ay, bx, by, crossH));
+      // The drawn projections, and the clip points and sides taken from them, are read at the
+      // rounded abscissas.
+      const i64 projHY = Round(HeightAt(ax, ay, bx, by, e.hx));
+      const i64 projVY = Round(HeightAt(ax, az, bx, bz, e.vx));
+      e.signH = Sign(projHY);
+      e.signV = Sign(projVY);
       e.clips = true;
       const i64 ends[2] = {-200, 225};
       for (int side = 0; side < 2; ++side) {
-        const Fraction h = ClipHeight(e.hx, e.hy, e.vx, 0, ends[side], 240);
-        const Fraction v = ClipHeight(e.vx, e.vy, e.hx, 0, ends[side], 240);
+        const Fraction h = ClipHeight(e.hx, projHY, e.vx, 0, ends[side], 240);
+        const Fraction v = ClipHeight(e.vx, projVY, e.hx, 0, ends[side], 240);
         const Fraction point[4] = {{ends[side], 1}, h, {ends[side], 1}, v};
         for (int i = 0; i < 4; ++i) {
           e.clip[side * 4 + i] = ToDouble(point[i]);

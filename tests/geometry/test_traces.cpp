@@ -101,8 +101,18 @@ void TestTraces::traces_data() {
   QTest::newRow("oblique 2") << UserPoint{-40, 20, 60} << UserPoint{40, 40, 20} << C::CaseOblique
       << 80 << -50 << -120 << 100 << -1 << 1 << "SI" << "SI";
   // v at -57.5 rounds to -58, and v' is read there (7.43), not at -57.5 (where it would be 8)
+  // V at x = -57.5, height 7.5 exactly: both halves go to the even neighbour.
   QTest::newRow("half crossing") << UserPoint{-40, 5, 10} << UserPoint{30, 25, 20}
-      << C::CaseOblique << -110 << 15 << -58 << 7 << 1 << 1 << "SI" << "SI";
+      << C::CaseOblique << -110 << 15 << -58 << 8 << 1 << 1 << "SI" << "SI";
+  // Steep projections: each trace's second coordinate is the line's own at the crossing, not the
+  // other projection's at the rounded abscissa. V at (-8/5, height -934/25), H at (-159/41, depth
+  // -467/41); read at abscissa -2 instead, V's height would be -31.
+  QTest::newRow("steep, V") << UserPoint{-4, -12, 2} << UserPoint{1, 13, -80} << C::CaseOblique
+                            << -4 << 11 << -2 << -37 << 1 << -1 << "SI" << "SI";
+  // V at (47/77, height 2205/77), H at (10/7, depth -63); read at abscissa 1 instead, H's depth
+  // would be -30 and V's height 15.
+  QTest::newRow("steep, H") << UserPoint{0, 47, 50} << UserPoint{1, -30, 15} << C::CaseOblique
+                            << 1 << 63 << 1 << 29 << 1 << 1 << "SI" << "SI";
   QTest::newRow("far V") << UserPoint{-10, 4, 100} << UserPoint{0, 5, 0} << C::CaseOblique
       << 0 << -5 << -50 << 500 << -1 << 1 << "SI" << "SI";
   QTest::newRow("H behind V") << UserPoint{0, -10, -10} << UserPoint{10, -20, -5}

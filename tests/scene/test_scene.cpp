@@ -28,7 +28,7 @@ class TestScene : public QObject {
     QTest::newRow("oblique") << UserLine{-40, 20, 60, 40, 40, 20} << "SI 80,50"
                              << "SI -120,100";
     QTest::newRow("oblique, H behind V") << UserLine{-40, 5, 10, 30, 25, 20} << "SI -110,-15"
-                                         << "SI -58,7";
+                                         << "SI -58,8";
     QTest::newRow("frontal") << UserLine{-30, 40, 30, 30, 40, 50} << "SI -120,40"
                              << "NO";
     QTest::newRow("horizontal") << UserLine{-30, 20, 50, 30, 50, 50} << "NO"
