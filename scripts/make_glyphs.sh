@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build/fontgen -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
-cmake --build build/fontgen --target brelox_fontgen
+cmake --preset fontgen >/dev/null
+cmake --build --preset fontgen
 status=0
 QT_QPA_PLATFORM=offscreen build/fontgen/fontgen/brelox_fontgen \
   graphics/generated/glyph_table.cpp || status=$?
