@@ -9,9 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/setup.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_BENCH=ON \
-  -DBRELOX_TESTS=OFF >/dev/null
-cmake --build build/bench -j "$(nproc)" --target brelox_bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)"
 QT_QPA_PLATFORM=offscreen build/bench/bench/brelox_bench --benchmark_repetitions=5 \
   --benchmark_display_aggregates_only=true --benchmark_min_time=0.2 "$@"
 

@@ -10,8 +10,7 @@ out=${1:-build/package}
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --preset package -B "$out" >/dev/null
 cmake --build "$out" --target brelox brelox_packaging
 (cd "$out" && cpack -G DEB >/dev/null)
 ls "$out"/*.deb

@@ -19,6 +19,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
-cmake --build build/release --target brelox
+cmake --preset release >/dev/null
+cmake --build --preset release
 exec build/release/app/brelox "$@"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Writes captured glyphs as the C++ source of graphics/glyph_table.cpp.
+// Writes captured glyphs as the C++ source of graphics/generated/glyph_table.cpp.
 
 #include <string>
 #include <vector>

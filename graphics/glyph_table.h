@@ -3,8 +3,8 @@
 
 // The canvas's letters: for each font family and pixel size, every character's pen advance and
 // its inked pixels, captured once from the fonts by fontgen/ and kept as source in
-// glyph_table.cpp. Drawing text needs no font engine at run time, and every build of the canvas
-// inks the same pixels.
+// generated/glyph_table.cpp. Drawing text needs no font engine at run time, and every build of
+// the canvas inks the same pixels.
 
 #include <cstdint>
 

@@ -17,13 +17,15 @@ done
 # Debian's emscripten finds its acorn module there when Node.js is not Debian's own.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
+# The build is the "web" preset of CMakePresets.json. Through emcmake it takes the toolchain of
+# whichever emscripten is on the path, not only Debian's, which the preset names.
 # BRELOX_WEB_BUILD and BRELOX_WEB_SITE move the build and the site elsewhere; BRELOX_CMAKE_ARGS
 # (for example -DBRELOX_UNTRANSLATED_OK=ON) go to the configuration, which then runs again.
 wasm=${BRELOX_WEB_BUILD:-build/web-wasm}
 site=${BRELOX_WEB_SITE:-build/web/site}
 if [ ! -f "$wasm/build.ninja" ] || [ -n "${BRELOX_CMAKE_ARGS:-}" ]; then
   # shellcheck disable=SC2086  # the arguments are meant to split
-  emcmake cmake -S . -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release ${BRELOX_CMAKE_ARGS:-} >/dev/null
+  emcmake cmake --preset web -B "$wasm" ${BRELOX_CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$wasm" --target brelox_web
 

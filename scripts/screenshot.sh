@@ -31,8 +31,8 @@ esac
 if [ "${1:-}" != --inside ]; then
   if [ -z "${BRELOX_PROGRAM:-}" ]; then
     scripts/setup.sh
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
-    cmake --build build/release --target brelox
+    cmake --preset release >/dev/null
+    cmake --build --preset release
   fi
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$language"
 fi

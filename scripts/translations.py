@@ -33,7 +33,8 @@ LANGUAGES = ["ca", "gl", "eu", "pt", "en"]
 LOCALES = {"ca": "ca_ES", "gl": "gl_ES", "eu": "eu_ES", "pt": "pt_PT", "en": "en_GB"}
 CPP_DIRS = ["base", "geometry", "words", "graphics", "scene", "session", "practice", "view3d", "translation",
             "app", "web"]
-SKIP_FILES = {"glyph_table.cpp"}
+# Folders a tool writes, such as the glyph table's, hold no marked texts.
+SKIP_DIRS = {"generated"}
 
 CPP_LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 CPP_CALL = re.compile(r'\b(?:Tr|TrNoop|QTr)\(\s*(' + CPP_LITERAL + r')\s*,\s*((?:' + CPP_LITERAL +
@@ -104,8 +105,10 @@ def scan():
     for folder in CPP_DIRS:
         base = os.path.join(ROOT, folder)
         for dirpath, _, files in sorted(os.walk(base)):
+            if SKIP_DIRS.intersection(os.path.relpath(dirpath, ROOT).split(os.sep)):
+                continue
             for name in sorted(files):
-                if not name.endswith((".cpp", ".h")) or name in SKIP_FILES:
+                if not name.endswith((".cpp", ".h")):
                     continue
                 path = os.path.join(dirpath, name)
                 with open(path, encoding="utf-8") as f:

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRELOX_TESTS=OFF >/dev/null
-cmake --build build/release --target brelox_vista3d_shots
+cmake --preset release >/dev/null
+cmake --build --preset release --target brelox_vista3d_shots
 QT_QPA_PLATFORM=offscreen build/release/app/brelox_vista3d_shots docs
 ls -l docs/vista3d-*.png

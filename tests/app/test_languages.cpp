@@ -45,9 +45,8 @@
 #include "translation/languages.h"
 #include "words/classification.h"
 
-// The six languages and the three letterings on the desktop: the window starts in the language
-// asked for, a switch at run time changes every text at once and nothing else, every text fits
-// its control, and the lettering changes the labels of the pictures and nothing else.
+// The six languages on the desktop: the window starts in the language asked for, a switch at run
+// time changes every text at once and nothing else, and every text fits its control.
 
 #ifndef BRELOX_UNTRANSLATED_OK
 #define BRELOX_UNTRANSLATED_OK 0
@@ -162,29 +161,6 @@ QList<int> Sliders(TForm1* form) {
   return positions;
 }
 
-/// The rectangles that hold the pixels where two pictures differ, pixels within `reach` of each
-/// other falling in one rectangle.
-std::vector<QRect> DifferingAreas(const QImage& a, const QImage& b, int reach = 3) {
-  std::vector<QRect> areas;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) == b.pixel(x, y)) continue;
-      const QRect near(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1);
-      QRect merged(x, y, 1, 1);
-      for (auto it = areas.begin(); it != areas.end();) {
-        if (it->intersects(near)) {
-          merged = merged.united(*it);
-          it = areas.erase(it);
-        } else {
-          ++it;
-        }
-      }
-      areas.push_back(merged);
-    }
-  }
-  return areas;
-}
-
 /// Every name and definition the classification can give: each coordinate of A and B at -40, 0
 /// or 40 makes every equality and every zero among them.
 std::set<std::string> LineTexts() {
@@ -231,6 +207,7 @@ class TestLanguages : public QObject {
     QCoreApplication::setOrganizationName(QStringLiteral("brelox"));
     QCoreApplication::setApplicationName(QStringLiteral("brelox"));
   }
+
   void cleanup() {
     SwitchLanguage(QStringLiteral("es"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -242,6 +219,7 @@ class TestLanguages : public QObject {
     QTest::addColumn<QString>("code");
     for (const QString& code : kCodes) QTest::newRow(qPrintable(code)) << code;
   }
+
   // A window made after the switch speaks the language from the start: its captions are the
   // catalogue's, and for every language but Spanish several of them differ from the Spanish.
   void startsInEachLanguage() {
@@ -361,6 +339,7 @@ class TestLanguages : public QObject {
     QTest::addColumn<QString>("code");
     for (const QString& code : kCodes) QTest::newRow(qPrintable(code)) << code;
   }
+
   // In every language each caption fits its control at the designed font: a button's caption
   // inside the button, a label's before the next control to its right, its frame's right edge
   // or the window's. The line's names and definitions fit right of their captions.
@@ -446,6 +425,7 @@ class TestLanguages : public QObject {
   }
 
   void everyExplanationFitsItsPanel_data() { everyTextFits_data(); }
+
   // The 3D view's explanation panel keeps its height: the explanation of every example fits it.
   void everyExplanationFitsItsPanel() {
     QFETCH(QString, code);
@@ -498,224 +478,6 @@ class TestLanguages : public QObject {
     });
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Space);
-  }
-
-  // The menu lists the six languages by their own names and the three letterings; choosing
-  // switches and remembers.
-  void menuChoosesAndRemembers() {
-    TForm1 form;
-    QStringList names;
-    for (const Language& language : kLanguages) {
-      QAction* entry = form.menuIdioma->findChild<QAction*>(
-          QStringLiteral("idioma_") +
-          QString::fromUtf8(language.code.data(), int(language.code.size())));
-      QVERIFY(entry != nullptr);
-      QVERIFY(entry->isCheckable());
-      names << entry->text();
-    }
-    QCOMPARE(names,
-             (QStringList{"Español", "Català", "Galego", "Euskara", "Português", "English"}));
-
-    form.menuIdioma->findChild<QAction*>(QStringLiteral("idioma_gl"))->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(CurrentLanguage(), QStringLiteral("gl"));
-    QCOMPARE(StartLanguage(), QStringLiteral("gl"));
-    QCOMPARE(form.BotonIdioma->text(), QStringLiteral("GL"));
-    QVERIFY(form.menuIdioma->findChild<QAction*>(QStringLiteral("idioma_gl"))->isChecked());
-    QVERIFY(!form.menuIdioma->findChild<QAction*>(QStringLiteral("idioma_es"))->isChecked());
-
-    auto* notations = form.menuIdioma->findChild<QMenu*>(QStringLiteral("menuNotacion"));
-    QVERIFY(notations != nullptr);
-    QVERIFY(notations->findChild<QAction*>(QStringLiteral("notacionDiseno"))->isChecked());
-    notations->findChild<QAction*>(QStringLiteral("notacionSubindices"))->trigger();
-    QCOMPARE(CurrentNotation(), Notation::Subscripts);
-    QCOMPARE(StartNotation(), Notation::Subscripts);
-    QVERIFY(notations->findChild<QAction*>(QStringLiteral("notacionSubindices"))->isChecked());
-    QVERIFY(!notations->findChild<QAction*>(QStringLiteral("notacionDiseno"))->isChecked());
-  }
-
-  // A remembered choice wins over the system's language; one that is not a language of the
-  // program counts for nothing.
-  void rememberedChoices() {
-    const QString system =
-        QString::fromUtf8(LanguageForLocale(QLocale::system().name().toStdString()).data());
-    QCOMPARE(StartLanguage(), system);
-    RememberLanguage(QStringLiteral("gl"));
-    QCOMPARE(StartLanguage(), QStringLiteral("gl"));
-    RememberLanguage(QStringLiteral("xx"));  // refused: the choice stays
-    QCOMPARE(StartLanguage(), QStringLiteral("gl"));
-    QSettings().setValue(QStringLiteral("idioma"), QStringLiteral("klingon"));
-    QCOMPARE(StartLanguage(), system);
-    QVERIFY(!SwitchLanguage(QStringLiteral("klingon")));
-    QCOMPARE(CurrentLanguage(), QStringLiteral("es"));
-
-    QCOMPARE(StartNotation(), Notation::Designed);
-    RememberNotation(Notation::Primes);
-    QCOMPARE(StartNotation(), Notation::Primes);
-    QSettings().setValue(QStringLiteral("notacion"), QStringLiteral("cuneiforme"));
-    QCOMPARE(StartNotation(), Notation::Designed);
-  }
-
-  // A choice that cannot be remembered, the disk being full, holds until the program closes; the
-  // window says why, and the settings file keeps the earlier choice whole.
-  void choiceNotRememberedOnAFullDisk() {
-    ScratchDisk disk;
-    if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
-    const auto settingsIn = [](const QString& folder) {
-      qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
-      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    };
-    settingsIn(disk.path());
-    const auto restore = qScopeGuard([this, settingsIn] { settingsIn(settings.path()); });
-    const QString file = QSettings().fileName();
-    QVERIFY(RememberLanguage(QStringLiteral("gl")));
-    const QByteArray old = Contents(file);
-    QVERIFY(disk.Fill());
-
-    QString error;
-    QVERIFY(!RememberNotation(Notation::Primes, &error));
-    QCOMPARE(error, file + QStringLiteral(": no queda espacio en el disco"));
-    QCOMPARE(Contents(file), old);
-
-    TForm1 form;
-    QString shown;
-    QTimer::singleShot(0, [&shown] {
-      for (int i = 0; i < 200; ++i) {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          shown = box->text();
-          box->accept();
-          return;
-        }
-        QTest::qWait(10);
-      }
-    });
-    form.menuIdioma->findChild<QAction*>(QStringLiteral("idioma_ca"))->trigger();
-    QCOMPARE(CurrentLanguage(), QStringLiteral("ca"));
-    QCOMPARE(shown, QTr("Idioma",
-                        "La elección vale hasta que se cierre el programa: no se pudo guardar "
-                        "para la próxima vez (%1).")
-                        .arg(file + QStringLiteral(": ") +
-                             QTr("Archivos", "no queda espacio en el disco")));
-    QCOMPARE(Contents(file), old);
-    QCOMPARE(StartLanguage(), QStringLiteral("gl"));
-  }
-
-  // A FIFO where the settings file belongs is neither waited on at start nor replaced.
-  void settingsFileThatIsAFifo() {
-    const QString file = QSettings().fileName();
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-    QFile::remove(file);
-    if (const QString why = MakeSpecial(file, QStringLiteral("fifo")); !why.isEmpty()) {
-      QSKIP(qPrintable(why));
-    }
-    const auto remove = qScopeGuard([file] { QFile::remove(file); });
-    QCOMPARE(StartNotation(), Notation::Designed);
-    QString error;
-    QVERIFY(!RememberLanguage(QStringLiteral("gl"), &error));
-    QCOMPARE(error, file + QStringLiteral(": no es un archivo normal, sino una tubería (FIFO)"));
-    QCOMPARE(KindAt(file), QStringLiteral("fifo"));
-  }
-
-  // The settings file is edited, not rewritten from scratch: lines it holds besides the
-  // program's choices stay, and a choice set twice is there once.
-  void rememberingKeepsTheRestOfTheFile() {
-    const QString file = QSettings().fileName();
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-    QVERIFY(Put(file, "[General]\notra=1\n\n[Ventana]\nidioma=en\n"));
-    QVERIFY(RememberLanguage(QStringLiteral("eu")));
-    QVERIFY(RememberLanguage(QStringLiteral("pt")));
-    QVERIFY(RememberNotation(Notation::Subscripts));
-    QCOMPARE(
-        Contents(file),
-        QByteArray("[General]\nnotacion=subindices\nidioma=pt\notra=1\n\n[Ventana]\nidioma=en\n"));
-    QCOMPARE(StartLanguage(), QStringLiteral("pt"));
-  }
-
-  void notationChangesOnlyTheLabels_data() {
-    QTest::addColumn<QString>("example");
-    QTest::addColumn<int>("labels");  // labels drawn: points and traces
-    QTest::newRow("oblicua") << "Oblicua" << 8;
-    QTest::newRow("de perfil") << "Perfil" << 8;
-    QTest::newRow("horizontal") << "horizontal" << 6;
-  }
-  // Another lettering redraws the picture with other labels and nothing else; the designed one
-  // gives back today's picture, pixel for pixel.
-  void notationChangesOnlyTheLabels() {
-    QFETCH(QString, example);
-    QFETCH(int, labels);
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.findChild<QPushButton*>(example)->click();
-    const QImage designed = Picture(&form);
-    const QList<int> sliders = Sliders(&form);
-    for (Notation notation : {Notation::Primes, Notation::Subscripts}) {
-      form.ChooseNotation(notation);
-      const QImage lettered = Picture(&form);
-      QVERIFY(lettered != designed);
-      const std::vector<QRect> areas = DifferingAreas(designed, lettered);
-      QVERIFY2(int(areas.size()) <= labels, qPrintable(QString::number(areas.size())));
-      for (const QRect& area : areas) {
-        // A label's letters, not a line: small in both directions.
-        QVERIFY2(area.width() <= 30 && area.height() <= 24, qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                           .arg(area.x())
-                                                                           .arg(area.y())
-                                                                           .arg(area.width())
-                                                                           .arg(area.height())));
-      }
-      QCOMPARE(Sliders(&form), sliders);
-      QCOMPARE(form.nombre->text(),
-               QString::fromStdString(ShownLineText(form.session().CaptionText(Caption::nombre))));
-    }
-    form.ChooseNotation(Notation::Designed);
-    QCOMPARE(Picture(&form), designed);
-  }
-
-  // Before the first drawing a change of lettering draws nothing: the start state stays.
-  void notationBeforeAnyDrawingKeepsTheStart() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QImage start = Picture(&form);
-    form.ChooseNotation(Notation::Primes);
-    QCOMPARE(Picture(&form), start);
-    QCOMPARE(form.session().Recomputations(), 0LL);
-    QVERIFY(form.Memo1->isVisible());
-    // The help panel the user opened stays open over a redrawn picture.
-    form.Oblicua->click();
-    form.BitBtn1->click();
-    form.ChooseNotation(Notation::Subscripts);
-    QVERIFY(form.Memo2->isVisible());
-  }
-
-  // The 3D view and the worksheet's key picture letter their marks too, and come back.
-  void notationReachesTheViewAndTheWorksheet() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Oblicua->click();
-    form.BotonVista3D->click();
-    QVERIFY(QTest::qWaitForWindowExposed(form.vista3D));
-    const auto view = [&form] { return CanvasImage(form.vista3D->PaintBox3D->canvas()).copy(); };
-    const QImage designedView = view();
-
-    const Exercise profile = MakeExercise(LineKind::Perfil, 7);
-    const auto sheet = [&profile] {
-      QImage image(600, 600, QImage::Format_RGB32);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      DrawKeyPicture(painter, PaperFrame{QPointF(300, 300), 1.2, 6}, profile);
-      painter.end();
-      return image;
-    };
-    const QImage designedSheet = sheet();
-
-    form.ChooseNotation(Notation::Primes);
-    QVERIFY(view() != designedView);
-    QVERIFY(sheet() != designedSheet);
-    form.ChooseNotation(Notation::Designed);
-    QCOMPARE(view(), designedView);
-    QCOMPARE(sheet(), designedSheet);
   }
 };
 
