@@ -9,6 +9,7 @@
 
 struct GlyphFace;
 struct GlyphFamily;
+class FineCanvas;
 
 /// A colour value: red in the lowest byte, then green, then blue (0x00BBGGRR).
 using ColorValue = std::uint32_t;
@@ -112,12 +113,18 @@ class Canvas {
   /// A scale of 1 or less drops the twin; the scale in force is kept as it is.
   void SetFineScale(int scale);
   /// The twin's scale; 1 without a twin.
-  int FineScale() const { return fine_ ? fine_->drawScale_ : 1; }
+  int FineScale() const;
   /// The twin, or nullptr.
-  Canvas* Fine() { return fine_.get(); }
-  const Canvas* Fine() const { return fine_.get(); }
+  FineCanvas* Fine() { return fine_.get(); }
+  const FineCanvas* Fine() const { return fine_.get(); }
   /// Picture pixels per buffer pixel of this canvas's own drawing: a twin's scale, else 1.
   int DrawScale() const { return drawScale_; }
+
+ protected:
+  /// A canvas whose picture pixels are squares of `drawScale` buffer pixels: the fine twin's.
+  Canvas(int width, int height, int drawScale);
+  std::uint32_t* WritableBits() { return pixels_.data(); }
+  void MarkDirty(long long left, long long top, long long right, long long bottom);
 
  private:
   /// Owns the twin; a copy of the canvas copies its twin too, into the same buffer where the
@@ -125,19 +132,19 @@ class Canvas {
   class Twin {
    public:
     Twin() = default;
-    Twin(const Twin& other) : canvas_(other ? std::make_unique<Canvas>(*other) : nullptr) {}
-    Twin(Twin&&) noexcept = default;
+    Twin(const Twin& other);
+    Twin(Twin&& other) noexcept;
     Twin& operator=(const Twin& other);
-    Twin& operator=(Twin&&) noexcept = default;
+    Twin& operator=(Twin&& other) noexcept;
     ~Twin();
     explicit operator bool() const { return canvas_ != nullptr; }
-    Canvas* get() const { return canvas_.get(); }
-    Canvas* operator->() const { return canvas_.get(); }
-    Canvas& operator*() const { return *canvas_; }
-    void reset(std::unique_ptr<Canvas> canvas) { canvas_ = std::move(canvas); }
+    FineCanvas* get() const { return canvas_.get(); }
+    FineCanvas* operator->() const { return canvas_.get(); }
+    FineCanvas& operator*() const { return *canvas_; }
+    void reset(std::unique_ptr<FineCanvas> canvas);
 
    private:
-    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<FineCanvas> canvas_;
   };
 
   struct Pen {
@@ -159,8 +166,6 @@ class Canvas {
     int hi;
   };
 
-  std::uint32_t* WritableBits() { return pixels_.data(); }
-  void MarkDirty(long long left, long long top, long long right, long long bottom);
   int PenWidthInUse() const;
   void Stroke(int x0, int y0, int x1, int y1);
   void PaintRow(std::uint32_t* bits, long long y, long long x0, long long x1, std::uint32_t rgb,
@@ -221,3 +226,17 @@ class Canvas {
   bool Mirrored() const { return static_cast<bool>(fine_); }
   Twin fine_;
 };
+
+/// The twin of a picture for a screen with more than one device pixel per picture pixel: the same
+/// picture drawn `scale` times as wide and as tall, coordinates, pen widths, dashes and letters
+/// grown by the scale. Its picture drawing mirrors into it (Canvas::SetFineScale).
+class FineCanvas final : public Canvas {
+ public:
+  /// The twin of `picture` at `scale`, starting as the present picture with each pixel made a
+  /// square of the scale.
+  FineCanvas(const Canvas& picture, int scale);
+  /// Buffer pixels per picture pixel, either way.
+  int Scale() const { return DrawScale(); }
+};
+
+inline int Canvas::FineScale() const { return fine_ ? fine_->Scale() : 1; }

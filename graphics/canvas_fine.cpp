@@ -33,6 +33,12 @@ int Saturate(long long v) { return static_cast<int>(std::clamp<long long>(v, INT
 
 }  // namespace
 
+Canvas::Twin::Twin(const Twin& other)
+    : canvas_(other ? std::make_unique<FineCanvas>(*other) : nullptr) {}
+Canvas::Twin::Twin(Twin&& other) noexcept = default;
+Canvas::Twin& Canvas::Twin::operator=(Twin&& other) noexcept = default;
+Canvas::Twin::~Twin() = default;
+
 Canvas::Twin& Canvas::Twin::operator=(const Twin& other) {
   if (this == &other) return *this;
   if (!other) {
@@ -41,12 +47,29 @@ Canvas::Twin& Canvas::Twin::operator=(const Twin& other) {
              canvas_->Height() == other->Height()) {
     *canvas_ = *other;  // same size: the copy goes into the buffer a face already shows
   } else {
-    canvas_ = std::make_unique<Canvas>(*other);
+    canvas_ = std::make_unique<FineCanvas>(*other);
   }
   return *this;
 }
 
-Canvas::Twin::~Twin() = default;
+void Canvas::Twin::reset(std::unique_ptr<FineCanvas> canvas) { canvas_ = std::move(canvas); }
+
+Canvas::Canvas(int width, int height, int drawScale) : Canvas(width, height) {
+  drawScale_ = drawScale;
+}
+
+FineCanvas::FineCanvas(const Canvas& picture, int scale)
+    : Canvas(picture.Width() * scale, picture.Height() * scale, scale) {
+  // The present picture, each pixel a square, until the next drawing.
+  std::uint32_t* bits = WritableBits();
+  for (int y = 0; y < Height(); ++y) {
+    const std::uint32_t* from =
+        picture.Bits() + static_cast<std::size_t>(y / scale) * picture.Stride();
+    std::uint32_t* to = bits + static_cast<std::size_t>(y) * Stride();
+    for (int x = 0; x < Width(); ++x) to[x] = from[x / scale];
+  }
+  MarkDirty(0, 0, Width() - 1, Height() - 1);
+}
 
 void Canvas::SetFineScale(int scale) {
   scale = std::min(scale, kLargestTwinScale);
@@ -55,17 +78,8 @@ void Canvas::SetFineScale(int scale) {
     fine_.reset(nullptr);
     return;
   }
-  if (fine_ && fine_->drawScale_ == scale) return;
-  auto twin = std::make_unique<Canvas>(Width() * scale, Height() * scale);
-  twin->drawScale_ = scale;
-  // The present picture, each pixel a square, until the next drawing.
-  for (int y = 0; y < twin->Height(); ++y) {
-    const std::uint32_t* from = pixels_.data() + static_cast<std::size_t>(y / scale) * stride_;
-    std::uint32_t* to = twin->pixels_.data() + static_cast<std::size_t>(y) * twin->stride_;
-    for (int x = 0; x < twin->Width(); ++x) to[x] = from[x / scale];
-  }
-  twin->MarkDirty(0, 0, twin->Width() - 1, twin->Height() - 1);
-  fine_.reset(std::move(twin));
+  if (fine_ && fine_->Scale() == scale) return;
+  fine_.reset(std::make_unique<FineCanvas>(*this, scale));
 }
 
 Canvas& Canvas::Mirror() {
