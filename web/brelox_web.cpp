@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translation/catalog.h"
 #include "translation/languages.h"
@@ -134,6 +135,22 @@ std::string WebCore::LanguageCode(int index) const {
 std::string WebCore::LanguageName(int index) const {
   if (index < 0 || index >= LanguageCount()) return {};
   return std::string(kLanguages[static_cast<std::size_t>(index)].name);
+}
+
+std::string WebCore::StartLanguage(const std::string& remembered, emscripten::val preferred) const {
+  std::vector<std::string> tags;
+  if (preferred.isArray()) {
+    const int count = preferred["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+      const emscripten::val tag = preferred[i];
+      if (tag.isString()) tags.push_back(tag.as<std::string>());
+    }
+  }
+  return std::string(ChooseStartLanguage(remembered, tags));
+}
+
+std::string WebCore::StartNotation(const std::string& remembered) const {
+  return std::string(NotationKey(ChooseStartNotation(remembered)));
 }
 
 bool WebCore::SetLanguage(const std::string& code) {
