@@ -168,11 +168,9 @@ std::string WebCore::Tr(const std::string& context, const std::string& source) c
 bool WebCore::SetNotation(const std::string& key) {
   Notation notation = CurrentNotation();
   if (!NotationFromKey(key, notation)) return false;
-  ::SetNotation(notation);
   const long long before = session_.Recomputations();
-  session_.Reletter();
+  session_.ChangeNotation(notation);
   if (session_.Recomputations() != before) Refresh();
-  session_.Retranslate();
   return true;
 }
 
