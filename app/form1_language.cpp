@@ -124,8 +124,8 @@ void TForm1::ChooseLanguage(const QString& code) {
 }
 
 void TForm1::ChooseNotation(Notation notation) {
-  SetNotation(notation);
-  session_->Reletter();
+  session_->ChangeNotation(notation);
+  // The window's own texts (its menu's ticks among them) and the other windows' pictures.
   Retranslate();
   if (vista3D != nullptr) vista3D->Retranslate();
   if (auto* practice = findChild<Practicar*>()) practice->Retranslate();

@@ -111,9 +111,9 @@ bool WriteSetting(const QString& key, const QString& value, QString* error) {
 }  // namespace
 
 QString StartLanguage() {
-  const QString remembered = ReadSetting(kLanguageKey);
-  if (Known(remembered)) return remembered;
-  return QString::fromUtf8(LanguageForLocale(QLocale::system().name().toStdString()).data());
+  const std::string_view code = ChooseStartLanguage(ReadSetting(kLanguageKey).toStdString(),
+                                                    {QLocale::system().name().toStdString()});
+  return QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 bool SwitchLanguage(const QString& code) {
@@ -156,8 +156,4 @@ bool RememberNotation(Notation notation, QString* error) {
   return WriteSetting(kNotationKey, QString::fromUtf8(NotationKey(notation).data()), error);
 }
 
-Notation StartNotation() {
-  Notation notation = Notation::Designed;
-  NotationFromKey(ReadSetting(kNotationKey).toStdString(), notation);
-  return notation;
-}
+Notation StartNotation() { return ChooseStartNotation(ReadSetting(kNotationKey).toStdString()); }

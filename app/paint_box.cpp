@@ -13,17 +13,6 @@
 
 namespace {
 
-/// The smallest rectangle holding both.
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const int left = std::min(a.left, b.left);
-  const int top = std::min(a.top, b.top);
-  const int right = std::max(a.left + a.width, b.left + b.width);
-  const int bottom = std::max(a.top + a.height, b.top + b.height);
-  return PixelRect{left, top, right - left, bottom - top};
-}
-
 /// Whether the screen shows one device pixel per pixel of the picture.
 bool OnePixelPerPixel(qreal ratio) { return std::abs(ratio - 1.0) < 1e-3; }
 
@@ -42,7 +31,7 @@ void TPaintBox::flush() {
     return;
   }
   // A pixel of the picture may share a device pixel with its neighbours.
-  changed_ = Union(changed_, dirty);
+  resampler_.Changed(dirty);
   update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
 }
 
@@ -78,14 +67,8 @@ void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
   Canvas& source = scale > 1 ? *canvas_.Fine() : canvas_;
   // The box's size in whole device pixels, rounded as the window's own device size is.
   const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
-  PixelRect changed;
-  if (scale > 1) {
-    changed = source.TakeDirty();
-  } else {
-    changed = changed_;
-  }
-  changed_ = PixelRect{};
   if (source.Width() == size.width() && source.Height() == size.height()) {
+    resampler_.TakeChanged(canvas_);
     // The twin has the device's pixels already: it is shown as it is, one buffer pixel on each
     // device pixel, under a painter whose transform undoes the screen's scale.
     shown_ = QImage();
@@ -95,15 +78,11 @@ void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
     painter.restore();
     return;
   }
-  if (shown_.size() != size) {
-    shown_ = QImage(size, QImage::Format_RGB32);
-    changed = PixelRect{0, 0, source.Width(), source.Height()};
-  }
-  const PixelRect area =
-      ResampledArea(changed, source.Width(), source.Height(), size.width(), size.height());
-  ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(),
-                 reinterpret_cast<std::uint32_t*>(shown_.bits()), size.width(), size.height(),
-                 static_cast<int>(shown_.bytesPerLine() / 4), area, PixelOrder::kRgb32);
+  const bool whole = shown_.size() != size;
+  if (whole) shown_ = QImage(size, QImage::Format_RGB32);
+  resampler_.Refresh(canvas_, whole, reinterpret_cast<std::uint32_t*>(shown_.bits()), size.width(),
+                     size.height(), static_cast<int>(shown_.bytesPerLine() / 4),
+                     PixelOrder::kRgb32);
   // One device pixel of the image on each device pixel of the screen: no second scaling.
   shown_.setDevicePixelRatio(ratio);
   painter.drawImage(QPointF(0, 0), shown_);

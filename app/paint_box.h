@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "graphics/canvas.h"
+#include "graphics/device_resampler.h"
 
 class Session;
 
@@ -34,6 +35,6 @@ class TPaintBox : public QWidget {
 
   Canvas canvas_;
   Session* session_ = nullptr;
-  QImage shown_;       // the picture in the screen's pixels, off a screen of ratio 1
-  PixelRect changed_;  // canvas pixels changed since `shown_` was last brought up to date
+  QImage shown_;               // the picture in the screen's pixels, off a screen of ratio 1
+  DeviceResampler resampler_;  // what changed since `shown_` was last brought up to date
 };

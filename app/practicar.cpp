@@ -33,17 +33,13 @@ constexpr int kButtonLeft = 672;
 constexpr int kButtonTop = 56;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 21;
-constexpr int kMaxSeed = 999999;
+constexpr int kMaxSeed = static_cast<int>(kMaxPracticeSeed);
 
 const QColor kRight(0, 110, 0);
 const QColor kWrong(180, 0, 0);
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-QString PointText(const char* name, std::int32_t x, std::int32_t d, std::int32_t z) {
-  return QStringLiteral("%1 (%2, %3, %4)").arg(QLatin1String(name)).arg(x).arg(d).arg(z);
 }
 
 QLabel* Notice(QWidget* parent, const char* name) {
@@ -296,8 +292,9 @@ void Practicar::Retranslate() {
   // What the window shows of the exercise, the answer and the score, in the new words.
   if (exerciseMade_) {
     ShowExercise();
+    round_.Retranslate();
     ShowChecked();
-    if (solucion->isVisibleTo(this)) ShowSolution();
+    if (round_.SolutionShown()) ShowSolution();
     ShowScore();
   }
 }
@@ -313,18 +310,13 @@ PracticeMode Practicar::Mode() const {
 
 void Practicar::NewExercise() {
   const auto kind = static_cast<LineKind>(tipoPractica->currentData().toInt());
-  exercise_ = MakeExercise(kind, static_cast<std::uint32_t>(semilla->value()));
+  round_.NewExercise(kind, ClampPracticeSeed(semilla->value()));
   exerciseMade_ = true;
-  settled_ = false;
-  checked_.reset();
   respuestaNombre->setCurrentIndex(0);
   respuestaTrazaH->clear();
   respuestaTrazaV->clear();
   respuestaCuadrantes->clear();
-  for (QLabel* notice : {avisoNombre, avisoTrazaH, avisoTrazaV, avisoCuadrantes}) {
-    ShowNotice(notice, QString());
-  }
-  veredicto->clear();
+  ShowChecked();
   solucion->clear();
   solucion->hide();
   ShowExercise();
@@ -332,107 +324,62 @@ void Practicar::NewExercise() {
 }
 
 void Practicar::ShowExercise() {
-  const LinePoints& p = exercise_.points;
-  if (Mode() == PracticeMode::Coordinates) {
-    enunciado->setText(PointText("A", p.ax, p.ad, p.az) + QStringLiteral("   ") +
-                       PointText("B", p.bx, p.bd, p.bz) + QLatin1Char('\n') +
-                       QTr("Practicar",
-                           "Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus "
-                           "trazas y los cuadrantes que atraviesa."));
+  const PracticeMode mode = Mode();
+  enunciado->setText(Q(round_.Statement(mode)));
+  if (mode == PracticeMode::Coordinates) {
     dibujoPractica->hide();
     dibujoPractica->clear();
   } else {
-    enunciado->setText(
-        QTr("Practicar",
-            "Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que "
-            "atraviesa. En las trazas se admiten 5 unidades de diferencia."));
-    dibujoPractica->setPixmap(QPixmap::fromImage(DrawLinePicture(p)));
+    dibujoPractica->setPixmap(QPixmap::fromImage(DrawLinePicture(round_.exercise().points)));
     dibujoPractica->show();
   }
   // The window fits what it shows: tall with the picture, short without it.
   if (isVisible()) adjustSize();
 }
 
-void Practicar::ShowScore() {
-  puntuacion->setText(QTr("Practicar", "Aciertos: %1 · Fallos: %2 · Racha: %3")
-                          .arg(score_.right)
-                          .arg(score_.wrong)
-                          .arg(score_.streak));
-}
+void Practicar::ShowScore() { puntuacion->setText(Q(round_.ScoreText())); }
 
 void Practicar::Comprobar() {
-  Checked checked;
-  checked.mode = Mode();
-  checked.nameIndex = respuestaNombre->currentIndex();
-  checked.h = ParseTrace(respuestaTrazaH->text().toStdString(), 'H');
-  checked.v = ParseTrace(respuestaTrazaV->text().toStdString(), 'V');
-  checked.quadrants = ParseQuadrants(respuestaCuadrantes->text().toStdString());
-  checked.typedH = respuestaTrazaH->text().toStdString();
-  checked.typedV = respuestaTrazaV->text().toStdString();
-  checked.typedQuadrants = respuestaCuadrantes->text().toStdString();
-  checked.late = settled_;
-  checked_ = checked;
-  const std::optional<Verdict> verdict = ShowChecked();
-  // What cannot be read is no answer: nothing is checked and the score stays.
-  if (!verdict || checked.late) return;
-  score_.Record(verdict->AllRight());
-  settled_ = true;
-  ShowScore();
+  TypedAnswer typed;
+  typed.mode = Mode();
+  // The list's first entry is the empty choice.
+  typed.name = respuestaNombre->currentIndex() - 1;
+  typed.traceH = respuestaTrazaH->text().toStdString();
+  typed.traceV = respuestaTrazaV->text().toStdString();
+  typed.quadrants = respuestaCuadrantes->text().toStdString();
+  const CheckOutcome outcome = round_.Check(typed);
+  ShowChecked();
+  if (outcome == CheckOutcome::Counted) ShowScore();
 }
 
-std::optional<Verdict> Practicar::ShowChecked() {
+void Practicar::ShowChecked() {
   veredicto->clear();
-  if (!checked_) return std::nullopt;
-  Checked& checked = *checked_;
-  // A message is said again in the current language; the reading itself stays as it was made.
-  const auto again = [](auto& parsed, const auto& reparsed) {
-    if (!parsed.value && !reparsed.error.empty()) parsed.error = reparsed.error;
-  };
-  again(checked.h, ParseTrace(checked.typedH, 'H'));
-  again(checked.v, ParseTrace(checked.typedV, 'V'));
-  again(checked.quadrants, ParseQuadrants(checked.typedQuadrants));
-  ShowNotice(avisoNombre,
-             checked.nameIndex <= 0 ? QTr("Practicar", "Elija el nombre de la recta.") : QString());
-  ShowNotice(avisoTrazaH, Q(checked.h.error));
-  ShowNotice(avisoTrazaV, Q(checked.v.error));
-  ShowNotice(avisoCuadrantes, Q(checked.quadrants.error));
-  if (checked.nameIndex <= 0 || !checked.h.value || !checked.v.value || !checked.quadrants.value) {
-    return std::nullopt;
-  }
-
-  Answer answer;
-  answer.name = LineNames().at(static_cast<std::size_t>(checked.nameIndex) - 1);
-  answer.h = *checked.h.value;
-  answer.v = *checked.v.value;
-  answer.quadrants = *checked.quadrants.value;
-  const Verdict verdict = CheckAnswer(exercise_, answer, checked.mode);
-  for (const ItemVerdict* item : {&verdict.name, &verdict.h, &verdict.v, &verdict.quadrants}) {
+  const auto& messages = round_.Messages();
+  QLabel* const notices[] = {avisoNombre, avisoTrazaH, avisoTrazaV, avisoCuadrantes};
+  for (int i = 0; i < kAnswerFieldCount; ++i) ShowNotice(notices[i], Q(messages[i]));
+  if (!round_.LastVerdict()) return;
+  for (const ItemVerdict* item : round_.VerdictItems()) {
     auto* line = new QListWidgetItem(
         (item->right ? QStringLiteral("✔ ") : QStringLiteral("✘ ")) + Q(item->text), veredicto);
     line->setForeground(item->right ? kRight : kWrong);
   }
-  if (checked.late) {
-    new QListWidgetItem(
-        QTr("Practicar", "Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro."),
-        veredicto);
-  }
-  return verdict;
+  if (round_.Late()) new QListWidgetItem(Q(PracticeRound::LateNotice()), veredicto);
 }
 
 void Practicar::ShowSolution() {
   QStringList lines;
-  for (const std::string& line : Solution(exercise_)) lines << Q(line);
+  for (const std::string& line : round_.SolutionLines()) lines << Q(line);
   solucion->setText(lines.join(QLatin1Char('\n')));
 }
 
 void Practicar::VerSolucion() {
+  round_.ShowSolution();
   ShowSolution();
   solucion->show();
-  settled_ = true;
   // The main window draws the line in full; it may never have been set up for drawing.
   Session& session = form_.session();
   if (!session.CanvasAttached()) session.FormActivate();
-  session.LoadLine(exercise_.points);
+  session.LoadLine(round_.exercise().points);
 }
 
 void Practicar::NuevaSemilla() {

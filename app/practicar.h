@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "practice/answer.h"
 #include "practice/exercise.h"
+#include "practice/practice_round.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -29,8 +30,8 @@ class Practicar : public QDialog {
   explicit Practicar(TForm1& form);
   ~Practicar() override;
 
-  const Exercise& exercise() const { return exercise_; }
-  const Score& score() const { return score_; }
+  const Exercise& exercise() const { return round_.exercise(); }
+  const Score& score() const { return round_.score(); }
 
   /// Reads and checks the answer. Input that cannot be read is shown next to its field and
   /// counts neither right nor wrong; the first answer read for an exercise goes into the score.
@@ -77,19 +78,6 @@ class Practicar : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  /// An answer as Comprobar read it, kept to be shown again in another language.
-  struct Checked {
-    PracticeMode mode = PracticeMode::Coordinates;
-    int nameIndex = 0;  // in respuestaNombre; 0 for none chosen
-    Parsed<TraceReading> h;
-    Parsed<TraceReading> v;
-    Parsed<std::vector<int>> quadrants;
-    std::string typedH;
-    std::string typedV;
-    std::string typedQuadrants;
-    bool late = false;  // the exercise already counted in the score
-  };
-
   void BuildControls();
   /// Makes the exercise of the chosen kind and seed and clears the answer.
   void NewExercise();
@@ -97,17 +85,13 @@ class Practicar : public QDialog {
   void ShowExercise();
   PracticeMode Mode() const;
   void ShowScore();
-  /// The notices and the verdict of the answer last checked; its verdict, when it was read.
-  std::optional<Verdict> ShowChecked();
+  /// The notices and the verdict of the answer last checked.
+  void ShowChecked();
   void ShowSolution();
 
   TForm1& form_;
-  Exercise exercise_;
-  Score score_;
-  // The exercise's first answer read, or its solution seen: later answers no longer count.
-  bool settled_ = false;
+  PracticeRound round_;
   bool exerciseMade_ = false;
-  std::optional<Checked> checked_;
   // While this window is open, going back to the main window is no return from "another
   // window" that would set up (and clear) the picture again.
   std::optional<TForm1::OwnDialog> ownWindow_;

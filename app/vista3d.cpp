@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 #include <cmath>
 
 #include "app/language.h"
@@ -21,9 +21,7 @@
 
 namespace {
 
-// A whole fold, 0 to 90 degrees, plays in this time; a part of it in its share.
-constexpr int kFoldMilliseconds = 1500;
-// The animation's frames come from Qt's animation timer, one every 16 ms: 60 a second.
+// The fold's frames: one every 16 ms, 60 a second.
 constexpr int kFrameMilliseconds = 16;
 
 // The free strip between the frame of the traces (Shape3, columns 488 to 656) and the help
@@ -85,12 +83,18 @@ Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
   setTabOrder(animarPliegue, vistaInicial);
   setTabOrder(vistaInicial, explicacion);
 
-  foldAnimation_ = new QVariantAnimation(this);
-  foldAnimation_->setEasingCurve(QEasingCurve::InOutSine);
-  connect(foldAnimation_, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant& value) { SetFold(value.toDouble()); });
+  foldFrames_ = new QTimer(this);
+  foldFrames_->setInterval(kFrameMilliseconds);
+  foldFrames_->setTimerType(Qt::PreciseTimer);
+  connect(foldFrames_, &QTimer::timeout, this, [this] {
+    SetFold(foldAnimation_.Step(static_cast<double>(foldClock_.elapsed())));
+    if (!foldAnimation_.Running()) foldFrames_->stop();
+  });
+  foldClock_.start();
   connect(pliegue, &QSlider::valueChanged, this, [this](int degrees) {
-    foldAnimation_->stop();  // the user takes the fold over
+    // the user takes the fold over
+    foldAnimation_.Stop();
+    foldFrames_->stop();
     SetFold(degrees);
   });
   connect(animarPliegue, &QPushButton::clicked, this, &Vista3D::AnimateFold);
@@ -149,18 +153,8 @@ void Vista3D::SetFold(double degrees) {
 }
 
 void Vista3D::AnimateFold() {
-  if (foldAnimation_->state() == QAbstractAnimation::Running) {
-    foldAnimation_->stop();
-    return;
-  }
-  const double from = PaintBox3D->view().fold;
-  const double to = from < kMaxFold ? kMaxFold : 0;
-  foldAnimation_->setStartValue(from);
-  foldAnimation_->setEndValue(to);
-  foldAnimation_->setDuration(
-      std::max(kFrameMilliseconds,
-               static_cast<int>(std::lround(kFoldMilliseconds * std::fabs(to - from) / kMaxFold))));
-  foldAnimation_->start();
+  foldAnimation_.Press(PaintBox3D->view().fold, static_cast<double>(foldClock_.elapsed()));
+  foldFrames_->start();
 }
 
 void Vista3D::Follow() {
@@ -182,7 +176,8 @@ void Vista3D::showEvent(QShowEvent* event) {
 }
 
 void Vista3D::hideEvent(QHideEvent* event) {
-  foldAnimation_->stop();
+  foldAnimation_.Stop();
+  foldFrames_->stop();
   ownWindow_.reset();
   QWidget::hideEvent(event);
 }

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
 
 #include "app/form1.h"
 #include "geometry/stretches.h"
+#include "view3d/fold_animation.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
-class QVariantAnimation;
+class QTimer;
 class TPaintBox3D;
 
 /// The second window: the line, its projections and the planes in space, kept in step with the
@@ -28,7 +30,7 @@ class Vista3D : public QWidget {
 
   /// Reads the line from the main window's session and shows it, when it changed.
   void Follow();
-  /// Plays the fold to flat, or back up when it is flat already; stops it when it plays.
+  /// Plays the fold to flat, or back up when it is flat already; turns it back when it plays.
   void AnimateFold();
   /// Sets every text in the current language and draws the view's labels in the current
   /// lettering; the camera, the fold and the line stay.
@@ -52,7 +54,9 @@ class Vista3D : public QWidget {
   void ShowExplanation();
 
   TForm1& form_;
-  QVariantAnimation* foldAnimation_;
+  FoldAnimation foldAnimation_;
+  QTimer* foldFrames_;
+  QElapsedTimer foldClock_;
   bool lineKnown_ = false;
   SpacePoint a_{};
   SpacePoint b_{};

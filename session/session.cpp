@@ -160,6 +160,12 @@ void Session::Reletter() {
   if (help) ShowHelp();
 }
 
+void Session::ChangeNotation(Notation notation) {
+  SetNotation(notation);
+  Reletter();
+  Retranslate();
+}
+
 void Session::SetCaptionText(Caption which, std::string text) {
   std::string& caption = captions_[static_cast<int>(which)];
   if (caption == text) return;

@@ -12,6 +12,7 @@
 #include "graphics/delgraph.h"
 #include "session/captions.h"
 #include "session/trace_words.h"
+#include "translation/notation.h"
 
 // The window's state, shared by the desktop and the browser: the six sliders and the spin edits
 // they feed, the two text panels, every caption and the picture. A face turns its input into the
@@ -118,6 +119,9 @@ class Session {
   /// Draws a drawn picture again after the lettering changed, leaving the panels as the user
   /// left them; before the first drawing the start state stays as it is.
   void Reletter();
+  /// Letters every picture and text as `notation` says from now on: a drawn picture is drawn
+  /// again and every caption reported again.
+  void ChangeNotation(Notation notation);
   bool IntroVisible() const { return introVisible_; }
   bool HelpVisible() const { return helpVisible_; }
   /// The line as the user gives it, read from the spin edits.

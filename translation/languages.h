@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// One language the program speaks: its ISO 639-1 code and its own name for itself.
 struct Language {
@@ -26,3 +28,9 @@ bool KnownLanguage(std::string_view code);
 /// The language for a locale or browser language name ("ca_ES.UTF-8", "pt-BR", "eu"): its
 /// language part when that is one of the six, Spanish otherwise.
 std::string_view LanguageForLocale(std::string_view locale);
+
+/// The language to start in: `remembered` (the user's last choice) when it is one of the six,
+/// else the first of the user's preferred languages (the system's locale, the browser's list)
+/// whose language part is one of them, else Spanish.
+std::string_view ChooseStartLanguage(std::string_view remembered,
+                                     const std::vector<std::string>& preferred);

@@ -33,6 +33,12 @@ bool NotationFromKey(std::string_view key, Notation& notation) {
   return false;
 }
 
+Notation ChooseStartNotation(std::string_view remembered) {
+  Notation notation = Notation::Designed;
+  NotationFromKey(remembered, notation);
+  return notation;
+}
+
 std::string Lettered(std::string_view designed) {
   if (currentNotation == Notation::Designed) return std::string(designed);
   // One lower-case letter of a point or a trace, with a grave accent for the projection on V and

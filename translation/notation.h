@@ -17,6 +17,9 @@ void SetNotation(Notation notation);
 std::string_view NotationKey(Notation notation);
 /// The notation a key names; false, leaving `notation` alone, for any other text.
 bool NotationFromKey(std::string_view key, Notation& notation);
+/// The lettering to start with: the one `remembered` names (the user's last choice, as a key),
+/// else the designed one.
+Notation ChooseStartNotation(std::string_view remembered);
 
 /// A projection's designed letter ("a", "a`", "h", "v`", and "a``" for the profile projection)
 /// in the current notation (A′, A″, A‴ or A₁, A₂, A₃); any other text comes back unchanged.

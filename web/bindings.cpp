@@ -36,6 +36,8 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("languageCount", &WebCore::LanguageCount)
       .function("languageCode", &WebCore::LanguageCode)
       .function("languageName", &WebCore::LanguageName)
+      .function("startLanguage", &WebCore::StartLanguage)
+      .function("startNotation", &WebCore::StartNotation)
       .function("setLanguage", &WebCore::SetLanguage)
       .function("tr", &WebCore::Tr)
       .function("setNotation", &WebCore::SetNotation)
@@ -48,6 +50,9 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("practiceNameCount", &WebCore::PracticeNameCount)
       .function("practiceName", &WebCore::PracticeName)
       .function("practiceNew", &WebCore::PracticeNew)
+      .function("practiceSeed", &WebCore::PracticeSeed)
+      .function("practiceMaxSeed", &WebCore::PracticeMaxSeed)
+      .function("practiceStatement", &WebCore::PracticeStatement)
       .function("practicePoint", &WebCore::PracticePoint)
       .function("practicePicture", &WebCore::PracticePicture)
       .function("practiceCheck", &WebCore::PracticeCheck)
@@ -58,7 +63,8 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("practiceVerdictRight", &WebCore::PracticeVerdictRight)
       .function("practiceSolutionCount", &WebCore::PracticeSolutionCount)
       .function("practiceSolutionLine", &WebCore::PracticeSolutionLine)
-      .function("practiceScore", &WebCore::PracticeScore)
+      .function("practiceScoreText", &WebCore::PracticeScoreText)
+      .function("practiceLateNotice", &WebCore::PracticeLateNotice)
       // the 3D view
       .function("view3DRender", &WebCore::View3DRender)
       .function("view3DWidth", &WebCore::View3DWidth)
@@ -70,5 +76,8 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("view3DReset", &WebCore::View3DReset)
       .function("view3DSetFold", &WebCore::View3DSetFold)
       .function("view3DFold", &WebCore::View3DFold)
+      .function("view3DAnimateFold", &WebCore::View3DAnimateFold)
+      .function("view3DStepFold", &WebCore::View3DStepFold)
+      .function("view3DStopFold", &WebCore::View3DStopFold)
       .function("view3DExplanation", &WebCore::View3DExplanation);
 }

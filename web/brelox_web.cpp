@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translation/catalog.h"
 #include "translation/languages.h"
@@ -136,6 +137,22 @@ std::string WebCore::LanguageName(int index) const {
   return std::string(kLanguages[static_cast<std::size_t>(index)].name);
 }
 
+std::string WebCore::StartLanguage(const std::string& remembered, emscripten::val preferred) const {
+  std::vector<std::string> tags;
+  if (preferred.isArray()) {
+    const int count = preferred["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+      const emscripten::val tag = preferred[i];
+      if (tag.isString()) tags.push_back(tag.as<std::string>());
+    }
+  }
+  return std::string(ChooseStartLanguage(remembered, tags));
+}
+
+std::string WebCore::StartNotation(const std::string& remembered) const {
+  return std::string(NotationKey(ChooseStartNotation(remembered)));
+}
+
 bool WebCore::SetLanguage(const std::string& code) {
   if (!UseCatalogLanguage(code)) return false;
   session_.Retranslate();
@@ -151,11 +168,9 @@ std::string WebCore::Tr(const std::string& context, const std::string& source) c
 bool WebCore::SetNotation(const std::string& key) {
   Notation notation = CurrentNotation();
   if (!NotationFromKey(key, notation)) return false;
-  ::SetNotation(notation);
   const long long before = session_.Recomputations();
-  session_.Reletter();
+  session_.ChangeNotation(notation);
   if (session_.Recomputations() != before) Refresh();
-  session_.Retranslate();
   return true;
 }
 

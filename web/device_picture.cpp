@@ -1,24 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/device_picture.h"
 
-#include <algorithm>
-
 #include "graphics/picture_scale.h"
 #include "session/fine_picture.h"
-
-namespace {
-
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const int left = std::min(a.left, b.left);
-  const int top = std::min(a.top, b.top);
-  const int right = std::max(a.left + a.width, b.left + b.width);
-  const int bottom = std::max(a.top + a.height, b.top + b.height);
-  return PixelRect{left, top, right - left, bottom - top};
-}
-
-}  // namespace
 
 bool DevicePicture::SetSize(int width, int height) {
   const Canvas& picture = session_.Picture();
@@ -42,7 +26,7 @@ bool DevicePicture::SetSize(int width, int height) {
 
 void DevicePicture::Refresh(const PixelRect& changed) {
   if (rgba_.empty()) return;
-  changed_ = Union(changed_, changed);
+  resampler_.Changed(changed);
   Resample(false);
 }
 
@@ -54,13 +38,7 @@ const std::uint8_t* DevicePicture::Bytes() const {
 void DevicePicture::Resample(bool whole) {
   refreshed_ = {0, 0, 0, 0};
   if (rgba_.empty()) return;
-  Canvas& picture = session_.Picture();
-  Canvas& source = picture.Fine() != nullptr ? *picture.Fine() : picture;
-  PixelRect changed = &source == &picture ? changed_ : source.TakeDirty();
-  changed_ = PixelRect{};
-  if (whole) changed = PixelRect{0, 0, source.Width(), source.Height()};
-  const PixelRect area = ResampledArea(changed, source.Width(), source.Height(), width_, height_);
-  ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), rgba_.data(),
-                 width_, height_, width_, area, PixelOrder::kRgbaBytes);
+  const PixelRect area = resampler_.Refresh(session_.Picture(), whole, rgba_.data(), width_,
+                                            height_, width_, PixelOrder::kRgbaBytes);
   refreshed_ = {area.left, area.top, area.width, area.height};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/canvas.h"
+#include "graphics/device_resampler.h"
 #include "session/session.h"
 
 /// The picture in the screen's own pixels, for a page whose canvas holds more (or fewer) device
@@ -38,6 +39,6 @@ class DevicePicture {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> rgba_;  // empty while the canvas holds the picture's own pixels
-  PixelRect changed_;  // picture pixels changed since the last refresh, without a twin
+  DeviceResampler resampler_;
   std::array<std::int32_t, 4> refreshed_{};
 };

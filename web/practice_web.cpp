@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Practice in the browser: an exercise of a chosen kind and seed, its picture on a canvas of its
-// own, the student's typed answer read whole and checked item by item, the solution and the
-// score of the visit.
+// Practice in the browser: the round (exercise, checks and score) lives in the core's
+// PracticeRound; this file hands the page's typed fields to it, passes its texts back, and draws
+// the exercise's picture on a canvas of its own.
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "session/line_picture.h"
-#include "translation/translate.h"
 #include "web/web_core.h"
 #include "words/classification.h"
 
@@ -19,45 +16,14 @@ namespace {
 /// Draws the exercise's line as the window would, on the practice's own canvas.
 void DrawExercise(PracticeState& s) {
   // The practice's canvas lives as long as the page's core, so the layer may stay on it.
-  DrawLinePicture(s.picture, s.exercise.points);
+  DrawLinePicture(s.picture, s.round.exercise().points);
   s.picture.TakeDirty();
   s.copy.Invalidate();
   s.copy.Update(s.picture.Bits(), s.picture.Stride(), 0, 0, Session::kPictureWidth,
                 Session::kPictureHeight);
 }
 
-/// Words the verdict on an answer in the current language; true when every item is right.
-bool Judge(PracticeState& s, const Answer& answer) {
-  const Verdict verdict = CheckAnswer(
-      s.exercise, answer, s.checkedPicture ? PracticeMode::Picture : PracticeMode::Coordinates);
-  const std::array<const ItemVerdict*, 4> items = {&verdict.name, &verdict.h, &verdict.v,
-                                                   &verdict.quadrants};
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    s.verdict[i] = items[i]->text;
-    s.verdictRight[i] = items[i]->right;
-  }
-  return verdict.AllRight();
-}
-
-/// Reads the answer typed for the last check, writing a message for each field that cannot be
-/// read; the answer when every field could.
-std::optional<Answer> ReadAnswer(PracticeState& s) {
-  const Parsed<TraceReading> h = ParseTrace(s.checkedInputs[0], 'H');
-  const Parsed<TraceReading> v = ParseTrace(s.checkedInputs[1], 'V');
-  const Parsed<std::vector<int>> quadrants = ParseQuadrants(s.checkedInputs[2]);
-  const bool named = s.checkedName >= 0 && s.checkedName < static_cast<int>(LineNames().size());
-  s.messages = {named ? std::string() : Tr("Practicar", "Elija el nombre de la recta."), h.error,
-                v.error, quadrants.error};
-  if (!named || !h.value || !v.value || !quadrants.value) return std::nullopt;
-  Answer answer;
-  answer.name = LineNames()[static_cast<std::size_t>(s.checkedName)];
-  answer.h = *h.value;
-  answer.v = *v.value;
-  answer.quadrants = *quadrants.value;
-  return answer;
-}
-
-bool ValidItem(int item) { return item >= 0 && item <= 3; }
+bool ValidItem(int item) { return item >= 0 && item < kAnswerFieldCount; }
 
 }  // namespace
 
@@ -74,23 +40,15 @@ std::string WebCore::PracticeName(int index) const {
 }
 
 void WebCore::PracticeNew(int kind, double seed) {
-  PracticeState& s = practice_;
   if (kind < 0 || kind >= kLineKindCount) kind = static_cast<int>(LineKind::cualquiera);
-  // below zero, or not a number (which fails every comparison): seed 0
-  const double clamped = !(seed > 0) ? 0 : (seed > 4294967295.0 ? 4294967295.0 : seed);
-  s.exercise = MakeExercise(static_cast<LineKind>(kind), static_cast<std::uint32_t>(clamped));
-  s.settled = false;
-  s.verdict = {};
-  s.verdictRight = {};
-  s.messages = {};
-  s.solution.clear();
-  s.checked = false;
-  s.checkedAnswer.reset();
-  DrawExercise(s);
+  practice_.round.NewExercise(static_cast<LineKind>(kind), ClampPracticeSeed(seed));
+  DrawExercise(practice_);
 }
+int WebCore::PracticeSeed() const { return static_cast<int>(practice_.round.exercise().seed); }
+int WebCore::PracticeMaxSeed() const { return static_cast<int>(kMaxPracticeSeed); }
 
 int WebCore::PracticePoint(int index) const {
-  const LinePoints& p = practice_.exercise.points;
+  const LinePoints& p = practice_.round.exercise().points;
   const std::array<std::int32_t, 6> values = {p.ax, p.ad, p.az, p.bx, p.bd, p.bz};
   return index >= 0 && index < 6 ? values[static_cast<std::size_t>(index)] : 0;
 }
@@ -100,67 +58,55 @@ ByteView WebCore::PracticePicture() const {
   return emscripten::val(emscripten::typed_memory_view(bytes, practice_.copy.Bytes()));
 }
 
-int WebCore::PracticeCheck(int nameIndex, bool picture, const std::string& traceH,
-                           const std::string& traceV, const std::string& quadrants) {
-  PracticeState& s = practice_;
-  s.checked = true;
-  s.checkedName = nameIndex;
-  s.checkedPicture = picture;
-  s.checkedInputs = {traceH, traceV, quadrants};
-  s.verdict = {};
-  s.verdictRight = {};
-  s.checkedAnswer = ReadAnswer(s);
-  if (!s.checkedAnswer) return 0;
-  const bool allRight = Judge(s, *s.checkedAnswer);
-  if (!s.settled) {
-    s.score.Record(allRight);
-    s.settled = true;
-    return 1;
-  }
-  return 2;
+std::string WebCore::PracticeStatement(bool picture) const {
+  return practice_.round.Statement(picture ? PracticeMode::Picture : PracticeMode::Coordinates);
 }
 
-void WebCore::PracticeRetranslate() {
-  PracticeState& s = practice_;
-  // A field read at the check stays read, even when the new language would not know a word it
-  // holds.
-  if (s.checkedAnswer) {
-    Judge(s, *s.checkedAnswer);
-  } else if (s.checked) {
-    const std::array<std::string, 4> before = s.messages;
-    ReadAnswer(s);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      if (before[i].empty()) s.messages[i].clear();
-    }
+int WebCore::PracticeCheck(int nameIndex, bool picture, const std::string& traceH,
+                           const std::string& traceV, const std::string& quadrants) {
+  TypedAnswer typed;
+  typed.name = nameIndex;
+  typed.traceH = traceH;
+  typed.traceV = traceV;
+  typed.quadrants = quadrants;
+  typed.mode = picture ? PracticeMode::Picture : PracticeMode::Coordinates;
+  switch (practice_.round.Check(typed)) {
+    case CheckOutcome::Unread:
+      return 0;
+    case CheckOutcome::Counted:
+      return 1;
+    case CheckOutcome::NotCounted:
+      return 2;
   }
-  if (!s.solution.empty()) s.solution = Solution(s.exercise);
+  return 0;
 }
+
+void WebCore::PracticeRetranslate() { practice_.round.Retranslate(); }
 
 void WebCore::PracticeRedraw() { DrawExercise(practice_); }
 
 std::string WebCore::PracticeMessage(int field) const {
-  return ValidItem(field) ? practice_.messages[static_cast<std::size_t>(field)] : std::string();
+  return ValidItem(field) ? practice_.round.Messages()[static_cast<std::size_t>(field)]
+                          : std::string();
 }
 
 std::string WebCore::PracticeVerdict(int item) const {
-  return ValidItem(item) ? practice_.verdict[static_cast<std::size_t>(item)] : std::string();
+  if (!ValidItem(item) || !practice_.round.LastVerdict()) return {};
+  return practice_.round.VerdictItems()[static_cast<std::size_t>(item)]->text;
 }
 bool WebCore::PracticeVerdictRight(int item) const {
-  return ValidItem(item) && practice_.verdictRight[static_cast<std::size_t>(item)];
+  if (!ValidItem(item) || !practice_.round.LastVerdict()) return false;
+  return practice_.round.VerdictItems()[static_cast<std::size_t>(item)]->right;
 }
 
 int WebCore::PracticeSolutionCount() {
-  practice_.solution = Solution(practice_.exercise);
-  practice_.settled = true;
-  return static_cast<int>(practice_.solution.size());
+  return static_cast<int>(practice_.round.ShowSolution().size());
 }
 std::string WebCore::PracticeSolutionLine(int index) const {
-  const auto& lines = practice_.solution;
+  const auto& lines = practice_.round.SolutionLines();
   if (index < 0 || index >= static_cast<int>(lines.size())) return {};
   return lines[static_cast<std::size_t>(index)];
 }
 
-int WebCore::PracticeScore(int which) const {
-  const Score& score = practice_.score;
-  return which == 0 ? score.right : which == 1 ? score.wrong : which == 2 ? score.streak : 0;
-}
+std::string WebCore::PracticeScoreText() const { return practice_.round.ScoreText(); }
+std::string WebCore::PracticeLateNotice() const { return PracticeRound::LateNotice(); }

@@ -62,6 +62,14 @@ void WebCore::View3DReset() { view3d_.view = ResetView(view3d_.view); }
 void WebCore::View3DSetFold(double degrees) { view3d_.view = Folded(view3d_.view, degrees); }
 double WebCore::View3DFold() const { return view3d_.view.fold; }
 
+void WebCore::View3DAnimateFold(double now) { view3d_.fold.Press(view3d_.view.fold, now); }
+bool WebCore::View3DStepFold(double now) {
+  if (!view3d_.fold.Running()) return false;
+  view3d_.view = Folded(view3d_.view, view3d_.fold.Step(now));
+  return view3d_.fold.Running();
+}
+void WebCore::View3DStopFold() { view3d_.fold.Stop(); }
+
 std::string WebCore::View3DExplanation() const {
   const LinePoints points = session_.Points();
   return ExplainStretches(DescribeStretches(PointA(points), PointB(points)));

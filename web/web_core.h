@@ -13,8 +13,10 @@
 #include "graphics/canvas.h"
 #include "practice/answer.h"
 #include "practice/exercise.h"
+#include "practice/practice_round.h"
 #include "session/captions.h"
 #include "session/session.h"
+#include "view3d/fold_animation.h"
 #include "view3d/render.h"
 #include "view3d/view_state.h"
 #include "web/device_picture.h"
@@ -37,24 +39,9 @@ class ChangeLog final : public SessionView {
   std::uint32_t captions_ = ~0u >> (32 - kCaptionCount);
 };
 
-/// Practice: the exercise, its picture, the last check as it was typed and the visit's score.
+/// Practice: the round (exercise, last check, score) and the exercise's picture.
 struct PracticeState {
-  /// The answer's typed fields: trace H, trace V, quadrants.
-  static constexpr int kInputCount = 3;
-
-  Exercise exercise = MakeExercise(LineKind::cualquiera, 0);
-  bool settled = false;  // already counted in the score, or its solution shown
-  Score score;
-  std::array<std::string, 4> verdict;  // one line per item, empty before a check
-  std::array<bool, 4> verdictRight{};
-  std::array<std::string, 4> messages;  // what could not be read: name, H, V, quadrants
-  std::vector<std::string> solution;
-  // The last check as it was typed, to word its messages and verdict again in another language.
-  bool checked = false;
-  int checkedName = -1;
-  bool checkedPicture = false;
-  std::array<std::string, kInputCount> checkedInputs;
-  std::optional<Answer> checkedAnswer;  // when the whole answer could be read
+  PracticeRound round;
   Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
@@ -62,6 +49,7 @@ struct PracticeState {
 /// The 3D view: the camera and fold, and a canvas of the size the page last asked for.
 struct View3DState {
   ViewState view = DefaultView();
+  FoldAnimation fold;
   View3DRenderer renderer;
   std::unique_ptr<Canvas> canvas;
   std::unique_ptr<PictureCopy> copy;
@@ -132,6 +120,12 @@ class WebCore {
   int LanguageCount() const;
   std::string LanguageCode(int index) const;
   std::string LanguageName(int index) const;
+  /// The language the page opens in: `remembered` (the choice kept in this browser, or empty)
+  /// when it is one of the six, else the first of the browser's languages (an array of tags
+  /// such as "ca-ES") that is, else Spanish.
+  std::string StartLanguage(const std::string& remembered, emscripten::val preferred) const;
+  /// The lettering the page opens with, as its key: the one `remembered` names, else "diseno".
+  std::string StartNotation(const std::string& remembered) const;
   /// Makes every text answer in the language of `code` and reports every caption again; false,
   /// changing nothing, for a code that is not one of the six.
   bool SetLanguage(const std::string& code);
@@ -160,8 +154,17 @@ class WebCore {
   int PracticeNameCount() const;
   std::string PracticeName(int index) const;
   /// A new exercise of kind 0..8 from a seed, its picture drawn; the last check, messages and
-  /// solution are forgotten. An unknown kind means "cualquiera".
+  /// solution are forgotten. An unknown kind means "cualquiera"; the seed is kept within
+  /// 0..PracticeMaxSeed, and PracticeSeed gives the one used.
   void PracticeNew(int kind, double seed);
+  int PracticeSeed() const;
+  int PracticeMaxSeed() const;
+  /// The statement in the current language: the coordinates and what to do, or, for an
+  /// exercise read from its picture, only what to do.
+  std::string PracticeStatement(bool picture) const;
+  /// The score as the panel shows it, and the line after a verdict that no longer counts.
+  std::string PracticeScoreText() const;
+  std::string PracticeLateNotice() const;
   /// The exercise's coordinates 0..5: abscissa, depth and height of A, then of B.
   int PracticePoint(int index) const;
   /// The exercise's picture as RGBA bytes, of the main picture's size.
@@ -187,8 +190,6 @@ class WebCore {
   /// counts.
   int PracticeSolutionCount();
   std::string PracticeSolutionLine(int index) const;
-  /// The visit's score: 0 right answers, 1 wrong ones, 2 right ones in a row.
-  int PracticeScore(int which) const;
 
   // The 3D view of the window's line (view3d_web.cpp).
 
@@ -208,6 +209,13 @@ class WebCore {
   /// The fold of the horizontal plane in degrees, kept within 0..90.
   void View3DSetFold(double degrees);
   double View3DFold() const;
+  /// "Animar pliegue" pressed at `now` milliseconds: the fold starts playing, or turns back
+  /// when it plays already.
+  void View3DAnimateFold(double now);
+  /// The fold played on to `now`; false once the animation has ended (or was stopped).
+  bool View3DStepFold(double now);
+  /// Stops the animation where the fold is.
+  void View3DStopFold();
   /// Which stretches of the line are seen and which hidden, in sentences of the current language.
   std::string View3DExplanation() const;
 

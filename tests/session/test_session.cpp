@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -158,6 +159,27 @@ class TestSession : public QObject {
     QCOMPARE(QString::fromStdString(f.session.Readout()),
              QStringLiteral("Recta OBLICUA. Traza horizontal en (80, 50); traza vertical en "
                             "(-120, 100). Atraviesa los cuadrantes II, I y IV."));
+  }
+
+  // Another lettering draws the line's letters anew and reports every caption again; going
+  // back gives the designed picture pixel for pixel. Before a line is drawn nothing is drawn.
+  void changingTheLetteringRedraws() {
+    Fixture f;
+    f.session.ChangeNotation(Notation::Primes);
+    QCOMPARE(f.view.recomputations, 0);
+    f.session.ChangeNotation(Notation::Designed);
+    f.session.LoadExample(Example::Oblicua);
+    const std::vector<std::uint32_t> designed(f.picture.Bits(),
+                                              f.picture.Bits() + f.picture.Stride() * 417);
+    const int before = f.view.recomputations;
+    f.view.captionChanges.clear();
+    f.session.ChangeNotation(Notation::Subscripts);
+    QCOMPARE(CurrentNotation(), Notation::Subscripts);
+    QVERIFY(f.view.recomputations > before);
+    QCOMPARE(static_cast<int>(f.view.captionChanges.size()), kCaptionCount);
+    QVERIFY(!std::equal(designed.begin(), designed.end(), f.picture.Bits()));
+    f.session.ChangeNotation(Notation::Designed);
+    QVERIFY(std::equal(designed.begin(), designed.end(), f.picture.Bits()));
   }
 
   // Without the graphics layer on its picture the session still names the line.

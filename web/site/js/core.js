@@ -71,6 +71,17 @@ class Core {
                 (i) => ({ code: this.c.languageCode(i), name: this.c.languageName(i) }));
   }
 
+  /**
+   * The language a page opens in: `remembered` (or null) when it is one of the six, else the
+   * first of the browser's `preferred` languages ("ca-ES", "pt_BR", "eu") that is, else Spanish.
+   */
+  startLanguage(remembered, preferred) {
+    return this.c.startLanguage(remembered ?? '', Array.from(preferred ?? [], String));
+  }
+
+  /** The lettering a page opens with: the one `remembered` names (or null), else "diseno". */
+  startNotation(remembered) { return this.c.startNotation(remembered ?? ''); }
+
   /** Makes every text answer in the language `code`; false, changing nothing, if unknown. */
   setLanguage(code) { return this.c.setLanguage(code); }
 
@@ -141,8 +152,18 @@ class PracticeCore {
   /** The line names a student chooses from. */
   names() { return List(this.c.practiceNameCount(), (i) => this.c.practiceName(i)); }
 
-  /** A new exercise of a kind (an index of kinds()) from a seed; the last check is forgotten. */
-  newExercise(kind, seed) { this.c.practiceNew(kind, seed); }
+  /** The largest seed a student may type. */
+  maxSeed() { return this.c.practiceMaxSeed(); }
+  /**
+   * A new exercise of a kind (an index of kinds()) from a seed; the last check is forgotten.
+   * Returns the seed used, kept within 0..maxSeed().
+   */
+  newExercise(kind, seed) {
+    this.c.practiceNew(kind, seed);
+    return this.c.practiceSeed();
+  }
+  /** The statement in the page's language: the coordinates, or for the picture only the task. */
+  statement(picture) { return this.c.practiceStatement(picture); }
   /** The exercise's A and B: abscissa, depth and height of each. */
   points() { return List(6, (i) => this.c.practicePoint(i)); }
   /** The exercise's picture, drawn anew after every newExercise or redraw. */
@@ -167,11 +188,10 @@ class PracticeCore {
   solution() {
     return List(this.c.practiceSolutionCount(), (i) => this.c.practiceSolutionLine(i));
   }
-  /** The visit's score: {right, wrong, streak}. */
-  score() {
-    const [right, wrong, streak] = List(3, (i) => this.c.practiceScore(i));
-    return { right, wrong, streak };
-  }
+  /** The visit's score as the panel shows it. */
+  scoreText() { return this.c.practiceScoreText(); }
+  /** The line after a verdict that came when the exercise no longer counted. */
+  lateNotice() { return this.c.practiceLateNotice(); }
 
   /** Words the last check again in the page's language and redraws in the current lettering. */
   retranslate() {
@@ -203,6 +223,12 @@ class View3DCore {
   /** The fold of the horizontal plane in degrees, kept within 0..90. */
   setFold(degrees) { this.c.view3DSetFold(degrees); }
   fold() { return this.c.view3DFold(); }
+  /** "Animar pliegue" pressed at `now` (ms): the fold starts, or turns back while it plays. */
+  animateFold(now) { this.c.view3DAnimateFold(now); }
+  /** The fold played on to `now` (ms); false once the animation has ended. */
+  stepFold(now) { return this.c.view3DStepFold(now); }
+  /** Stops the animation where the fold is. */
+  stopFold() { this.c.view3DStopFold(); }
   /** Which stretches of the line are seen and which hidden, in sentences. */
   explanation() { return this.c.view3DExplanation(); }
 }

@@ -54,20 +54,6 @@ function Collapsed(text) {
   return text.trim().split(/\s+/).join(' ');
 }
 
-/**
- * The language a page opens in: `remembered` when it is one of `codes`, else the first of the
- * browser's languages ("ca-ES", "pt_BR", "eu") whose language part is one of them, else the
- * first of them (Spanish).
- */
-export function StartLanguage(codes, remembered, preferred) {
-  if (codes.includes(remembered)) return remembered;
-  for (const tag of preferred) {
-    const part = String(tag).split(/[-_.@]/)[0].toLowerCase();
-    if (codes.includes(part)) return part;
-  }
-  return codes[0];
-}
-
 /** The browser's storage for this site, or null where the browser refuses it. */
 function Storage(win) {
   try {
@@ -111,11 +97,9 @@ export class Language {
     }
     for (const [key] of kNotations) this.notationMenu.append(new Option('', key));
 
-    this.code = StartLanguage(languages.map((language) => language.code),
-                              this.recall(kLanguageKey),
-                              win.navigator.languages ?? [win.navigator.language]);
-    const notation = this.recall(kNotationKey);
-    this.notation = kNotations.some(([key]) => key === notation) ? notation : kDesigned;
+    this.code = core.startLanguage(this.recall(kLanguageKey),
+                                   win.navigator.languages ?? [win.navigator.language]);
+    this.notation = core.startNotation(this.recall(kNotationKey));
     if (this.code !== kSpanish) core.setLanguage(this.code);
     if (this.notation !== kDesigned) core.setNotation(this.notation);
     this.languageMenu.value = this.code;

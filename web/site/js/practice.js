@@ -3,10 +3,6 @@
 // own picture, the student's answer checked by the core item by item, the solution and the score
 // of the visit. What cannot be read is never counted: the core's message shows instead.
 
-import { arg, tr } from './core.js';
-
-/** The seeds "Nuevo" picks from, as on the desktop. */
-const kMaxSeed = 999999;
 /** The kind a new panel starts with: "cualquiera", last of the core's kinds. */
 const kAnyKind = 8;
 
@@ -40,7 +36,8 @@ export class Practice {
     this.practice.kinds().forEach((label, kind) => this.kind.append(new Option(label, String(kind))));
     this.kind.value = String(kAnyKind);
     this.practice.names().forEach((name, i) => this.name.append(new Option(name, String(i))));
-    this.seed.max = String(kMaxSeed);
+    this.maxSeed = this.practice.maxSeed();
+    this.seed.max = String(this.maxSeed);
     this.seed.value = String(this.randomSeed());
 
     this.open.addEventListener('click', () => {
@@ -85,14 +82,13 @@ export class Practice {
   randomSeed() {
     const word = new Uint32Array(1);
     crypto.getRandomValues(word);
-    return word[0] % (kMaxSeed + 1);
+    return word[0] % (this.maxSeed + 1);
   }
 
   /** The exercise for the chosen kind and seed, with a clean answer. */
   newExercise() {
-    const seed = Math.min(kMaxSeed, Math.max(0, Math.trunc(this.seed.valueAsNumber) || 0));
+    const seed = this.practice.newExercise(Number(this.kind.value), this.seed.valueAsNumber);
     if (String(seed) !== this.seed.value) this.seed.value = String(seed);
-    this.practice.newExercise(Number(this.kind.value), seed);
     this.name.value = '-1';
     for (const field of this.fields) field.value = '';
     for (const notice of this.notices) notice.textContent = '';
@@ -106,23 +102,14 @@ export class Practice {
 
   /** The statement: the coordinates, or the exercise's picture to be read. */
   showExercise() {
+    this.statement.textContent = this.practice.statement(this.drawing.checked);
     if (this.drawing.checked) {
-      this.statement.textContent = tr('Practicar', 'Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.');
       this.picture.getContext('2d', { alpha: false }).putImageData(this.practice.picture(), 0, 0);
-      this.picture.hidden = false;
-    } else {
-      const p = this.practice.points();
-      this.statement.textContent = `A (${p[0]}, ${p[1]}, ${p[2]})   B (${p[3]}, ${p[4]}, ${p[5]})\n` +
-          tr('Practicar', 'Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.');
-      this.picture.hidden = true;
     }
+    this.picture.hidden = !this.drawing.checked;
   }
 
-  showScore() {
-    const { right, wrong, streak } = this.practice.score();
-    this.score.textContent =
-        arg(tr('Practicar', 'Aciertos: %1 · Fallos: %2 · Racha: %3'), right, wrong, streak);
-  }
+  showScore() { this.score.textContent = this.practice.scoreText(); }
 
   /** Hands the typed answer to the core whole; shows its messages or its verdict, item by item. */
   check() {
@@ -146,8 +133,7 @@ export class Practice {
       }
       if (this.result === 2) {
         const item = this.doc.createElement('li');
-        item.textContent =
-            tr('Practicar', 'Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.');
+        item.textContent = this.practice.lateNotice();
         items.push(item);
       }
     }

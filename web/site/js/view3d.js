@@ -5,9 +5,6 @@
 
 /** Arrow keys as the core numbers them. */
 const kKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
-/** How long the fold animation takes, in milliseconds. */
-const kFoldMilliseconds = 1500;
-const kMaxFold = 90;
 
 export class View3D {
   /** @param {Document} doc  @param core the loaded core */
@@ -20,7 +17,6 @@ export class View3D {
     this.reset = doc.getElementById('vistaInicial');
     this.explanation = doc.getElementById('explicacion');
     this.animation = 0;
-    this.target = 0;
     this.drag = null;
     this.scheduled = false;
 
@@ -87,33 +83,30 @@ export class View3D {
 
   setFold(degrees) {
     this.view.setFold(degrees);
-    const fold = this.view.fold();
-    if (this.fold.valueAsNumber !== Math.round(fold)) this.fold.value = String(Math.round(fold));
+    this.showFold();
+  }
+
+  /** The slider and the view at the core's fold. */
+  showFold() {
+    const fold = Math.round(this.view.fold());
+    if (this.fold.valueAsNumber !== fold) this.fold.value = String(fold);
     this.draw();
   }
 
   stopAnimation() {
     if (this.animation) cancelAnimationFrame(this.animation);
     this.animation = 0;
+    this.view.stopFold();
   }
 
-  /**
-   * Folds the horizontal plane down to 90 degrees, or back up to 0 once it lies folded; pressed
-   * while the plane moves, it turns back.
-   */
+  /** Plays the fold in the core, one step a frame; pressed while it plays, it turns back. */
   animateFold() {
-    const from = this.view.fold();
-    const to = this.animation ? kMaxFold - this.target : (from < kMaxFold ? kMaxFold : 0);
-    this.stopAnimation();
-    this.target = to;
-    const duration = kFoldMilliseconds * Math.abs(to - from) / kMaxFold;
-    let start = null;
+    this.view.animateFold(performance.now());
+    if (this.animation) return;
     const step = (now) => {
-      start ??= now;
-      const t = duration > 0 ? Math.min(1, (now - start) / duration) : 1;
-      const eased = t * t * (3 - 2 * t);
-      this.setFold(from + (to - from) * eased);
-      this.animation = t < 1 ? requestAnimationFrame(step) : 0;
+      const running = this.view.stepFold(now);
+      this.showFold();
+      this.animation = running ? requestAnimationFrame(step) : 0;
     };
     this.animation = requestAnimationFrame(step);
   }
