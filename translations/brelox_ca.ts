@@ -574,6 +574,16 @@
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Portuguesa (A₁, A₂, H, F)</source>
+        <translation>Portuguesa (A₁, A₂, H, F)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Inglesa (a, a′, HT, VT)</source>
+        <translation>Anglesa (a, a′, HT, VT)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Idioma y notación de las proyecciones</source>
         <translation>Idioma i notació de les projeccions</translation>
     </message>
@@ -969,7 +979,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>Prácticas de Dibujo Técnico</source>
-        <translation>Exercicis de Dibuix Tècnic</translation>
+        <translation>Pràctiques de Dibuix Tècnic</translation>
     </message>
     <message>
         <location filename="../session/shown_texts.cpp"/>
@@ -1004,7 +1014,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>     ( oblicua, perfil, horizontal, frontal, paralela, de punta</source>
-        <translation>     ( obliqua, perfil, horitzontal, frontal, paral·lela, punta</translation>
+        <translation>     ( obliqua, perfil, horitzontal, frontal, paral·lela, de punta</translation>
     </message>
     <message>
         <location filename="../session/shown_texts.cpp"/>
@@ -1335,7 +1345,7 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Veredicto</source>
-        <translation>Veredicte</translation>
+        <translation>Correcció</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1563,7 +1573,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
-        <translation>CONTINGUDA A L.T.</translation>
+        <translation>CONTINGUDA A LA L.T.</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1573,7 +1583,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
-        <translation>UN PUNT A L.T.</translation>
+        <translation>UN PUNT DE LA L.T.</translation>
     </message>
 </context>
 <context>

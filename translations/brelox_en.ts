@@ -124,27 +124,27 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>en el semiplano horizontal anterior</source>
-        <translation>in the front half of the horizontal plane</translation>
+        <translation>in the front half of the HP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>en el semiplano horizontal posterior</source>
-        <translation>in the back half of the horizontal plane</translation>
+        <translation>in the back half of the HP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>en el semiplano vertical superior</source>
-        <translation>in the upper half of the vertical plane</translation>
+        <translation>in the upper half of the VP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>en el semiplano vertical inferior</source>
-        <translation>in the lower half of the vertical plane</translation>
+        <translation>in the lower half of the VP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
-        <translation>on the ground line</translation>
+        <translation>on the xy line</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -169,27 +169,27 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>al semiplano horizontal anterior</source>
-        <translation>onto the front half of the horizontal plane</translation>
+        <translation>onto the front half of the HP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>al semiplano horizontal posterior</source>
-        <translation>onto the back half of the horizontal plane</translation>
+        <translation>onto the back half of the HP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>al semiplano vertical superior</source>
-        <translation>onto the upper half of the vertical plane</translation>
+        <translation>onto the upper half of the VP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>al semiplano vertical inferior</source>
-        <translation>onto the lower half of the vertical plane</translation>
+        <translation>onto the lower half of the VP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
-        <translation>onto the ground line</translation>
+        <translation>onto the xy line</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -199,12 +199,12 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>queda oculta por el plano vertical</source>
-        <translation>it is hidden by the vertical plane</translation>
+        <translation>it is hidden by the VP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>queda oculta por el plano horizontal</source>
-        <translation>it is hidden by the horizontal plane</translation>
+        <translation>it is hidden by the HP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -214,12 +214,12 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>queda oculto por el plano vertical</source>
-        <translation>it is hidden by the vertical plane</translation>
+        <translation>it is hidden by the VP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>queda oculto por el plano horizontal</source>
-        <translation>it is hidden by the horizontal plane</translation>
+        <translation>it is hidden by the HP</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -234,57 +234,57 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
-        <translation>The line is the ground line itself: every point of it has zero height and zero depth.</translation>
+        <translation>The line is the xy line itself: every point of it has zero height and zero depth.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
-        <translation>The line lies in the horizontal plane: every point of it has zero height.</translation>
+        <translation>The line lies in the HP: every point of it has zero height.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
-        <translation>It meets the ground line at %1, its vertical trace.</translation>
+        <translation>It meets the xy line at %1, its vertical trace.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
-        <translation>The line lies in the vertical plane: every point of it has zero depth.</translation>
+        <translation>The line lies in the VP: every point of it has zero depth.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
-        <translation>It meets the ground line at %1, its horizontal trace.</translation>
+        <translation>It meets the xy line at %1, its horizontal trace.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
-        <translation>The line is parallel to the ground line: its height and its depth stay the same, and it has no traces.</translation>
+        <translation>The line is parallel to the xy line: its height and its depth stay the same, and it has no traces.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
-        <translation>The line is parallel to the vertical plane: its depth stays the same and it has no vertical trace. It meets the horizontal plane at %1, its horizontal trace.</translation>
+        <translation>The line is parallel to the VP: its depth stays the same and it has no vertical trace. It meets the HP at %1, its horizontal trace.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
-        <translation>The line is parallel to the horizontal plane: its height stays the same and it has no horizontal trace. It meets the vertical plane at %1, its vertical trace.</translation>
+        <translation>The line is parallel to the HP: its height stays the same and it has no horizontal trace. It meets the VP at %1, its vertical trace.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
-        <translation>The line cuts the ground line: at that point, of zero height and zero depth, its two traces %1 and %2 coincide.</translation>
+        <translation>The line cuts the xy line: at that point, of zero height and zero depth, its two traces %1 and %2 coincide.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
-        <translation>The line meets the horizontal plane at %1, its horizontal trace, and the vertical plane at %2, its vertical trace.</translation>
+        <translation>The line meets the HP at %1, its horizontal trace, and the VP at %2, its vertical trace.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
-        <translation>Up to the ground line the line lies %1: %2.</translation>
+        <translation>Up to the xy line the line lies %1: %2.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -294,12 +294,12 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
-        <translation>Between the ground line and %1 it lies %2: %3.</translation>
+        <translation>Between the xy line and %1 it lies %2: %3.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
-        <translation>Between %1 and the ground line it lies %2: %3.</translation>
+        <translation>Between %1 and the xy line it lies %2: %3.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -309,7 +309,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
-        <translation>Beyond the ground line it passes %1: %2.</translation>
+        <translation>Beyond the xy line it passes %1: %2.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -324,7 +324,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
-        <translation>It is a profile line: it lies in a plane perpendicular to the ground line.</translation>
+        <translation>It is a profile line: it lies in a plane perpendicular to the xy line.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -339,7 +339,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
-        <translation>No stretch of it passes through the first quadrant: the line is not visible.</translation>
+        <translation>No part of it passes through the first quadrant: the line is not visible.</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@
     <message>
         <location filename="../app/worksheet.cpp"/>
         <source>Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
-        <translation>Draw each line AB in the dihedral system, find its traces, and give its name and the quadrants it passes through.</translation>
+        <translation>Draw each line AB in first-angle projection, find its traces, and give its name and the quadrants it passes through.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -574,6 +574,16 @@
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Portuguesa (A₁, A₂, H, F)</source>
+        <translation>Portuguese (A₁, A₂, H, F)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Inglesa (a, a′, HT, VT)</source>
+        <translation>English (a, a′, HT, VT)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Idioma y notación de las proyecciones</source>
         <translation>Language and notation of the projections</translation>
     </message>
@@ -598,17 +608,17 @@
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
-        <translation>It is a point on the ground line.</translation>
+        <translation>It is a point on the xy line.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Es un punto del plano horizontal.</source>
-        <translation>It is a point in the horizontal plane.</translation>
+        <translation>It is a point in the HP.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Es un punto del plano vertical.</source>
-        <translation>It is a point in the vertical plane.</translation>
+        <translation>It is a point in the VP.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
@@ -618,17 +628,17 @@
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
-        <translation>It lies on the ground line.</translation>
+        <translation>It lies on the xy line.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Está contenida en el plano horizontal.</source>
-        <translation>It lies in the horizontal plane.</translation>
+        <translation>It lies in the HP.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Está contenida en el plano vertical.</source>
-        <translation>It lies in the vertical plane.</translation>
+        <translation>It lies in the VP.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
@@ -643,7 +653,7 @@
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source> Corta la línea de tierra.</source>
-        <translation> It cuts the ground line.</translation>
+        <translation> It cuts the xy line.</translation>
     </message>
     <message>
         <location filename="../session/readout.cpp"/>
@@ -974,7 +984,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>( Sistema Diédrico )</source>
-        <translation>( Dihedral System )</translation>
+        <translation>( First-Angle Projection )</translation>
     </message>
     <message>
         <location filename="../session/shown_texts.cpp"/>
@@ -1004,7 +1014,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>     ( oblicua, perfil, horizontal, frontal, paralela, de punta</source>
-        <translation>     ( oblique, profile, horizontal, frontal, parallel, ÷ to V</translation>
+        <translation>     ( oblique, profile, horizontal, frontal, parallel, ÷ to VP</translation>
     </message>
     <message>
         <location filename="../session/shown_texts.cpp"/>
@@ -1034,7 +1044,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>                 LT  línea de tierra</source>
-        <translation>                 GL  ground line</translation>
+        <translation>                 xy  xy line</translation>
     </message>
 </context>
 <context>
@@ -1062,32 +1072,32 @@
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Traza horizontal: incorrecta: ha escrito %1.</source>
-        <translation>Horizontal trace: incorrect; you wrote %1.</translation>
+        <translation>Horizontal trace: incorrect; you wrote ‘%1’.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Traza vertical: incorrecta: ha escrito %1.</source>
-        <translation>Vertical trace: incorrect; you wrote %1.</translation>
+        <translation>Vertical trace: incorrect; you wrote ‘%1’.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Pista: la recta es paralela al plano horizontal, no lo corta.</source>
-        <translation>Hint: the line is parallel to the horizontal plane, so it never meets it.</translation>
+        <translation>Hint: the line is parallel to the HP, so it never meets it.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Pista: la recta es paralela al plano vertical, no lo corta.</source>
-        <translation>Hint: the line is parallel to the vertical plane, so it never meets it.</translation>
+        <translation>Hint: the line is parallel to the VP, so it never meets it.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Pista: la traza horizontal está donde la proyección vertical corta a la línea de tierra.</source>
-        <translation>Hint: the horizontal trace lies where the vertical projection meets the ground line.</translation>
+        <translation>Hint: the horizontal trace lies where the vertical projection meets the xy line.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Pista: la traza vertical está donde la proyección horizontal corta a la línea de tierra.</source>
-        <translation>Hint: the vertical trace lies where the horizontal projection meets the ground line.</translation>
+        <translation>Hint: the vertical trace lies where the horizontal projection meets the xy line.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
@@ -1222,12 +1232,12 @@
     <message>
         <location filename="../practice/exercise.cpp"/>
         <source>paralela a la LT</source>
-        <translation>parallel to GL</translation>
+        <translation>parallel to xy</translation>
     </message>
     <message>
         <location filename="../practice/exercise.cpp"/>
         <source>que corta a la LT</source>
-        <translation>cutting GL</translation>
+        <translation>cutting xy</translation>
     </message>
     <message>
         <location filename="../practice/exercise.cpp"/>
@@ -1275,7 +1285,7 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Dibujo diédrico del ejercicio</source>
-        <translation>Dihedral drawing of the exercise</translation>
+        <translation>Orthographic drawing of the exercise</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1425,12 +1435,12 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Traza &amp;H:</source>
-        <translation>&amp;H trace:</translation>
+        <translation>&amp;HT:</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Traza &amp;V:</source>
-        <translation>&amp;V trace:</translation>
+        <translation>&amp;VT:</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1488,17 +1498,17 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source> ÷ AL H, = AL V</source>
-        <translation> ÷ TO H, = TO V</translation>
+        <translation> ÷ TO HP, = TO VP</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>DE PUNTA</source>
-        <translation>PERP. TO V</translation>
+        <translation>PERP. TO VP</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source> = AL H, ÷ AL V </source>
-        <translation> = TO H, ÷ TO V </translation>
+        <translation> = TO HP, ÷ TO VP </translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1508,17 +1518,17 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
-        <translation>/ TO H &amp; V,÷ TO G.L.</translation>
+        <translation>/ TO HP &amp; VP,÷ TO XY</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>PARALELA A L.T.</source>
-        <translation>PARALLEL TO G.L.</translation>
+        <translation>PARALLEL TO XY</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
-        <translation>= TO H, V &amp; G.L.</translation>
+        <translation>= TO HP, VP &amp; XY</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1528,7 +1538,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source> / AL H, = AL V </source>
-        <translation> / TO H, = TO V </translation>
+        <translation> / TO HP, = TO VP </translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1538,7 +1548,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source> = AL H / AL V </source>
-        <translation> = TO H / TO V </translation>
+        <translation> = TO HP / TO VP </translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1548,32 +1558,32 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
-        <translation> / TO H,V &amp; G.L. </translation>
+        <translation> / TO HP,VP &amp; XY </translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>CONTENIDA EN EL V.</source>
-        <translation>CONTAINED IN V.</translation>
+        <translation>CONTAINED IN VP</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>CONTENIDA EN EL H.</source>
-        <translation>CONTAINED IN H.</translation>
+        <translation>CONTAINED IN HP</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
-        <translation>CONTAINED IN G.L.</translation>
+        <translation>CONTAINED IN XY</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
-        <translation>CUTTING G.L.</translation>
+        <translation>CUTTING XY</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
-        <translation>A POINT ON G.L.</translation>
+        <translation>A POINT ON XY</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1661,7 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source>Sistema diédrico: trazas de la recta</source>
-        <translation>Dihedral system: traces of the line</translation>
+        <translation>First-angle projection: traces of the line</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1671,12 +1681,12 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza H:</source>
-        <translation> H trace:</translation>
+        <translation> HT:</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza V:</source>
-        <translation> V trace:</translation>
+        <translation> VT:</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1696,7 +1706,7 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source>De Punta</source>
-        <translation>Perp. V</translation>
+        <translation>Perp. VP</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1716,7 +1726,7 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source>Corta_L_T</source>
-        <translation>Cuts_G_L</translation>
+        <translation>Cuts_xy</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1753,7 +1763,7 @@ view</translation>
     <message>
         <location filename="../app/readout.cpp"/>
         <source>Dibujo diédrico</source>
-        <translation>Dihedral drawing</translation>
+        <translation>Orthographic drawing</translation>
     </message>
     <message>
         <location filename="../app/readout.cpp"/>
@@ -1818,12 +1828,12 @@ view</translation>
     <message>
         <location filename="../app/readout.cpp"/>
         <source>Ejemplo: recta paralela a la línea de tierra</source>
-        <translation>Example: line parallel to the ground line</translation>
+        <translation>Example: line parallel to the xy line</translation>
     </message>
     <message>
         <location filename="../app/readout.cpp"/>
         <source>Ejemplo: recta que corta a la línea de tierra</source>
-        <translation>Example: line cutting the ground line</translation>
+        <translation>Example: line cutting the xy line</translation>
     </message>
     <message>
         <location filename="../app/readout.cpp"/>
@@ -2024,7 +2034,7 @@ view</translation>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>
-        <translation>GL</translation>
+        <translation>xy</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
@@ -2044,7 +2054,7 @@ view</translation>
     <message>
         <location filename="../app/vista3d.cpp"/>
         <source>&amp;Pliegue del plano horizontal:</source>
-        <translation>&amp;Fold of the horizontal plane:</translation>
+        <translation>&amp;Fold of the HP:</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
@@ -2054,17 +2064,17 @@ view</translation>
     <message>
         <location filename="../app/vista3d.cpp"/>
         <source>Pliegue del plano horizontal, en grados</source>
-        <translation>Fold of the horizontal plane, in degrees</translation>
+        <translation>Fold of the HP, in degrees</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
         <source>&amp;Animar pliegue</source>
-        <translation>&amp;Animate fold</translation>
+        <translation>&amp;Animate the fold</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
         <source>Animar el pliegue del plano horizontal</source>
-        <translation>Animate the fold of the horizontal plane</translation>
+        <translation>Animate the fold of the HP</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
@@ -2079,7 +2089,7 @@ view</translation>
     <message>
         <location filename="../app/vista3d.cpp"/>
         <source>Explicación de los tramos de la recta</source>
-        <translation>Explanation of the stretches of the line</translation>
+        <translation>Explanation of the parts of the line</translation>
     </message>
 </context>
 <context>
@@ -2132,7 +2142,7 @@ view</translation>
     <message>
         <location filename="../web/site/index.html"/>
         <source>Sistema diédrico: con dos puntos A y B, el nombre, la definición y las trazas de la recta AB y su dibujo.</source>
-        <translation>Dihedral system: from two points A and B, the name, the definition and the traces of the line AB, and its drawing.</translation>
+        <translation>First-angle projection: from two points A and B, the name, the definition and the traces of the line AB, and its drawing.</translation>
     </message>
     <message>
         <location filename="../web/site/index.html"/>
@@ -2162,7 +2172,7 @@ view</translation>
     <message>
         <location filename="../web/site/index.html"/>
         <source>Traza H</source>
-        <translation>H trace</translation>
+        <translation>HT</translation>
     </message>
     <message>
         <location filename="../web/site/index.html"/>
@@ -2172,7 +2182,7 @@ view</translation>
     <message>
         <location filename="../web/site/index.html"/>
         <source>Traza V</source>
-        <translation>V trace</translation>
+        <translation>VT</translation>
     </message>
     <message>
         <location filename="../web/site/index.html"/>

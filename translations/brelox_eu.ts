@@ -574,6 +574,16 @@
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Portuguesa (A₁, A₂, H, F)</source>
+        <translation>Portugaldarra (A₁, A₂, H, F)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Inglesa (a, a′, HT, VT)</source>
+        <translation>Ingelesa (a, a′, HT, VT)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Idioma y notación de las proyecciones</source>
         <translation>Hizkuntza eta proiekzioen notazioa</translation>
     </message>
@@ -1157,7 +1167,7 @@
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Nombre: incorrecto. Pista: compare las abscisas, los alejamientos y las cotas de A y B: ¿cuáles son iguales?</source>
-        <translation>Izena: gaizki. Pista: alderatu A eta B puntuen abzisak, urruntasunak eta kotak: zein dira berdinak?</translation>
+        <translation>Izena: gaizki. Pista: alderatu A eta B puntuen abzisak, urruntasunak eta kotak: zeintzuk dira berdinak?</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
@@ -1222,7 +1232,7 @@
     <message>
         <location filename="../practice/exercise.cpp"/>
         <source>paralela a la LT</source>
-        <translation>LLren paraleloa</translation>
+        <translation>LLrekiko paraleloa</translation>
     </message>
     <message>
         <location filename="../practice/exercise.cpp"/>
@@ -1513,7 +1523,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>PARALELA A L.T.</source>
-        <translation>LL-REN PARALELOA</translation>
+        <translation>LL-REKIKO PARALELOA</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1671,12 +1681,12 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza H:</source>
-        <translation> H azt.:</translation>
+        <translation>H aztarna</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza V:</source>
-        <translation> V azt.:</translation>
+        <translation>V aztarna</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1986,7 +1996,7 @@ bista</translation>
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>trazaH</source>
-        <translation>aztarna</translation>
+        <translation>aztarnaH</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>

@@ -574,6 +574,16 @@
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Portuguesa (A₁, A₂, H, F)</source>
+        <translation>Portuguesa (A₁, A₂, H, F)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Inglesa (a, a′, HT, VT)</source>
+        <translation>Inglesa (a, a′, HT, VT)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Idioma y notación de las proyecciones</source>
         <translation>Idioma e notación das proxeccións</translation>
     </message>
@@ -1335,7 +1345,7 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Veredicto</source>
-        <translation>Veredicto</translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1450,7 +1460,7 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Acertos: %1 · Fallos: %2 · Racha: %3</translation>
+        <translation>Acertos: %1 · Erros: %2 · Racha: %3</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>

@@ -144,7 +144,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
-        <translation>na linha de terra</translation>
+        <translation>no eixo x</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -189,7 +189,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
-        <translation>para a linha de terra</translation>
+        <translation>para o eixo x</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
-        <translation>A reta é a própria linha de terra: todos os seus pontos têm cota nula e afastamento nulo.</translation>
+        <translation>A reta é o próprio eixo x: todos os seus pontos têm cota nula e afastamento nulo.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -244,7 +244,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
-        <translation>Corta a linha de terra em %1, o seu traço frontal.</translation>
+        <translation>Corta o eixo x em %1, o seu traço frontal.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -254,12 +254,12 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
-        <translation>Corta a linha de terra em %1, o seu traço horizontal.</translation>
+        <translation>Corta o eixo x em %1, o seu traço horizontal.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
-        <translation>A reta é paralela à linha de terra (fronto-horizontal): mantém a cota e o afastamento, e não tem traços.</translation>
+        <translation>A reta é paralela ao eixo x (fronto-horizontal): mantém a cota e o afastamento, e não tem traços.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -274,7 +274,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
-        <translation>A reta corta a linha de terra: nesse ponto, de cota nula e afastamento nulo, coincidem os seus dois traços, %1 e %2.</translation>
+        <translation>A reta é passante (corta o eixo x): nesse ponto, de cota nula e afastamento nulo, coincidem os seus dois traços, %1 e %2.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -284,7 +284,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
-        <translation>Até à linha de terra, a reta está %1: %2.</translation>
+        <translation>Até ao eixo x, a reta está %1: %2.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -294,12 +294,12 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
-        <translation>Entre a linha de terra e %1, está %2: %3.</translation>
+        <translation>Entre o eixo x e %1, está %2: %3.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
-        <translation>Entre %1 e a linha de terra, está %2: %3.</translation>
+        <translation>Entre %1 e o eixo x, está %2: %3.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -309,7 +309,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
-        <translation>Para lá da linha de terra, passa %1: %2.</translation>
+        <translation>Para lá do eixo x, passa %1: %2.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -324,7 +324,7 @@
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
-        <translation>É uma reta de perfil: está contida num plano de perfil, perpendicular à linha de terra.</translation>
+        <translation>É uma reta de perfil: está contida num plano de perfil, perpendicular ao eixo x.</translation>
     </message>
     <message>
         <location filename="../geometry/stretches_text.cpp"/>
@@ -574,6 +574,16 @@
     </message>
     <message>
         <location filename="../app/form1_language.cpp"/>
+        <source>Portuguesa (A₁, A₂, H, F)</source>
+        <translation>Portuguesa (A₁, A₂, H, F)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
+        <source>Inglesa (a, a′, HT, VT)</source>
+        <translation>Inglesa (a, a′, HT, VT)</translation>
+    </message>
+    <message>
+        <location filename="../app/form1_language.cpp"/>
         <source>Idioma y notación de las proyecciones</source>
         <translation>Idioma e notação das projeções</translation>
     </message>
@@ -598,7 +608,7 @@
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
-        <translation>É um ponto da linha de terra.</translation>
+        <translation>É um ponto do eixo x.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
@@ -618,7 +628,7 @@
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
-        <translation>Está contida na linha de terra.</translation>
+        <translation>Está contida no eixo x.</translation>
     </message>
     <message>
         <location filename="../geometry/quadrants.cpp"/>
@@ -643,7 +653,7 @@
     <message>
         <location filename="../geometry/quadrants.cpp"/>
         <source> Corta la línea de tierra.</source>
-        <translation> Corta a linha de terra.</translation>
+        <translation> Corta o eixo x.</translation>
     </message>
     <message>
         <location filename="../session/readout.cpp"/>
@@ -969,7 +979,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>Prácticas de Dibujo Técnico</source>
-        <translation>Práticas de Desenho Técnico</translation>
+        <translation>Geometria Descritiva A</translation>
     </message>
     <message>
         <location filename="../session/shown_texts.cpp"/>
@@ -1004,7 +1014,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>     ( oblicua, perfil, horizontal, frontal, paralela, de punta</source>
-        <translation>     ( oblíqua, perfil, horizontal, frontal, paralela, de topo</translation>
+        <translation>     ( oblíqua, perfil, horizontal, frontal, fronto-horizontal, de topo</translation>
     </message>
     <message>
         <location filename="../session/shown_texts.cpp"/>
@@ -1034,7 +1044,7 @@
     <message>
         <location filename="../session/shown_texts.cpp"/>
         <source>                 LT  línea de tierra</source>
-        <translation>                 LT  linha de terra</translation>
+        <translation>                  x  eixo x</translation>
     </message>
 </context>
 <context>
@@ -1082,12 +1092,12 @@
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Pista: la traza horizontal está donde la proyección vertical corta a la línea de tierra.</source>
-        <translation>Pista: o traço horizontal está onde a projeção frontal corta a linha de terra.</translation>
+        <translation>Pista: o traço horizontal está onde a projeção frontal corta o eixo x.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
         <source>Pista: la traza vertical está donde la proyección horizontal corta a la línea de tierra.</source>
-        <translation>Pista: o traço frontal está onde a projeção horizontal corta a linha de terra.</translation>
+        <translation>Pista: o traço frontal está onde a projeção horizontal corta o eixo x.</translation>
     </message>
     <message>
         <location filename="../practice/answer.cpp"/>
@@ -1227,7 +1237,7 @@
     <message>
         <location filename="../practice/exercise.cpp"/>
         <source>que corta a la LT</source>
-        <translation>que corta a LT</translation>
+        <translation>passante</translation>
     </message>
     <message>
         <location filename="../practice/exercise.cpp"/>
@@ -1430,7 +1440,7 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Traza &amp;V:</source>
-        <translation>Traço &amp;V:</translation>
+        <translation>Traço &amp;F:</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1508,7 +1518,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
-        <translation>/ AO H E V,÷ À LT</translation>
+        <translation>/ AO H E V,÷ AO X</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1518,7 +1528,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
-        <translation>= AO H, V E LT</translation>
+        <translation>= AO H, V E X</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1548,7 +1558,7 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
-        <translation> / AO H, V E LT </translation>
+        <translation> / AO H, V E X </translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
@@ -1563,17 +1573,17 @@
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
-        <translation>CONTIDA NA LT.</translation>
+        <translation>CONTIDA NO EIXO X</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
-        <translation>QUE CORTA A LT</translation>
+        <translation>PASSANTE</translation>
     </message>
     <message>
         <location filename="../geometry/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
-        <translation>UM PONTO NA LT</translation>
+        <translation>UM PONTO DO EIXO X</translation>
     </message>
 </context>
 <context>
@@ -1666,7 +1676,7 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source>Brelox de la recta · prácticas de Dibujo Técnico</source>
-        <translation>Brelox da reta · práticas de Desenho Técnico</translation>
+        <translation>Brelox da reta · práticas de Geometria Descritiva</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1676,7 +1686,7 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source> traza V:</source>
-        <translation> traço V:</translation>
+        <translation> traço F:</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1716,7 +1726,7 @@
     <message>
         <location filename="../app/form1_layout.cpp"/>
         <source>Corta_L_T</source>
-        <translation>Corta_LT</translation>
+        <translation>Passante</translation>
     </message>
     <message>
         <location filename="../app/form1_layout.cpp"/>
@@ -1818,12 +1828,12 @@
     <message>
         <location filename="../app/readout.cpp"/>
         <source>Ejemplo: recta paralela a la línea de tierra</source>
-        <translation>Exemplo: reta fronto-horizontal (paralela à linha de terra)</translation>
+        <translation>Exemplo: reta fronto-horizontal (paralela ao eixo x)</translation>
     </message>
     <message>
         <location filename="../app/readout.cpp"/>
         <source>Ejemplo: recta que corta a la línea de tierra</source>
-        <translation>Exemplo: reta que corta a linha de terra</translation>
+        <translation>Exemplo: reta passante</translation>
     </message>
     <message>
         <location filename="../app/readout.cpp"/>
@@ -2024,7 +2034,7 @@
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>
-        <translation>LT</translation>
+        <translation>x</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
@@ -2059,7 +2069,7 @@
     <message>
         <location filename="../app/vista3d.cpp"/>
         <source>&amp;Animar pliegue</source>
-        <translation>&amp;Animar</translation>
+        <translation>&amp;Animar rebatimento</translation>
     </message>
     <message>
         <location filename="../app/vista3d.cpp"/>
@@ -2172,7 +2182,7 @@
     <message>
         <location filename="../web/site/index.html"/>
         <source>Traza V</source>
-        <translation>Traço V</translation>
+        <translation>Traço F</translation>
     </message>
     <message>
         <location filename="../web/site/index.html"/>

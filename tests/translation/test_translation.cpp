@@ -137,6 +137,67 @@ class TestTranslation : public QObject {
     QVERIFY(!NotationFromKey("", untouched));
     QCOMPARE(untouched, Notation::Primes);
   }
+
+  // The words each school uses where they differ from a word-for-word translation.
+  void schoolTerms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("term");
+    const auto row = [](const char* name, const char* language, const char* context,
+                        const char* source, const char* term) {
+      QTest::newRow(name) << language << context << source << QString::fromUtf8(term);
+    };
+    row("pt: a line through the x axis", "pt", "Recta", "QUE CORTA A L.T.", "PASSANTE");
+    row("pt: the x axis in a name", "pt", "Recta", "CONTENIDA EN L.T.", "CONTIDA NO EIXO X");
+    row("pt: the x axis in 3D", "pt", "Vista3D", "LT", "x");
+    row("pt: the frontal trace", "pt", "TForm1", " traza V:", " traço F:");
+    row("pt: the subject", "pt", "Paneles", "Prácticas de Dibujo Técnico", "Geometria Descritiva A");
+    row("en: the xy line in a name", "en", "Recta", "PARALELA A L.T.", "PARALLEL TO XY");
+    row("en: the xy line in 3D", "en", "Vista3D", "LT", "xy");
+    row("en: perpendicular to VP", "en", "Recta", "DE PUNTA", "PERP. TO VP");
+    row("en: the vertical trace", "en", "TForm1", " traza V:", " VT:");
+    row("en: what was written, quoted", "en", "Practica",
+        "Traza horizontal: incorrecta: ha escrito %1.",
+        "Horizontal trace: incorrect; you wrote ‘%1’.");
+    row("eu: one form of the parallel", "eu", "Practica", "paralela a la LT", "LLrekiko paraleloa");
+    row("eu: the trace keeps its H", "eu", "Trazas", "trazaH", "aztarnaH");
+    row("eu: the H trace caption", "eu", "TForm1", " traza H:", "H aztarna");
+    row("ca: the article", "ca", "Recta", "UN PUNTO EN L.T.", "UN PUNT DE LA L.T.");
+    row("ca: the verdict", "ca", "Practicar", "Veredicto", "Correcció");
+    row("gl: the verdict", "gl", "Practicar", "Veredicto", "Corrección");
+    row("gl: the errors", "gl", "Practicar", "Aciertos: %1 · Fallos: %2 · Racha: %3",
+        "Acertos: %1 · Erros: %2 · Racha: %3");
+  }
+  void schoolTerms() {
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, term);
+    QVERIFY(UseCatalogLanguage(language.toStdString()));
+    QCOMPARE(QString::fromStdString(Tr(context.toUtf8().constData(), source.toUtf8().constData())),
+             term);
+  }
+
+  // How a sentence names the traces themselves in each lettering.
+  void traceNames_data() {
+    QTest::addColumn<Notation>("notation");
+    QTest::addColumn<QString>("horizontal");
+    QTest::addColumn<QString>("vertical");
+    QTest::newRow("designed") << Notation::Designed << "h" << "v";
+    QTest::newRow("primes") << Notation::Primes << "H" << "V";
+    QTest::newRow("subscripts") << Notation::Subscripts << "H" << "V";
+    QTest::newRow("portuguese") << Notation::Portuguese << "H" << "F";
+    QTest::newRow("english") << Notation::English << "HT" << "VT";
+  }
+  void traceNames() {
+    QFETCH(Notation, notation);
+    QFETCH(QString, horizontal);
+    QFETCH(QString, vertical);
+    SetNotation(notation);
+    QCOMPARE(QString::fromStdString(TraceName(true)), horizontal);
+    QCOMPARE(QString::fromStdString(TraceName(false)), vertical);
+  }
 };
 
 QTEST_APPLESS_MAIN(TestTranslation)
