@@ -117,11 +117,12 @@ class TForm1 : public QWidget, public SessionView {
   /// accessible names and descriptions, the tooltips and the menus. The picture, the sliders and
   /// what is shown or hidden stay as they are.
   void Retranslate();
-  /// Speaks `code` (one of the six) from now on, and at the next start.
+  /// Speaks `code` (one of the six) from now on, and at the next start; unless the user chose a
+  /// lettering, the projections take the lettering of that language's schools.
   void ChooseLanguage(const QString& code);
-  /// Letters the projections in `notation` from now on, and at the next start: the picture, if
-  /// one is drawn, the 3D view and the practice window show it at once.
-  void ChooseNotation(Notation notation);
+  /// Letters the projections in `notation` from now on (and at the next start when `remember`):
+  /// the picture, if one is drawn, the 3D view and the practice window show it at once.
+  void ChooseNotation(Notation notation, bool remember = true);
 
  signals:
   /// Emitted at the end of every recomputation.

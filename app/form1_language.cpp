@@ -43,6 +43,8 @@ constexpr NotationChoice kNotations[] = {
     {Notation::Designed, "notacionDiseno", TrNoop("Idioma", "Como en el diseño (a, a`)")},
     {Notation::Primes, "notacionPrimas", TrNoop("Idioma", "A′ y A″")},
     {Notation::Subscripts, "notacionSubindices", TrNoop("Idioma", "A₁ y A₂")},
+    {Notation::Portuguese, "notacionPortuguesa", TrNoop("Idioma", "Portuguesa (A₁, A₂, H, F)")},
+    {Notation::English, "notacionInglesa", TrNoop("Idioma", "Inglesa (a, a′, HT, VT)")},
 };
 
 QString LanguageEntryName(std::string_view code) {
@@ -121,15 +123,20 @@ void TForm1::ChooseLanguage(const QString& code) {
   if (!SwitchLanguage(code)) return;
   QString error;
   if (!RememberLanguage(code, &error)) WarnNotRemembered(*this, error);
+  // A lettering never chosen follows the school of the language; the choice stays unmade.
+  if (const Notation school = StartNotation(); school != CurrentNotation()) {
+    ChooseNotation(school, false);
+  }
 }
 
-void TForm1::ChooseNotation(Notation notation) {
+void TForm1::ChooseNotation(Notation notation, bool remember) {
   session_->ChangeNotation(notation);
   // The window's own texts (its menu's ticks among them) and the other windows' pictures.
   Retranslate();
   if (vista3D != nullptr) vista3D->Retranslate();
   if (auto* practice = findChild<Practicar*>()) practice->Retranslate();
   if (auto* sheets = findChild<WorksheetDialog*>()) sheets->Retranslate();
+  if (!remember) return;
   QString error;
   if (!RememberNotation(notation, &error)) WarnNotRemembered(*this, error);
 }

@@ -156,4 +156,7 @@ bool RememberNotation(Notation notation, QString* error) {
   return WriteSetting(kNotationKey, QString::fromUtf8(NotationKey(notation).data()), error);
 }
 
-Notation StartNotation() { return ChooseStartNotation(ReadSetting(kNotationKey).toStdString()); }
+Notation StartNotation() {
+  return ChooseStartNotation(ReadSetting(kNotationKey).toStdString(),
+                             CurrentLanguage().toStdString());
+}

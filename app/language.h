@@ -32,5 +32,6 @@ QString CurrentLanguage();
 bool RememberLanguage(const QString& code, QString* error = nullptr);
 bool RememberNotation(Notation notation, QString* error = nullptr);
 
-/// The lettering to start with: the one the user chose last, else the designed one.
+/// The lettering to start with, or to take on a change of language: the one the user chose last,
+/// else the one the schools of the current language use (the designed one for Spanish).
 Notation StartNotation();

@@ -149,8 +149,9 @@ std::string WebCore::StartLanguage(const std::string& remembered, emscripten::va
   return std::string(ChooseStartLanguage(remembered, tags));
 }
 
-std::string WebCore::StartNotation(const std::string& remembered) const {
-  return std::string(NotationKey(ChooseStartNotation(remembered)));
+std::string WebCore::StartNotation(const std::string& remembered,
+                                   const std::string& language) const {
+  return std::string(NotationKey(ChooseStartNotation(remembered, language)));
 }
 
 bool WebCore::SetLanguage(const std::string& code) {

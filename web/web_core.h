@@ -125,7 +125,7 @@ class WebCore {
   /// such as "ca-ES") that is, else Spanish.
   std::string StartLanguage(const std::string& remembered, emscripten::val preferred) const;
   /// The lettering the page opens with, as its key: the one `remembered` names, else "diseno".
-  std::string StartNotation(const std::string& remembered) const;
+  std::string StartNotation(const std::string& remembered, const std::string& language) const;
   /// Makes every text answer in the language of `code` and reports every caption again; false,
   /// changing nothing, for a code that is not one of the six.
   bool SetLanguage(const std::string& code);

@@ -219,6 +219,46 @@ class TestLanguageChoice : public QObject {
     QVERIFY(!notations->findChild<QAction*>(QStringLiteral("notacionDiseno"))->isChecked());
   }
 
+  // Until the user chooses a lettering, the lettering follows the schools of the language:
+  // Portugal's in Portuguese, the English one in English, the designed one for Spain's
+  // languages; the picture shows it at once. A lettering chosen stays through any language.
+  void letteringFollowsTheLanguageUntilChosen() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Oblicua->click();
+    const QImage designed = Picture(&form);
+    const auto choose = [&form](const char* code) {
+      form.menuIdioma->findChild<QAction*>(QStringLiteral("idioma_") + QLatin1String(code))
+          ->trigger();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    auto* notations = form.menuIdioma->findChild<QMenu*>(QStringLiteral("menuNotacion"));
+
+    choose("pt");
+    QCOMPARE(CurrentNotation(), Notation::Portuguese);
+    QVERIFY(notations->findChild<QAction*>(QStringLiteral("notacionPortuguesa"))->isChecked());
+    const QImage portuguese = Picture(&form);
+    QVERIFY(portuguese != designed);
+    choose("en");
+    QCOMPARE(CurrentNotation(), Notation::English);
+    QVERIFY(Picture(&form) != portuguese);
+    choose("eu");
+    QCOMPARE(CurrentNotation(), Notation::Designed);
+    QCOMPARE(Picture(&form), designed);
+    // Following the language is no choice: nothing of the lettering is written down.
+    QVERIFY(!QSettings().contains(QStringLiteral("notacion")));
+
+    // The Portuguese lettering is the subscripts but for the frontal trace, F.
+    form.ChooseNotation(Notation::Subscripts);
+    QVERIFY(Picture(&form) != portuguese);
+    choose("pt");
+    QCOMPARE(CurrentNotation(), Notation::Subscripts);
+    choose("es");
+    QCOMPARE(CurrentNotation(), Notation::Subscripts);
+    QCOMPARE(StartNotation(), Notation::Subscripts);
+  }
+
   // A remembered choice wins over the system's language; one that is not a language of the
   // program counts for nothing.
   void rememberedChoices() {
@@ -335,7 +375,8 @@ class TestLanguageChoice : public QObject {
     form.findChild<QPushButton*>(example)->click();
     const QImage designed = Picture(&form);
     const QList<int> sliders = Sliders(&form);
-    for (Notation notation : {Notation::Primes, Notation::Subscripts}) {
+    for (Notation notation :
+         {Notation::Primes, Notation::Subscripts, Notation::Portuguese, Notation::English}) {
       form.ChooseNotation(notation);
       const QImage lettered = Picture(&form);
       QVERIFY(lettered != designed);

@@ -38,19 +38,31 @@ class TestStartLanguage : public QObject {
     QCOMPARE(QString::fromUtf8(ChooseStartLanguage(remembered.toStdString(), tags)), language);
   }
 
-  void rememberedLetteringOrTheDesigned_data() {
+  // A lettering the user chose wins whatever the language; without one, the lettering is the one
+  // the schools of the language use: Portugal's and the English one, the designed one for Spain.
+  void rememberedLetteringOrTheSchools_data() {
     QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<Notation>("notation");
-    QTest::newRow("nothing kept") << "" << Notation::Designed;
-    QTest::newRow("primes") << "primas" << Notation::Primes;
-    QTest::newRow("subscripts") << "subindices" << Notation::Subscripts;
-    QTest::newRow("designed") << "diseno" << Notation::Designed;
-    QTest::newRow("an unknown key") << "Primas" << Notation::Designed;
+    QTest::newRow("nothing kept, Spanish") << "" << "es" << Notation::Designed;
+    QTest::newRow("nothing kept, Basque") << "" << "eu" << Notation::Designed;
+    QTest::newRow("nothing kept, Catalan") << "" << "ca" << Notation::Designed;
+    QTest::newRow("nothing kept, Galician") << "" << "gl" << Notation::Designed;
+    QTest::newRow("nothing kept, Portuguese") << "" << "pt" << Notation::Portuguese;
+    QTest::newRow("nothing kept, English") << "" << "en" << Notation::English;
+    QTest::newRow("primes kept, Portuguese") << "primas" << "pt" << Notation::Primes;
+    QTest::newRow("subscripts kept") << "subindices" << "es" << Notation::Subscripts;
+    QTest::newRow("designed kept, English") << "diseno" << "en" << Notation::Designed;
+    QTest::newRow("English kept, Galician") << "inglesa" << "gl" << Notation::English;
+    QTest::newRow("Portuguese kept, Spanish") << "portuguesa" << "es" << Notation::Portuguese;
+    QTest::newRow("an unknown key, English") << "Primas" << "en" << Notation::English;
+    QTest::newRow("an unknown language") << "" << "pt-BR" << Notation::Designed;
   }
-  void rememberedLetteringOrTheDesigned() {
+  void rememberedLetteringOrTheSchools() {
     QFETCH(QString, remembered);
+    QFETCH(QString, language);
     QFETCH(Notation, notation);
-    QCOMPARE(ChooseStartNotation(remembered.toStdString()), notation);
+    QCOMPARE(ChooseStartNotation(remembered.toStdString(), language.toStdString()), notation);
   }
 };
 

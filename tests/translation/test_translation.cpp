@@ -8,6 +8,8 @@
 #include "translation/notation.h"
 #include "translation/translate.h"
 
+Q_DECLARE_METATYPE(Notation)
+
 class TestTranslation : public QObject {
   Q_OBJECT
 
@@ -102,6 +104,8 @@ class TestTranslation : public QObject {
     const int designed = static_cast<int>(Notation::Designed);
     const int primes = static_cast<int>(Notation::Primes);
     const int subscripts = static_cast<int>(Notation::Subscripts);
+    const int portuguese = static_cast<int>(Notation::Portuguese);
+    const int english = static_cast<int>(Notation::English);
     QTest::newRow("designed keeps a`") << designed << "a`" << "a`";
     QTest::newRow("primes: a on H") << primes << "a" << "A′";
     QTest::newRow("primes: b` on V") << primes << "b`" << "B″";
@@ -117,6 +121,24 @@ class TestTranslation : public QObject {
     QTest::newRow("not a projection") << primes << "A=B" << "A=B";
     QTest::newRow("ground line") << subscripts << "LT" << "LT";
     QTest::newRow("other letter") << primes << "c" << "c";
+    // Portugal's schools: subscripts, and the frontal trace is F.
+    QTest::newRow("portuguese: a") << portuguese << "a" << "A₁";
+    QTest::newRow("portuguese: b`") << portuguese << "b`" << "B₂";
+    QTest::newRow("portuguese: trace h") << portuguese << "h" << "H₁";
+    QTest::newRow("portuguese: trace h`") << portuguese << "h`" << "H₂";
+    QTest::newRow("portuguese: trace v") << portuguese << "v" << "F₁";
+    QTest::newRow("portuguese: trace v`") << portuguese << "v`" << "F₂";
+    QTest::newRow("portuguese: profile a``") << portuguese << "a``" << "A₃";
+    QTest::newRow("portuguese: ground line") << portuguese << "LT" << "LT";
+    // First-angle teaching in English: a in plan, a′ in elevation, HT and VT where they lie.
+    QTest::newRow("english: a") << english << "a" << "a";
+    QTest::newRow("english: a`") << english << "a`" << "a′";
+    QTest::newRow("english: profile b``") << english << "b``" << "b″";
+    QTest::newRow("english: trace h in plan") << english << "h" << "HT";
+    QTest::newRow("english: h` on xy") << english << "h`" << "h′";
+    QTest::newRow("english: v on xy") << english << "v" << "v";
+    QTest::newRow("english: trace v` in elevation") << english << "v`" << "VT";
+    QTest::newRow("english: not a projection") << english << "A=B" << "A=B";
   }
   void letters() {
     QFETCH(int, notation);
@@ -127,7 +149,8 @@ class TestTranslation : public QObject {
   }
 
   void notationKeys() {
-    for (Notation notation : {Notation::Designed, Notation::Primes, Notation::Subscripts}) {
+    for (Notation notation : {Notation::Designed, Notation::Primes, Notation::Subscripts,
+                              Notation::Portuguese, Notation::English}) {
       Notation read = Notation::Designed;
       QVERIFY(NotationFromKey(NotationKey(notation), read));
       QCOMPARE(read, notation);

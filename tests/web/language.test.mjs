@@ -19,6 +19,8 @@ import {
 const env = SiteAndBrowser();
 
 const kLanguages = ['es', 'ca', 'gl', 'eu', 'pt', 'en'];
+/** The lettering a language's schools use, which a page takes while the user chose none. */
+const kSchoolNotation = { pt: 'portuguesa', en: 'inglesa' };
 const kLine = [-40, 20, 60, 40, 40, 20];  // an oblique line with both traces in the picture
 const kHash = '#A=-40,20,60&B=40,40,20';
 const kWide = { viewport: { width: 1280, height: 800 } };
@@ -220,7 +222,8 @@ test('the page opens in the browser\'s language when it is one of the six, else 
   for (const [languages, code] of cases) {
     const { context, page, watch } = await OpenWithLanguages(languages);
     const what = `browser in ${languages.join(', ')}`;
-    assert.deepEqual(await Language(page), { lang: code, menu: code, notation: 'diseno' }, what);
+    const notation = kSchoolNotation[code] ?? 'diseno';
+    assert.deepEqual(await Language(page), { lang: code, menu: code, notation }, what);
     const texts = await PageTexts(page);
     if (code === 'es') {
       assert.deepEqual(texts, designed, what);
@@ -264,7 +267,9 @@ test('switching language changes every text at once and leaves the picture alone
       assert.deepEqual(Untranslated(spanish, texts, reference, score), [], code);
     }
     assert.equal((await Language(page)).lang, code);
-    assert.ok((await CanvasBytes(page)).equals(picture), `${code}: the picture is unchanged`);
+    // Only the languages whose schools letter the projections otherwise change the picture.
+    const same = (await CanvasBytes(page)).equals(picture);
+    assert.equal(same, !(code in kSchoolNotation), `${code}: the picture's letters`);
     assert.deepEqual(await Controls(page), controls, `${code}: sliders and hidden labels`);
   }
 
@@ -337,8 +342,17 @@ test('the language and lettering chosen are remembered; bad remembered values ar
     hash: kHash, contextOptions: { locale: 'gl-ES' },
   });
   const designed = await CanvasBytes(page);
+  // Never chosen, the lettering follows the schools of the language.
+  await page.selectOption('#idioma', 'pt');
+  assert.equal((await Language(page)).notation, 'portuguesa');
   await page.selectOption('#idioma', 'eu');
+  assert.equal((await Language(page)).notation, 'diseno');
+  assert.ok((await CanvasBytes(page)).equals(designed));
+  // Once chosen, it stays whatever the language.
   await page.selectOption('#notacion', 'primas');
+  await page.selectOption('#idioma', 'en');
+  assert.equal((await Language(page)).notation, 'primas');
+  await page.selectOption('#idioma', 'eu');
   const primes = await CanvasBytes(page);
   const texts = await PageTexts(page);
 

@@ -79,13 +79,21 @@ class Core {
     return this.c.startLanguage(remembered ?? '', Array.from(preferred ?? [], String));
   }
 
-  /** The lettering a page opens with: the one `remembered` names (or null), else "diseno". */
-  startNotation(remembered) { return this.c.startNotation(remembered ?? ''); }
+  /**
+   * The lettering a page opens with, or takes when the language becomes `language`: the one
+   * `remembered` names (or null), else the one the schools of that language use.
+   */
+  startNotation(remembered, language) {
+    return this.c.startNotation(remembered ?? '', language ?? 'es');
+  }
 
   /** Makes every text answer in the language `code`; false, changing nothing, if unknown. */
   setLanguage(code) { return this.c.setLanguage(code); }
 
-  /** Letters the projections as `key` says: diseno, primas or subindices; false if unknown. */
+  /**
+   * Letters the projections as `key` says: diseno, primas, subindices, portuguesa or inglesa;
+   * false if unknown.
+   */
   setNotation(key) { return this.c.setNotation(key); }
 
   setTrackBar(track, position) { this.c.setTrackBar(track, position); }

@@ -17,6 +17,8 @@ const kNotations = [
   ['diseno', () => tr('Idioma', 'Como en el diseño (a, a`)')],
   ['primas', () => tr('Idioma', 'A′ y A″')],
   ['subindices', () => tr('Idioma', 'A₁ y A₂')],
+  ['portuguesa', () => tr('Idioma', 'Portuguesa (A₁, A₂, H, F)')],
+  ['inglesa', () => tr('Idioma', 'Inglesa (a, a′, HT, VT)')],
 ];
 
 /**
@@ -99,7 +101,7 @@ export class Language {
 
     this.code = core.startLanguage(this.recall(kLanguageKey),
                                    win.navigator.languages ?? [win.navigator.language]);
-    this.notation = core.startNotation(this.recall(kNotationKey));
+    this.notation = core.startNotation(this.recall(kNotationKey), this.code);
     if (this.code !== kSpanish) core.setLanguage(this.code);
     if (this.notation !== kDesigned) core.setNotation(this.notation);
     this.languageMenu.value = this.code;
@@ -122,6 +124,12 @@ export class Language {
     }
     this.code = code;
     this.remember(kLanguageKey, code);
+    // A lettering never chosen follows the school of the language; the choice stays unmade.
+    const school = this.core.startNotation(this.recall(kNotationKey), code);
+    if (school !== this.notation && this.core.setNotation(school)) {
+      this.notation = school;
+      this.notationMenu.value = school;
+    }
     this.apply();
     this.nameNotations();
     this.listeners.forEach((listener) => listener());
