@@ -48,8 +48,9 @@ function Shown(text) {
 /**
  * What a second core, loaded beside the page's own, says in language `code`: the translation of
  * every marked text; for the line `points` (the start line when null) the captions, the readout,
- * the panels and the 3D view's explanation; and for an exercise {kind, seed, name, inputs}
- * answered in coordinates, the verdict's lines as the page marks them and the solution's.
+ * the panels and the 3D view's explanation, in the page's lettering; and for an exercise
+ * {kind, seed, name, inputs} answered in coordinates, the verdict's lines as the page marks them
+ * and the solution's.
  */
 function Reference(page, code, { points = null, exercise = null } = {}) {
   return page.evaluate(async ({ code, pairs, points, exercise }) => {
@@ -58,6 +59,8 @@ function Reference(page, code, { points = null, exercise = null } = {}) {
     const c = new m.BreloxCore();
     if (points) c.loadLine(...points);
     if (!c.setLanguage(code)) throw new Error(`no language ${code}`);
+    // Lettered as the page letters, which follows the language until the user chooses.
+    c.setNotation(document.getElementById('notacion').value);
     const captions = {};
     for (let i = 0; i < c.captionCount(); ++i) captions[c.captionName(i)] = c.captionText(i);
     const panel = (n) => Array.from({ length: c.panelLineCount(n) },
@@ -304,7 +307,7 @@ test('the lettering changes the labels of the picture only; as designed it is th
     assert.equal(FirstDifference(designed, await DesktopBytes({ line: kLine }, scratch)), '');
     await page.click('#BitBtn1');
     const pictures = {};
-    for (const key of ['primas', 'subindices']) {
+    for (const key of ['primas', 'subindices', 'portuguesa', 'inglesa']) {
       await page.selectOption('#notacion', key);
       pictures[key] = await CanvasBytes(page);
       let changed = 0;
@@ -316,6 +319,9 @@ test('the lettering changes the labels of the picture only; as designed it is th
       assert.ok(await page.isVisible('#Memo2'), `${key}: the help stays open`);
     }
     assert.ok(!pictures.primas.equals(pictures.subindices));
+    // Portugal's lettering is the subscripts but for the frontal trace, F.
+    assert.ok(!pictures.portuguesa.equals(pictures.subindices));
+    assert.ok(!pictures.inglesa.equals(pictures.primas));
     await page.selectOption('#notacion', 'diseno');
     assert.ok((await CanvasBytes(page)).equals(designed), 'back as designed, pixel for pixel');
 
