@@ -185,7 +185,7 @@ class TestLanguageChoice : public QObject {
     QSettings().clear();
   }
 
-  // The menu lists the six languages by their own names and the three letterings; choosing
+  // The menu lists the six languages by their own names and the five letterings; choosing
   // switches and remembers.
   void menuChoosesAndRemembers() {
     TForm1 form;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six languages and the three letterings on the page: the browser's language chooses the
-// first, the menus change every text at once and leave the picture and the sliders alone, the
-// lettering changes the picture's labels only, both choices outlive a reload, and no text
-// outgrows its control. What each text should read comes from a second core in the page, never
-// from a copy of the translations here.
+// The six languages and the five letterings on the page: the browser's language chooses the
+// first, the menus change every text at once and leave the sliders alone, the lettering (which
+// follows the language until chosen) changes the picture's labels only, both choices outlive a
+// reload, and no text outgrows its control. What each text should read comes from a second core
+// in the page, never from a copy of the translations here.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
