@@ -32,5 +32,10 @@ QString CurrentLanguage();
 bool RememberLanguage(const QString& code, QString* error = nullptr);
 bool RememberNotation(Notation notation, QString* error = nullptr);
 
+/// The value a key holds in the settings file, or an empty string.
+QString RememberedSetting(const QString& key);
+/// Sets a key of the settings file; false, with the reason in *error, when not written.
+bool RememberSetting(const QString& key, const QString& value, QString* error = nullptr);
+
 /// The lettering to start with: the one the user chose last, else the designed one.
 Notation StartNotation();
