@@ -51,8 +51,9 @@ void DrawFirstBisectorPoint(const TLineState& line, const LinePoints& points, La
   ReferenceLine(line, p.x, p.y, p.z, layer);
   MarkPoint(line, p.x, p.y, layer);
   MarkPoint(line, p.x, p.z, layer);
-  LabelPointAt(line, "i", {p.x + 8, p.y}, layer);
-  LabelPointAt(line, "i`", {p.x + 8, p.z + 16}, layer);
+  // Left of the marks: b and b` are lettered to their right, and the point often lies near B.
+  LabelPointAt(line, "i", {p.x - 14, p.y}, layer);
+  LabelPointAt(line, "i`", {p.x - 18, p.z + 16}, layer);
 }
 
 /// The second bisector's point: its two projections fall on one place, where ab and a`b`
