@@ -16,6 +16,7 @@
 
 #include "app/form1.h"
 #include "app/language.h"
+#include "app/readout.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void TForm1::BuildConstructions() {
   });
   const auto changed = [this, remember] {
     session_->SetConstructions(ChosenConstructions());
+    RefreshReadout(*this);
     remember->start();
   };
   for (QCheckBox* box : {verBisectores, verMagnitud, verTerceraProyeccion, verPuntoC}) {

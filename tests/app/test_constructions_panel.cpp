@@ -72,6 +72,9 @@ class TestConstructionsPanel : public QObject {
 
     form.verPuntoC->setChecked(true);
     QCOMPARE(form.puntoC->text(), QStringLiteral("C (0, 30, 40), cuadrante I, vista"));
+    // Assistive technology reads it with the rest of the picture.
+    QVERIFY(form.PaintBox1->accessibleDescription().endsWith(
+        QStringLiteral(" C (0, 30, 40), cuadrante I, vista.")));
     form.abscisaC->setValue(80);
     QCOMPARE(form.puntoC->text(),
              QStringLiteral("C (80, 50, 0), en un plano de proyección, vista"));
