@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   new PictureExport(*this);  // a child of the window, which deletes it
   InstallPractice(*this);
   BuildLanguageMenu();
+  BuildConstructions();
   // Every text, in the language the program speaks now; a switch later sets them again.
   Retranslate();
 

@@ -8,6 +8,7 @@
 #include "session/session.h"
 #include "translation/notation.h"
 
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -112,6 +113,20 @@ class TForm1 : public QWidget, public SessionView {
   // The language and lettering: a small button with the language's code, and its menu.
   QPushButton* BotonIdioma = nullptr;
   QMenu* menuIdioma = nullptr;
+  // The constructions: a button under the picture and the small panel it opens (F4).
+  QPushButton* BotonConstrucciones = nullptr;
+  QWidget* panelConstrucciones = nullptr;
+  QCheckBox* verBisectores = nullptr;
+  QCheckBox* verMagnitud = nullptr;
+  QCheckBox* verTerceraProyeccion = nullptr;
+  QCheckBox* verPuntoC = nullptr;
+  QSlider* abscisaC = nullptr;
+  QSlider* abscisaPerfil = nullptr;
+  QLabel* etiquetaAbscisaC = nullptr;
+  QLabel* etiquetaAbscisaPerfil = nullptr;
+  QLabel* bisectores = nullptr;  // the constructions' captions
+  QLabel* magnitud = nullptr;
+  QLabel* puntoC = nullptr;
 
   /// Sets every text of the window in the current language: the captions, the panels, the
   /// accessible names and descriptions, the tooltips and the menus. The picture, the sliders and
@@ -175,6 +190,12 @@ class TForm1 : public QWidget, public SessionView {
   void BuildLanguageMenu();
   /// The language button's caption and the menu's texts and checks.
   void RetranslateLanguageMenu();
+  /// Adds BotonConstrucciones and its panel, with the switches the settings file remembers.
+  void BuildConstructions();
+  /// The panel's texts in the current language.
+  void RetranslateConstructions();
+  /// The constructions as the panel's switches and sliders set them.
+  Constructions ChosenConstructions() const;
   void ConnectHandlers();
   /// The label that shows a caption.
   QLabel* CaptionLabel(Caption which) const;
@@ -190,6 +211,7 @@ class TForm1 : public QWidget, public SessionView {
   void PanelsChanged() override;
   void Recomputed() override;
   void PictureChanged() override;
+  void ConstructionCaptionsChanged() override;
 
   std::unique_ptr<Session> session_;
 

@@ -378,6 +378,7 @@ void TForm1::Retranslate() {
   }
   if (auto* pictureExport = findChild<PictureExport*>()) pictureExport->Retranslate();
   RetranslateLanguageMenu();
+  RetranslateConstructions();
 
   // The captions the session fills, then what assistive technology reads of them.
   session_->Retranslate();

@@ -156,6 +156,12 @@ bool RememberNotation(Notation notation, QString* error) {
   return WriteSetting(kNotationKey, QString::fromUtf8(NotationKey(notation).data()), error);
 }
 
+QString RememberedSetting(const QString& key) { return ReadSetting(key); }
+
+bool RememberSetting(const QString& key, const QString& value, QString* error) {
+  return WriteSetting(key, value, error);
+}
+
 Notation StartNotation() {
   return ChooseStartNotation(ReadSetting(kNotationKey).toStdString(),
                              CurrentLanguage().toStdString());

@@ -32,6 +32,11 @@ QString CurrentLanguage();
 bool RememberLanguage(const QString& code, QString* error = nullptr);
 bool RememberNotation(Notation notation, QString* error = nullptr);
 
+/// The value a key holds in the settings file, or an empty string.
+QString RememberedSetting(const QString& key);
+/// Sets a key of the settings file; false, with the reason in *error, when not written.
+bool RememberSetting(const QString& key, const QString& value, QString* error = nullptr);
+
 /// The lettering to start with, or to take on a change of language: the one the user chose last,
 /// else the one the schools of the current language use (the designed one for Spanish).
 Notation StartNotation();

@@ -146,6 +146,8 @@ void InstallReadout(TForm1& form) {
   QObject::connect(&form, &TForm1::recomputed, &form, [&form] { Refresh(form); });
 }
 
+void RefreshReadout(TForm1& form) { Refresh(form); }
+
 void RetranslateReadout(TForm1& form) {
   NameControls(form);
   Refresh(form);

@@ -104,8 +104,18 @@ std::string Session::Readout() const {
   const QuadrantReport quadrants =
       activated_ ? line_.Quadrants
                  : DescribeQuadrants(p.ax, Negated(p.ad), p.az, p.bx, Negated(p.bd), p.bz);
-  return LineReadout(CaptionText(Caption::nombre), tracesReported_ ? &line_.ShownH : nullptr,
-                     tracesReported_ ? &line_.ShownV : nullptr, quadrants);
+  std::string text =
+      LineReadout(CaptionText(Caption::nombre), tracesReported_ ? &line_.ShownH : nullptr,
+                  tracesReported_ ? &line_.ShownV : nullptr, quadrants);
+  const ConstructionTexts constructions = ConstructionCaptions(p, shown_);
+  for (const std::string* sentence :
+       {&constructions.bisectors, &constructions.trueLength, &constructions.pointC}) {
+    if (sentence->empty()) continue;
+    text += ' ';
+    text += *sentence;
+    text += '.';
+  }
+  return text;
 }
 
 std::string Session::TraceWordsOf(TracePlane plane) const {
@@ -126,8 +136,29 @@ void Session::FormActivate() {
 
 void Session::Repaint() {
   if (!activated_ || recomputations_ == 0) return;
+  PaintPicture();
+}
+
+void Session::PaintPicture() {
   layer_.ClearSurface();
   DrawScene(line_, layer_);
+  DrawConstructions(line_, Points(), shown_, layer_);
+}
+
+void Session::UpdateConstructionTexts() {
+  ConstructionTexts texts = ConstructionCaptions(Points(), shown_);
+  if (texts == constructionTexts_) return;
+  constructionTexts_ = std::move(texts);
+  if (view_) view_->ConstructionCaptionsChanged();
+}
+
+void Session::SetConstructions(const Constructions& shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  if (recomputations_ > 0) UpdateConstructionTexts();
+  if (!activated_ || recomputations_ == 0) return;
+  PaintPicture();
+  NotifyPicture();
 }
 
 std::string Session::ShownCaption(Caption which) const {
@@ -145,7 +176,9 @@ std::string Session::ShownCaption(Caption which) const {
 }
 
 void Session::Retranslate() {
+  if (recomputations_ > 0) constructionTexts_ = ConstructionCaptions(Points(), shown_);
   if (view_ == nullptr) return;
+  view_->ConstructionCaptionsChanged();
   for (int i = 0; i < kCaptionCount; ++i) {
     const auto which = static_cast<Caption>(i);
     view_->CaptionChanged(which, ShownCaption(which));
@@ -273,14 +306,12 @@ void Session::sAAChange() {
 
   if (activated_) {
     // A recomputation nested in a change is followed by the change's own, which paints.
-    if (nesting_ == 0) {
-      layer_.ClearSurface();
-      DrawScene(line_, layer_);
-    }
+    if (nesting_ == 0) PaintPicture();
     SetCaptions(DrawingCaptions(line_));
     tracesReported_ = true;
   }
   SetCaptions(TraceFieldCaptions(line_));
+  UpdateConstructionTexts();
 
   ++recomputations_;
   if (view_) view_->Recomputed();

@@ -10,7 +10,9 @@
 #include "geometry/line_state.h"
 #include "graphics/canvas.h"
 #include "graphics/delgraph.h"
+#include "scene/constructions.h"
 #include "session/captions.h"
+#include "session/construction_captions.h"
 #include "session/trace_words.h"
 #include "translation/notation.h"
 
@@ -47,6 +49,8 @@ class SessionView {
   virtual void Recomputed() {}
   /// A developer command drew on the picture outside a recomputation.
   virtual void PictureChanged() {}
+  /// The captions of the constructions changed (ConstructionCaptionTexts).
+  virtual void ConstructionCaptionsChanged() {}
 };
 
 class Session {
@@ -130,6 +134,12 @@ class Session {
   std::string Readout() const;
   /// The trace caption of one plane said in words, for assistive technology.
   std::string TraceWordsOf(TracePlane plane) const;
+  /// Shows the constructions switched on in `shown` from now on: a drawn picture is drawn again
+  /// with them and their captions reported. Nothing happens when they stay as they were.
+  void SetConstructions(const Constructions& shown);
+  const Constructions& Shown() const { return shown_; }
+  /// The constructions' captions for the present line, in the current language.
+  const ConstructionTexts& ConstructionCaptionTexts() const { return constructionTexts_; }
   /// Recomputations since the session began.
   long long Recomputations() const { return recomputations_; }
 
@@ -145,6 +155,10 @@ class Session {
   void SetCaptions(const std::vector<std::pair<Caption, std::string>>& captions);
   void SetPanels(bool intro, bool help);
   void NotifyPicture();
+  /// Clears the picture and paints the line and the constructions switched on.
+  void PaintPicture();
+  /// Writes the constructions' captions again and reports them when they changed.
+  void UpdateConstructionTexts();
   /// The change of one control, with the recomputations it sets off nested inside it: those
   /// leave the picture alone, since the change ends with one that paints it whole.
   class Nested;
@@ -162,6 +176,8 @@ class Session {
   bool introVisible_ = true;
   bool helpVisible_ = false;
   long long recomputations_ = 0;
+  Constructions shown_;
+  ConstructionTexts constructionTexts_;
 };
 
 /// The lines of the introduction panel (Memo1) and of the help panel (Memo2), in the current

@@ -72,7 +72,7 @@ std::string Lettered(std::string_view designed) {
   const std::size_t marks = designed.size() - 1;
   if (designed.empty() || marks > 2 ||
       designed.substr(1) != std::string_view("``").substr(0, marks) ||
-      std::string_view("abhv").find(designed[0]) == std::string_view::npos) {
+      std::string_view("abchijv").find(designed[0]) == std::string_view::npos) {
     return std::string(designed);
   }
   static constexpr const char* kPrimes[] = {"\u2032", "\u2033", "\u2034"};

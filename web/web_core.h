@@ -144,6 +144,19 @@ class WebCore {
   ByteView DevicePictureBytes() const;
   RectView DevicePictureRefreshed() const;
 
+  // The constructions beyond the traces (constructions_web.cpp).
+
+  /// Switches the constructions on or off and places C and the profile plane (each kept within
+  /// its range); a drawn picture is drawn again.
+  void SetConstructions(bool bisectors, bool trueLength, bool thirdProjection, bool pointOnLine,
+                        int pointAbscissa, int profileAbscissa);
+  /// Caption 0..2 of the constructions (bisectors, true length, point C) in the current
+  /// language; empty while that construction is off, and beyond.
+  std::string ConstructionCaption(int index) const;
+  /// The ranges of the two places: 0 and 1 C's least and greatest abscissa, 2 and 3 the
+  /// profile plane's; 0 beyond.
+  int ConstructionLimit(int index) const;
+
   // Practice (practice_web.cpp).
 
   /// The kinds to choose from, 0..8 in LineKind's order (8 is "cualquiera"), as a student reads

@@ -120,7 +120,10 @@ class TestTranslation : public QObject {
     QTest::newRow("three accents") << primes << "a```" << "a```";
     QTest::newRow("not a projection") << primes << "A=B" << "A=B";
     QTest::newRow("ground line") << subscripts << "LT" << "LT";
-    QTest::newRow("other letter") << primes << "c" << "c";
+    QTest::newRow("other letter") << primes << "d" << "d";
+    QTest::newRow("primes: point c of the line") << primes << "c`" << "C″";
+    QTest::newRow("subscripts: bisector point i") << subscripts << "i" << "I₁";
+    QTest::newRow("subscripts: bisector point j`") << subscripts << "j`" << "J₂";
     // Portugal's schools: subscripts, and the frontal trace is F.
     QTest::newRow("portuguese: a") << portuguese << "a" << "A₁";
     QTest::newRow("portuguese: b`") << portuguese << "b`" << "B₂";

@@ -113,3 +113,46 @@ test('examples and random lines look as on the desktop', async () => {
   assert.deepEqual(watch.problems(), []);
   await context.close();
 });
+
+// The switches in the order parity_dump reads them.
+const kSwitches = ['verBisectores', 'verMagnitud', 'verTerceraProyeccion', 'verPuntoC'];
+
+test('the constructions look and read as on the desktop', async () => {
+  const oblique = [-40, 20, 60, 40, 40, 20];
+  const cases = [
+    { line: oblique, constructions: [1, 0, 0, 0, 0, 150] },
+    { line: oblique, constructions: [0, 1, 0, 0, 0, 150] },
+    { line: oblique, constructions: [0, 0, 1, 0, 0, 120] },
+    { line: oblique, constructions: [0, 0, 0, 1, -25, 150] },
+    { line: [0, 20, 100, 0, 50, 20], constructions: [1, 1, 1, 1, 35, 160] },
+    { line: [-30, 20, 50, 30, 50, 50], constructions: [1, 1, 1, 1, 10, 150] },
+    { line: [-30, 40, 30, 30, 40, 50], constructions: [1, 1, 1, 1, 90, 170] },
+  ];
+  const desktop = DesktopAnswers(cases);
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin);
+  const mismatches = [];
+  for (const [i, item] of cases.entries()) {
+    await page.evaluate(([switches, on]) => {
+      switches.forEach((id, k) => {
+        const box = document.getElementById(id);
+        if (box.checked !== (on[k] === 1)) box.click();
+      });
+      for (const [id, value] of [['abscisaC', on[4]], ['abscisaPerfil', on[5]]]) {
+        const slider = document.getElementById(id);
+        slider.value = String(value);
+        slider.dispatchEvent(new Event('input'));
+      }
+    }, [kSwitches, item.constructions]);
+    await OpenLine(page, item.line);
+    const shown = await PageState(page);
+    shown.constructions = await page.evaluate(
+      () => ['bisectores', 'magnitud', 'puntoC'].map((id) => document.getElementById(id).textContent));
+    if (JSON.stringify(shown) !== JSON.stringify(desktop[i])) {
+      mismatches.push(`${JSON.stringify(item)}: page ${JSON.stringify(shown)}, ` +
+                      `desktop ${JSON.stringify(desktop[i])}`);
+    }
+  }
+  assert.deepEqual(mismatches, []);
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});

@@ -6,6 +6,9 @@
 //   limits                      the sliders' minimum, maximum and start position
 //   example K                   example button K (0 horizontal ... 7 Corta_L_T)
 //   line AX AD AZ BX BD BZ      a line as a shared link gives it
+// A case may end in "constructions I T P C X Q": the four switches (bisectors, true length,
+// profile projection, point C; 1 on) and the places of C and of the profile plane, set before
+// the line; the answer then also holds the constructions' three captions.
 // With --raw FILE the RGBA bytes of the last case are also written to FILE, for a closer look
 // at a mismatch.
 
@@ -97,10 +100,25 @@ int main(int argc, char** argv) {
     session.FormActivate();
     int example = -1;
     LinePoints line{};
-    if (kind == "example" && words >> example && example >= 0 && example < kExampleCount) {
+    const bool isExample =
+        kind == "example" && words >> example && example >= 0 && example < kExampleCount;
+    const bool isLine = !isExample && kind == "line" &&
+                        words >> line.ax >> line.ad >> line.az >> line.bx >> line.bd >> line.bz;
+    std::string tag;
+    const bool constructions = (words >> tag) && tag == "constructions";
+    if (constructions) {
+      int on[4] = {};
+      Constructions shown;
+      words >> on[0] >> on[1] >> on[2] >> on[3] >> shown.pointAbscissa >> shown.profileAbscissa;
+      shown.bisectors = on[0] != 0;
+      shown.trueLength = on[1] != 0;
+      shown.thirdProjection = on[2] != 0;
+      shown.pointOnLine = on[3] != 0;
+      session.SetConstructions(shown);
+    }
+    if (isExample) {
       session.LoadExample(static_cast<Example>(example));
-    } else if (kind == "line" &&
-               words >> line.ax >> line.ad >> line.az >> line.bx >> line.bd >> line.bz) {
+    } else if (isLine) {
       session.LoadLine(line);
     } else {
       std::cerr << "parity_dump: cannot read the case \"" << input << "\"\n";
@@ -113,7 +131,13 @@ int main(int argc, char** argv) {
               << ",\"trazaH\":" << Quoted(session.CaptionText(Caption::trazaH))
               << ",\"trazaV\":" << Quoted(session.CaptionText(Caption::trazaV))
               << ",\"readout\":" << Quoted(session.Readout()) << ",\"sha256\":\""
-              << Sha256Hex(last.data(), last.size()) << "\"}\n";
+              << Sha256Hex(last.data(), last.size()) << '"';
+    if (constructions) {
+      const ConstructionTexts& texts = session.ConstructionCaptionTexts();
+      std::cout << ",\"constructions\":[" << Quoted(texts.bisectors) << ','
+                << Quoted(texts.trueLength) << ',' << Quoted(texts.pointC) << ']';
+    }
+    std::cout << "}\n";
   }
 
   if (!rawPath.empty()) {

@@ -145,10 +145,14 @@ export async function CanvasBytes(page) {
   return Buffer.from(base64, 'base64');
 }
 
-/** Case lines for parity_dump: {limits: true}, {example: K} or {line: [six values]}. */
+/**
+ * Case lines for parity_dump: {limits: true}, {example: K} or {line: [six values]}, the last two
+ * with constructions: [four switches as 0 or 1, C's abscissa, the profile plane's] if wanted.
+ */
 export function CaseText(item) {
   if ('limits' in item) return 'limits';
-  return 'example' in item ? `example ${item.example}` : `line ${item.line.join(' ')}`;
+  const text = 'example' in item ? `example ${item.example}` : `line ${item.line.join(' ')}`;
+  return item.constructions ? `${text} constructions ${item.constructions.join(' ')}` : text;
 }
 
 /** The desktop's answers for the cases, one object per case (or the limits for 'limits'). */

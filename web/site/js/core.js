@@ -102,6 +102,22 @@ class Core {
   loadLine(values) { this.c.loadLine(...values); }
   showHelp() { this.c.showHelp(); }
 
+  /**
+   * Shows the constructions switched on in `shown` ({bisectors, trueLength, thirdProjection,
+   * pointOnLine, pointAbscissa, profileAbscissa}).
+   */
+  setConstructions(shown) {
+    this.c.setConstructions(!!shown.bisectors, !!shown.trueLength, !!shown.thirdProjection,
+                            !!shown.pointOnLine, shown.pointAbscissa | 0, shown.profileAbscissa | 0);
+  }
+  /** The constructions' captions: bisectors, true length, point C; empty while off. */
+  constructionCaptions() { return List(3, (i) => this.c.constructionCaption(i)); }
+  /** The ranges of C's abscissa and of the profile plane's, as {minimum, maximum}. */
+  constructionLimits() {
+    return { point: { minimum: this.c.constructionLimit(0), maximum: this.c.constructionLimit(1) },
+             profile: { minimum: this.c.constructionLimit(2), maximum: this.c.constructionLimit(3) } };
+  }
+
   /** Slider 1..6 as {minimum, maximum, position}. */
   trackBar(track) {
     const limits = this.limits[track] ?? { minimum: 0, maximum: 0 };

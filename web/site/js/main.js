@@ -3,6 +3,7 @@
 // and the link, and after every change shows what the core computed.
 
 import { LoadCore, tr } from './core.js';
+import { Constructions } from './constructions.js';
 import { Controls } from './controls.js';
 import { Language } from './language.js';
 import { Link } from './link.js';
@@ -30,18 +31,22 @@ async function Start() {
   const changed = () => {
     picture.draw();
     controls.render();
+    constructions?.render();
     view3d.update();
     if (core.hasLine()) {
       link?.write();
       if (notice.textContent !== '') Notify(null);
     }
   };
+  let constructions = null;
   const controls = new Controls(document, core, changed);
+  constructions = new Constructions(document, window, core, changed);
   link = new Link(window, core, changed, Notify);
   const practice = new Practice(document, core, changed);
   language.onChange(() => {
     picture.draw();
     controls.retranslate();
+    constructions.render();
     view3d.update();
     practice.retranslate();
     if (noticeText) Notify(noticeText);
@@ -50,6 +55,7 @@ async function Start() {
   picture.draw();
   view3d.update();
   controls.start();
+  constructions.render();
   link.open(true);
 
   document.getElementById('saveImage').addEventListener('click', () => {

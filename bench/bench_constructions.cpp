@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A slider step of the session, which solves and paints the whole picture again, with no
+// construction switched on and with every one: what the constructions add to each step.
+#include <benchmark/benchmark.h>
+
+#include "graphics/canvas.h"
+#include "session/session.h"
+
+namespace {
+
+Constructions Every() {
+  Constructions shown;
+  shown.bisectors = shown.trueLength = shown.thirdProjection = shown.pointOnLine = true;
+  shown.pointAbscissa = 10;
+  return shown;
+}
+
+/// Right and Left in turn on each of the six sliders, from the oblique example line.
+void BM_SessionSliderStep(benchmark::State& state, bool constructions, Example example) {
+  Canvas picture(Session::kPictureWidth, Session::kPictureHeight);
+  Session session(picture);
+  session.FormActivate();
+  session.LoadExample(example);
+  if (constructions) session.SetConstructions(Every());
+  std::size_t step = 0;
+  for (auto _ : state) {
+    const int track = static_cast<int>((step / 2) % 6) + 1;
+    const std::int32_t at = session.TrackBarPosition(track);
+    const TrackBarRange range = Session::TrackBarLimits(track);
+    // One unit away from the position and back, inside the slider's range.
+    const std::int32_t next = step % 2 == 0 ? (at < range.maximum ? at + 1 : at - 1)
+                                            : (at > range.minimum ? at - 1 : at + 1);
+    session.SetTrackBar(track, next);
+    ++step;
+    benchmark::DoNotOptimize(picture.Bits());
+  }
+}
+
+/// Only the constructions' own painting, over a picture already drawn.
+void BM_DrawConstructions(benchmark::State& state) {
+  Canvas picture(Session::kPictureWidth, Session::kPictureHeight);
+  Session session(picture);
+  session.FormActivate();
+  session.LoadExample(Example::Oblicua);
+  const Constructions shown = Every();
+  const LinePoints points = session.Points();
+  for (auto _ : state) {
+    DrawConstructions(session.Line(), points, shown, session.PictureLayer());
+    benchmark::DoNotOptimize(picture.Bits());
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_SessionSliderStep, none_oblique, false, Example::Oblicua);
+BENCHMARK_CAPTURE(BM_SessionSliderStep, all_oblique, true, Example::Oblicua);
+BENCHMARK_CAPTURE(BM_SessionSliderStep, none_profile, false, Example::Perfil);
+BENCHMARK_CAPTURE(BM_SessionSliderStep, all_profile, true, Example::Perfil);
+BENCHMARK(BM_DrawConstructions);
+
+BENCHMARK_MAIN();
