@@ -710,6 +710,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>escriu en JSON la recta AB resolta: nom, traces, bisectors, quadrants, veritable magnitud</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FITXER.pdf</translation>
     </message>
@@ -895,8 +900,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export necessita %1: abscissa, allunyament i cota, p. ex. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 necessita %2: abscissa, allunyament i cota, p. ex. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -930,13 +935,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export i --worksheet no poden anar juntes: una tasca cada vegada</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 i %2 no poden anar juntes: una tasca cada vegada</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>falta --export o --worksheet (vegeu brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet o --solve (vegeu brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -710,6 +710,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>AB zuzena ebatzita idazten du JSONez: izena, aztarnak, erdikariak, koadranteak, benetako luzera</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FITXATEGI.pdf</translation>
     </message>
@@ -895,8 +900,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export aukerak %1 behar du: abzisa, urruntasuna eta kota; adib. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 aukerak %2 behar du: abzisa, urruntasuna eta kota; adib. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -930,13 +935,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export eta --worksheet ezin dira batera erabili: zeregin bakarra aldi bakoitzean</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 eta %2 ezin dira batera erabili: zeregin bakarra aldi bakoitzean</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>--export edo --worksheet falta da (ikus brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>--export, --worksheet edo --solve falta da (ikus brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -710,6 +710,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>escribe en JSON a recta AB resolta: nome, trazas, bisectores, cuadrantes, verdadeira magnitude</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FICHEIRO.pdf</translation>
     </message>
@@ -895,8 +900,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export necesita %1: abscisa, afastamento e cota, p. ex. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 necesita %2: abscisa, afastamento e cota, p. ex. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -930,13 +935,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export e --worksheet non poden ir xuntas: unha tarefa de cada vez</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 e %2 non poden ir xuntas: unha tarefa de cada vez</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>falta --export ou --worksheet (vexa brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet ou --solve (vexa brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
