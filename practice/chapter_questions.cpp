@@ -311,8 +311,8 @@ std::vector<ItemVerdict> CheckChapter(const Exercise& exercise, const ChapterAns
 std::vector<std::string> ChapterSolution(const Exercise& exercise) {
   const LinePoints& p = exercise.points;
   std::vector<std::string> lines = {
-      Arg(Tr("Practica", "Bisectores: primero %1; segundo %2."),
-          {MeetingText(MeetFirstBisector(p)), MeetingText(MeetSecondBisector(p))}),
+      Arg(Tr("Practica", "Primer bisector: %1."), {MeetingText(MeetFirstBisector(p))}),
+      Arg(Tr("Practica", "Segundo bisector: %1."), {MeetingText(MeetSecondBisector(p))}),
   };
   const TrueLength length = TrueLengthOf(p);
   if (length.alphaDegrees && length.betaDegrees) {
@@ -322,9 +322,8 @@ std::vector<std::string> ChapterSolution(const Exercise& exercise) {
   }
   if (const std::optional<ExactPoint> c = PointOfLineAt(p, PointCAlong(exercise))) {
     lines.push_back(
-        Arg(Tr("Practica", "%1: C %2."),
-            {PointCQuestion(exercise),
-             Triple(FractionText(c->x), FractionText(c->depth), FractionText(c->height))}));
+        Arg(Tr("Practica", "Punto C: %1."),
+            {Triple(FractionText(c->x), FractionText(c->depth), FractionText(c->height))}));
   }
   return lines;
 }

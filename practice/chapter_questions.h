@@ -51,5 +51,6 @@ struct ChapterAnswer {
 std::vector<ItemVerdict> CheckChapter(const Exercise& exercise, const ChapterAnswer& answer,
                                       PracticeMode mode);
 
-/// The exact answers, one line each: bisectors, true length and angles, point C.
+/// The exact answers, one short line each: the two bisector points, the true length with its
+/// angles, point C.
 std::vector<std::string> ChapterSolution(const Exercise& exercise);

@@ -374,8 +374,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Puntu bakoitzaren koordenatuak: abzisa, urruntasuna eta kota.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Aurkitu, halaber, erdikariak, benetako luzera, α, β eta C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -1389,8 +1389,13 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
-        <source>Bisectores: primero %1; segundo %2.</source>
-        <translation>Erdikariak: lehena %1; bigarrena %2.</translation>
+        <source>Primer bisector: %1.</source>
+        <translation>Lehen erdikaria: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Bigarren erdikaria: %1.</translation>
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
@@ -1399,8 +1404,8 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
-        <source>%1: C %2.</source>
-        <translation>%1: C %2.</translation>
+        <source>Punto C: %1.</source>
+        <translation>C puntua: %1.</translation>
     </message>
 </context>
 <context>

@@ -374,8 +374,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Coordenadas de cada ponto: abcissa, afastamento e cota.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Coordenadas: abcissa, afastamento e cota. Determine também bissetores, verdadeira grandeza, α, β e C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -1389,8 +1389,13 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
-        <source>Bisectores: primero %1; segundo %2.</source>
-        <translation>Bissetores: primeiro %1; segundo %2.</translation>
+        <source>Primer bisector: %1.</source>
+        <translation>Primeiro bissetor: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Segundo bissetor: %1.</translation>
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
@@ -1399,8 +1404,8 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
-        <source>%1: C %2.</source>
-        <translation>%1: C %2.</translation>
+        <source>Punto C: %1.</source>
+        <translation>Ponto C: %1.</translation>
     </message>
 </context>
 <context>

@@ -182,14 +182,17 @@ class TestChapterQuestions : public QObject {
 
   void solution() {
     const std::vector<std::string> lines = ChapterSolution(kOblique);
-    QCOMPARE(lines.size(), std::size_t{3});
-    QCOMPARE(Q(lines[0]),
-             QStringLiteral("Bisectores: primero (40/3, 100/3, 100/3); segundo (280, 100, -100)."));
-    QCOMPARE(Q(lines[1]), QStringLiteral("Verdadera magnitud: 91,65; α = 25,9°, β = 12,6°."));
-    QCOMPARE(Q(lines[2]), QStringLiteral("Punto C de la recta con abscisa 0: alejamiento y cota: "
-                                         "C (0, 30, 40)."));
-    QCOMPARE(Q(ChapterSolution(kParallel)[0]),
-             QStringLiteral("Bisectores: primero no tiene; segundo no tiene."));
+    const QStringList expected = {
+        QStringLiteral("Primer bisector: (40/3, 100/3, 100/3)."),
+        QStringLiteral("Segundo bisector: (280, 100, -100)."),
+        QStringLiteral("Verdadera magnitud: 91,65; α = 25,9°, β = 12,6°."),
+        QStringLiteral("Punto C: (0, 30, 40)."),
+    };
+    QCOMPARE(lines.size(), std::size_t{4});
+    for (int i = 0; i < 4; ++i) QCOMPARE(Q(lines[static_cast<std::size_t>(i)]), expected[i]);
+    QCOMPARE(Q(ChapterSolution(kParallel)[0]), QStringLiteral("Primer bisector: no tiene."));
+    QCOMPARE(Q(ChapterSolution(kInFirstBisector)[0]),
+             QStringLiteral("Primer bisector: contenida."));
   }
 };
 
