@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/chapter_questions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -46,26 +47,29 @@ std::vector<std::string> Pieces(std::string_view text, std::string_view separato
   return pieces;
 }
 
-/// A signed decimal of at most nine digits, with a point or a comma.
+/// A signed decimal of at most nine digits, with a point or a comma; read by hand, since the C
+/// library's reading follows the locale's decimal separator.
 std::optional<double> Decimal(std::string_view word) {
-  std::string digits;
+  long long digits = 0;
   int count = 0;
-  bool point = false;
+  int decimals = -1;  // digits after the separator; -1 before it
+  bool negative = false;
   for (std::size_t i = 0; i < word.size(); ++i) {
     const char c = word[i];
     if ((c == '-' || c == '+') && i == 0) {
-      digits += c;
-    } else if ((c == '.' || c == ',') && !point) {
-      point = true;
-      digits += '.';
+      negative = c == '-';
+    } else if ((c == '.' || c == ',') && decimals < 0) {
+      decimals = 0;
     } else if (std::isdigit(static_cast<unsigned char>(c)) && ++count <= 9) {
-      digits += c;
+      digits = digits * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
     } else {
       return std::nullopt;
     }
   }
   if (count == 0) return std::nullopt;
-  return std::strtod(digits.c_str(), nullptr);
+  const double value = static_cast<double>(digits) / std::pow(10.0, std::max(decimals, 0));
+  return negative ? -value : value;
 }
 
 /// A decimal, or a fraction of two whole numbers such as "-40/3".
@@ -86,9 +90,10 @@ std::string Shown(double value, int decimals) {
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   std::string shown = text;
   // no minus before a value that rounds to zero
-  if (shown[0] == '-' && shown.find_first_not_of("-0.") == std::string::npos) shown.erase(0, 1);
+  if (shown[0] == '-' && shown.find_first_not_of("-0.,") == std::string::npos) shown.erase(0, 1);
   const std::string separator = Tr("Decimales", ",");
-  const std::size_t point = shown.find('.');
+  // the C library writes the locale's separator; the language's is shown
+  const std::size_t point = shown.find_first_of(".,");
   if (point != std::string::npos) shown.replace(point, 1, separator);
   return shown;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/solve_json.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "geometry/chapter.h"
@@ -89,9 +90,20 @@ std::string JsonQuoted(std::string_view text) {
 }
 
 std::string JsonNumber(double value) {
-  char digits[32];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  return error == std::errc() ? std::string(digits, end) : "null";
+  if (!std::isfinite(value)) return "null";
+  // The fewest significant digits that read back as the same double; 17 always do. (The
+  // floating-point std::to_chars is missing from some standard libraries the core is built with.)
+  char digits[40];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, value);
+    if (std::strtod(digits, nullptr) == value) break;
+  }
+  // JSON's decimal point, whatever the C library's locale says
+  std::string text = digits;
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  return text;
 }
 
 std::string SolveJson(const LinePoints& p) {
