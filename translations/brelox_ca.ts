@@ -1635,6 +1635,86 @@
         <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
         <translation>Aquest exercici ja compta en la puntuació: premeu «Nou» per fer-ne un altre.</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1r bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Punt del primer bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abscissa; allunyament; cota, «no en té» o «continguda»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2n bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Punt del segon bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Veritable magnitud:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>Veritable magnitud d&apos;AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>p. ex. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Angle amb H (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Angle alfa amb el pla horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graus, p. ex. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Angle amb V (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Angle beta amb el pla vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graus, p. ex. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Punt C de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>les dues coordenades, p. ex. 30; 40</translation>
+    </message>
 </context>
 <context>
     <name>Recta</name>

@@ -1635,6 +1635,86 @@
         <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
         <translation>This exercise already counts towards the score: press ‘New’ for another one.</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1st bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Point on the first bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abscissa; depth; height, «none» or «contained»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2nd bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Point on the second bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>True length:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>True length of AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>e.g. 91.65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Angle with H (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Angle alpha with the horizontal plane</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>degrees, e.g. 25.9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Angle with V (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Angle beta with the vertical plane</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>degrees, e.g. 12.6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Point C of the line</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>the two coordinates, e.g. 30; 40</translation>
+    </message>
 </context>
 <context>
     <name>Recta</name>

@@ -1635,6 +1635,86 @@
         <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
         <translation>Ariketa hau puntuazioan kontatuta dago jada: sakatu «Berria» beste bat egiteko.</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1. erdikaria:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Lehen erdikariko puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abzisa; urruntasuna; kota, «ez du» edo «barnean»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2. erdikaria:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Bigarren erdikariko puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Benetako luzera:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>AB-ren benetako luzera</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>adib. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>H-rekiko angelua (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Plano horizontalarekiko alfa angelua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graduak, adib. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>V-rekiko angelua (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Plano bertikalarekiko beta angelua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graduak, adib. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Zuzenaren C puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>bi koordenatuak, adib. 30; 40</translation>
+    </message>
 </context>
 <context>
     <name>Recta</name>

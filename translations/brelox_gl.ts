@@ -1635,6 +1635,86 @@
         <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
         <translation>Este exercicio xa conta na puntuación: prema «Novo» para outro.</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1.º bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Punto do primeiro bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abscisa; afastamento; cota, «non ten» ou «contida»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2.º bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Punto do segundo bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Verdadeira magnitude:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>Verdadeira magnitude de AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>p. ex. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Ángulo con H (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Ángulo alfa co plano horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graos, p. ex. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Ángulo con V (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Ángulo beta co plano vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graos, p. ex. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Punto C da recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>as dúas coordenadas, p. ex. 30; 40</translation>
+    </message>
 </context>
 <context>
     <name>Recta</name>

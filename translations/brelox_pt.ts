@@ -1635,6 +1635,86 @@
         <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
         <translation>Este exercício já conta para a pontuação: clique em «Novo» para outro.</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1.º bissetor:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Ponto do primeiro bissetor</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abcissa; afastamento; cota, «não tem» ou «contida»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2.º bissetor:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Ponto do segundo bissetor</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Verdadeira grandeza:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>Verdadeira grandeza de AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>p. ex. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Ângulo com o plano horizontal (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Ângulo alfa com o plano horizontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graus, p. ex. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Ângulo com o plano frontal (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Ângulo beta com o plano frontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graus, p. ex. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Ponto C da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>as duas coordenadas, p. ex. 30; 40</translation>
+    </message>
 </context>
 <context>
     <name>Recta</name>
