@@ -28,6 +28,7 @@
 #include "practice/exercise.h"
 #include "session/session.h"
 #include "translation/translate.h"
+#include "words/solve_json.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct OptionSpec {
 };
 
 // The options' names are the same in every language; what they take and do is translated.
-constexpr std::array<OptionSpec, 11> kOptions = {{
+constexpr std::array<OptionSpec, 12> kOptions = {{
     {"--export", TrNoop("LineaDeOrdenes", "ARCHIVO.png"),
      TrNoop("LineaDeOrdenes",
             "guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el "
@@ -51,6 +52,10 @@ constexpr std::array<OptionSpec, 11> kOptions = {{
      TrNoop("LineaDeOrdenes", "punto A: abscisa, alejamiento y cota")},
     {"--B", TrNoop("LineaDeOrdenes", "x,a,c"),
      TrNoop("LineaDeOrdenes", "punto B: abscisa, alejamiento y cota")},
+    {"--solve", "",
+     TrNoop("LineaDeOrdenes",
+            "escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, "
+            "verdadera magnitud")},
     {"--worksheet", TrNoop("LineaDeOrdenes", "ARCHIVO.pdf"),
      TrNoop("LineaDeOrdenes", "escribe una ficha A4 en PDF: enunciados y soluciones")},
     {"--count", TrNoop("LineaDeOrdenes", "N"),
@@ -182,6 +187,7 @@ bool PrintHelp() {
   text += "  brelox --worksheet " + Tr("LineaDeOrdenes", "fichas.pdf") +
           " --count 8 --kinds oblicua,perfil --seed 7 --title \"" + Tr("LineaDeOrdenes", "1.º B") +
           "\"\n";
+  text += "  brelox --solve --A -40,20,60 --B 40,40,20\n";
   text +=
       "\n" +
       Tr("LineaDeOrdenes",
@@ -270,6 +276,25 @@ std::optional<std::string> ReadKinds(std::string_view text, std::vector<LineKind
   return std::nullopt;
 }
 
+/// Reads --A and --B, which `task` needs, into points; on a fault returns its message.
+std::optional<std::string> ReadLinePoints(const Given& given, std::string_view task,
+                                          LinePoints& points) {
+  std::array<std::int32_t, 3> a{};
+  std::array<std::int32_t, 3> b{};
+  for (const char* option : {"--A", "--B"}) {
+    const auto found = given.find(option);
+    if (found == given.end()) {
+      return Arg(
+          Tr("LineaDeOrdenes", "%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3"),
+          {task, option, std::string(option) + (option[2] == 'A' ? " -40,20,60" : " 40,40,20")});
+    }
+    const bool pointA = option[2] == 'A';
+    if (auto fault = ReadPoint(option, found->second, pointA, pointA ? a : b)) return fault;
+  }
+  points = {a[0], a[1], a[2], b[0], b[1], b[2]};
+  return std::nullopt;
+}
+
 int Export(const Given& given) {
   // The suffix says the format: a PNG never goes out under another name.
   const char* format = PictureFormat(QString::fromLocal8Bit(given.at("--export").c_str()));
@@ -280,22 +305,11 @@ int Export(const Given& given) {
             {Quoted(given.at("--export"))}));
     return kBadUsage;
   }
-  std::array<std::int32_t, 3> a{};
-  std::array<std::int32_t, 3> b{};
-  for (const char* option : {"--A", "--B"}) {
-    const auto found = given.find(option);
-    if (found == given.end()) {
-      Say(Arg(Tr("LineaDeOrdenes", "--export necesita %1: abscisa, alejamiento y cota, p. ej. %2"),
-              {option, std::string(option) + (option[2] == 'A' ? " -40,20,60" : " 40,40,20")}));
-      return kBadUsage;
-    }
-    const bool pointA = option[2] == 'A';
-    if (auto fault = ReadPoint(option, found->second, pointA, pointA ? a : b)) {
-      Say(*fault);
-      return kBadUsage;
-    }
+  LinePoints points{};
+  if (auto fault = ReadLinePoints(given, "--export", points)) {
+    Say(*fault);
+    return kBadUsage;
   }
-  const LinePoints points{a[0], a[1], a[2], b[0], b[1], b[2]};
   const std::string& path = given.at("--export");
   QByteArray bytes;
   QString error;
@@ -309,6 +323,16 @@ int Export(const Given& given) {
     return kNotWritten;
   }
   return kDone;
+}
+
+/// The line solved, as JSON on stdout; the names in it are the window's Spanish ones.
+int Solve(const Given& given) {
+  LinePoints points{};
+  if (auto fault = ReadLinePoints(given, "--solve", points)) {
+    Say(*fault);
+    return kBadUsage;
+  }
+  return WriteOut(SolveJson(points)) ? kDone : kNotWritten;
 }
 
 int Worksheet(const Given& given, const char* program) {
@@ -409,31 +433,44 @@ int RunCommandLine(int argc, char* argv[]) {
     return kBadUsage;
   }
 
-  const bool exporting = given.contains("--export");
-  const bool worksheet = given.contains("--worksheet");
-  if (exporting && worksheet) {
-    Say(Tr("LineaDeOrdenes", "--export y --worksheet no pueden ir juntas: una tarea cada vez"));
+  // One task a run, and each task with the options that belong to it.
+  struct Task {
+    std::string_view name;
+    std::vector<std::string_view> belongs;
+  };
+  const std::array<Task, 3> tasks = {{
+      {"--export", {"--export", "--A", "--B"}},
+      {"--worksheet",
+       {"--worksheet", "--count", "--kinds", "--seed", "--title", "--solo-enunciados",
+        "--solo-soluciones"}},
+      {"--solve", {"--solve", "--A", "--B"}},
+  }};
+  const Task* chosen = nullptr;
+  for (const Task& candidate : tasks) {
+    if (!given.contains(candidate.name)) continue;
+    if (chosen != nullptr) {
+      Say(Arg(Tr("LineaDeOrdenes", "%1 y %2 no pueden ir juntas: una tarea cada vez"),
+              {chosen->name, candidate.name}));
+      return kBadUsage;
+    }
+    chosen = &candidate;
+  }
+  if (chosen == nullptr) {
+    Say(Tr("LineaDeOrdenes", "falta --export, --worksheet o --solve (vea brelox --help)"));
     return kBadUsage;
   }
-  if (!exporting && !worksheet) {
-    Say(Tr("LineaDeOrdenes", "falta --export o --worksheet (vea brelox --help)"));
-    return kBadUsage;
-  }
-  const char* task = exporting ? "--export" : "--worksheet";
-  const std::vector<std::string_view> belongs =
-      exporting ? std::vector<std::string_view>{"--export", "--A", "--B"}
-                : std::vector<std::string_view>{"--worksheet",      "--count", "--kinds",
-                                                "--seed",           "--title", "--solo-enunciados",
-                                                "--solo-soluciones"};
+  const std::string task(chosen->name);
+  const std::vector<std::string_view>& belongs = chosen->belongs;
   for (const auto& [name, value] : given) {
     if (std::find(belongs.begin(), belongs.end(), name) == belongs.end()) {
       Say(Arg(Tr("LineaDeOrdenes", "%1 no sirve con %2"), {name, task}));
       return kBadUsage;
     }
   }
+  if (task == "--solve") return Solve(given);
   if (given.at(task).empty()) {
     Say(Arg(Tr("LineaDeOrdenes", "%1 necesita el nombre del archivo"), {task}));
     return kBadUsage;
   }
-  return exporting ? Export(given) : Worksheet(given, argv[0]);
+  return task == "--export" ? Export(given) : Worksheet(given, argv[0]);
 }

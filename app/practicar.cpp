@@ -186,6 +186,7 @@ void Practicar::BuildControls() {
     answer->addWidget(r.notice, row, 2);
     ++row;
   }
+  BuildChapterFields(answer, row);
   answer->setColumnStretch(1, 1);
   answer->setColumnStretch(2, 1);
 
@@ -207,10 +208,25 @@ void Practicar::BuildControls() {
   page->addWidget(puntuacion);
   page->setSizeConstraint(QLayout::SetMinimumSize);
 
-  const QWidget* order[] = {
-      tipoPractica,    semilla,         nuevaSemilla,    modoCoordenadas,     modoDibujo,
-      respuestaNombre, respuestaTrazaH, respuestaTrazaV, respuestaCuadrantes, comprobar,
-      verSolucion,     fichas,          veredicto};
+  const QWidget* order[] = {tipoPractica,
+                            semilla,
+                            nuevaSemilla,
+                            modoCoordenadas,
+                            modoDibujo,
+                            respuestaNombre,
+                            respuestaTrazaH,
+                            respuestaTrazaV,
+                            respuestaCuadrantes,
+                            respuestasCapitulo[0],
+                            respuestasCapitulo[1],
+                            respuestasCapitulo[2],
+                            respuestasCapitulo[3],
+                            respuestasCapitulo[4],
+                            respuestasCapitulo[5],
+                            comprobar,
+                            verSolucion,
+                            fichas,
+                            veredicto};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
   }
@@ -279,6 +295,7 @@ void Practicar::Retranslate() {
       {rotulosRespuesta[3], TrNoop("Practicar", "Cu&adrantes:")},
   };
   for (const auto& [label, text] : captions) label->setText(QTr("Practicar", text));
+  RetranslateChapterFields();
 
   // The lists keep what is chosen in them; only their texts change.
   for (int k = 0; k < kLineKindCount; ++k) {
@@ -316,6 +333,8 @@ void Practicar::NewExercise() {
   respuestaTrazaH->clear();
   respuestaTrazaV->clear();
   respuestaCuadrantes->clear();
+  for (QLineEdit* field : respuestasCapitulo) field->clear();
+  RetranslateChapterFields();
   ShowChecked();
   solucion->clear();
   solucion->hide();
@@ -349,6 +368,7 @@ void Practicar::Comprobar() {
   typed.quadrants = respuestaCuadrantes->text().toStdString();
   const CheckOutcome outcome = round_.Check(typed);
   ShowChecked();
+  CheckChapterFields();
   if (outcome == CheckOutcome::Counted) ShowScore();
 }
 
@@ -369,6 +389,7 @@ void Practicar::ShowChecked() {
 void Practicar::ShowSolution() {
   QStringList lines;
   for (const std::string& line : round_.SolutionLines()) lines << Q(line);
+  lines << ChapterSolutionLines();
   solucion->setText(lines.join(QLatin1Char('\n')));
 }
 

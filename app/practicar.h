@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,6 +72,11 @@ class Practicar : public QDialog {
   QLabel* rotuloSemilla;
   QLabel* rotuloModo;
   QLabel* rotulosRespuesta[4];  // name, horizontal trace, vertical trace, quadrants
+  // The chapter's further questions, each optional: where the line meets the first and the
+  // second bisector, the true length of AB, its angles with H and V, and the point C.
+  static constexpr int kChapterFields = 6;
+  QLineEdit* respuestasCapitulo[kChapterFields];
+  QLabel* rotulosCapitulo[kChapterFields];
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -88,6 +94,15 @@ class Practicar : public QDialog {
   /// The notices and the verdict of the answer last checked.
   void ShowChecked();
   void ShowSolution();
+  /// The fields of the further questions, in the answer grid from `row` on.
+  void BuildChapterFields(QGridLayout* grid, int row);
+  /// Their captions, accessible names and placeholders; C's caption names its abscissa.
+  void RetranslateChapterFields();
+  /// Adds a verdict line for each further question answered; one that cannot be read says why.
+  /// They do not go into the score.
+  void CheckChapterFields();
+  /// The further questions' answers, for the solution.
+  QStringList ChapterSolutionLines() const;
 
   TForm1& form_;
   PracticeRound round_;

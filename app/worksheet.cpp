@@ -16,6 +16,7 @@
 #include "app/safe_write.h"
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
+#include "practice/chapter_questions.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr double kMmPerInch = 25.4;
 // and a ground line in the middle of the rest.
 constexpr double kStatementsTop = 36;
 constexpr double kStatementLine = 7;
+// The question about point C, under the statement and above the ground line's room.
+constexpr double kQuestionLine = 4.4;
 constexpr double kTallestStatementCell = 100;
 constexpr int kOneColumnMost = 4;
 
@@ -42,6 +45,8 @@ constexpr double kKeysTop = 24;
 constexpr double kKeyCellHeight = (kUsableBottom - kKeysTop) / 2;
 constexpr double kKeyPictureSide = 84;
 constexpr double kSolutionLine = 4.6;
+// The chapter's answers under those, smaller: four lines end within the cell.
+constexpr double kChapterLine = 3.8;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -127,7 +132,9 @@ void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& op
                "Dibuje cada recta AB en el sistema diédrico, halle sus trazas y diga su "
                "nombre y los cuadrantes que atraviesa."));
   TextLine(painter, mm, kMargin, kMargin + 14, kUsableWidth,
-           QTr("Fichas", "Coordenadas de cada punto: abscisa, alejamiento y cota."));
+           QTr("Fichas",
+               "Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera "
+               "magnitud, α, β y C."));
   painter.setFont(TextFont(7.5));
   TextLine(painter, mm, kMargin, kMargin + 19, kUsableWidth, SeedLine(options, false));
 
@@ -137,6 +144,9 @@ void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& op
     painter.setFont(TextFont(10));
     TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4,
              Statement(i + 1, exercises[i]));
+    painter.setFont(TextFont(8));
+    TextLine(painter, mm, cell.left() + 6, cell.top() + kQuestionLine, cell.width() - 8,
+             Q(PointCQuestion(exercises[i])));
     DrawGroundLine(painter, FrameAt(StatementOrigin(i, count), mm));
   }
 }
@@ -177,6 +187,11 @@ void PaintKeyPage(QPainter& painter, double mm, const WorksheetOptions& options,
     for (const std::string& line : Solution(exercises[i])) {
       TextLine(painter, mm, cell.left() + 4, y, cell.width() - 8, Q(line));
       y += kSolutionLine;
+    }
+    painter.setFont(TextFont(7.5));
+    for (const std::string& line : ChapterSolution(exercises[i])) {
+      TextLine(painter, mm, cell.left() + 4, y, cell.width() - 8, Q(line));
+      y += kChapterLine;
     }
   }
 }

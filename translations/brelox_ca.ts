@@ -168,6 +168,14 @@
     </message>
 </context>
 <context>
+    <name>Decimales</name>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../words/stretches_text.cpp"/>
@@ -434,8 +442,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Coordenades de cada punt: abscissa, allunyament i cota.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Coordenades: abscissa, allunyament i cota. Trobeu també bisectors, veritable magnitud, α, β i C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -788,6 +796,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>escriu en JSON la recta AB resolta: nom, traces, bisectors, quadrants, veritable magnitud</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FITXER.pdf</translation>
     </message>
@@ -973,8 +986,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export necessita %1: abscissa, allunyament i cota, p. ex. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 necessita %2: abscissa, allunyament i cota, p. ex. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1008,13 +1021,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export i --worksheet no poden anar juntes: una tasca cada vegada</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 i %2 no poden anar juntes: una tasca cada vegada</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>falta --export o --worksheet (vegeu brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet o --solve (vegeu brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1312,6 +1325,166 @@
         <source>cualquiera</source>
         <translation>qualsevol</translation>
     </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>contenida</source>
+        <translation>continguda</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: correcto, %1.</source>
+        <translation>Primer bisector: correcte, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: correcto, %1.</source>
+        <translation>Segon bisector: correcte, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: incorrecto: ha escrito %1.</source>
+        <translation>Primer bisector: incorrecte; heu escrit %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: incorrecto: ha escrito %1.</source>
+        <translation>Segon bisector: incorrecte; heu escrit %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: todos los puntos de la recta están en este bisector.</source>
+        <translation>Pista: tots els punts de la recta són en aquest bisector.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: la recta es paralela a este bisector: no lo corta en ningún punto.</source>
+        <translation>Pista: la recta és paral·lela a aquest bisector, no el talla.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
+        <translation>Pista: en el primer bisector la cota és igual a l&apos;allunyament: les dues projeccions del punt són simètriques respecte de la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el segundo bisector la cota es igual al alejamiento cambiado de signo: las dos proyecciones del punto coinciden, donde se cortan las de la recta.</source>
+        <translation>Pista: en el segon bisector la cota és igual a l&apos;allunyament canviat de signe: les dues projeccions del punt coincideixen, on es tallen les de la recta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>«%1» no es un número: escriba por ejemplo 91,65 o 40/3.</source>
+        <translation>«%1» no és un nombre: escriviu, per exemple, 91,65 o 40/3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba un número, por ejemplo 91,65.</source>
+        <translation>Escriviu un nombre, per exemple 91,65.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba el punto del bisector: abscisa, alejamiento y cota, por ejemplo 40/3; 100/3; 100/3, o «no tiene», o «contenida».</source>
+        <translation>Escriviu el punt del bisector: abscissa, allunyament i cota, per exemple 40/3; 100/3; 100/3, o «no en té», o «continguda».</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba las dos coordenadas de C que se piden, por ejemplo 30; 42,5.</source>
+        <translation>Escriviu les dues coordenades de C que es demanen, per exemple 30; 42,5.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con abscisa %1: alejamiento y cota</source>
+        <translation>Punt C de la recta amb abscissa %1: allunyament i cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con alejamiento %1: abscisa y cota</source>
+        <translation>Punt C de la recta amb allunyament %1: abscissa i cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con cota %1: abscisa y alejamiento</source>
+        <translation>Punt C de la recta amb cota %1: abscissa i allunyament</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: correcta, %1.</source>
+        <translation>Veritable magnitud: correcta, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: incorrecta: ha escrito %1.</source>
+        <translation>Veritable magnitud: incorrecta; heu escrit %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: es la hipotenusa del triángulo rectángulo que tiene por catetos la proyección horizontal del segmento y la diferencia de cotas de A y B.</source>
+        <translation>Pista: és la hipotenusa del triangle rectangle que té per catets la projecció horitzontal del segment i la diferència de cotes d&apos;A i B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: correcto, %1°.</source>
+        <translation>Angle amb H: correcte, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: incorrecto: ha escrito %1°.</source>
+        <translation>Angle amb H: incorrecte; heu escrit %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: α es el ángulo que forma la verdadera magnitud con la proyección horizontal, en el triángulo de la diferencia de cotas.</source>
+        <translation>Pista: α és l&apos;angle que forma la veritable magnitud amb la projecció horitzontal, en el triangle de la diferència de cotes.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: correcto, %1°.</source>
+        <translation>Angle amb V: correcte, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: incorrecto: ha escrito %1°.</source>
+        <translation>Angle amb V: incorrecte; heu escrit %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: β es el ángulo que forma la verdadera magnitud con la proyección vertical, en el triángulo de la diferencia de alejamientos.</source>
+        <translation>Pista: β és l&apos;angle que forma la veritable magnitud amb la projecció vertical, en el triangle de la diferència d&apos;allunyaments.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: correcto, %1.</source>
+        <translation>Punt C: correcte, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: incorrecto: ha escrito %1 y %2.</source>
+        <translation>Punt C: incorrecte; heu escrit %1 i %2.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
+        <translation>Pista: C és a la recta quan cada projecció de C és sobre la mateixa projecció de la recta, en una perpendicular a la línia de terra (en una recta de perfil, feu servir la tercera projecció).</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: %1.</source>
+        <translation>Primer bisector: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Segon bisector: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: %1; α = %2°, β = %3°.</source>
+        <translation>Veritable magnitud: %1; α = %2°, β = %3°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: %1.</source>
+        <translation>Punt C: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Practicar</name>
@@ -1539,6 +1712,111 @@
         <location filename="../app/practicar.cpp"/>
         <source>Cu&amp;adrantes:</source>
         <translation>Qu&amp;adrants:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenades: abscissa, allunyament i cota. Digueu el nom de la recta AB, les seves traces i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Llegiu la recta al dibuix: digueu-ne el nom, les traces i els quadrants que travessa. A les traces s&apos;admeten 5 unitats de diferència.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Encerts: %1 · Errors: %2 · Ratxa: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Trieu el nom de la recta.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Aquest exercici ja compta en la puntuació: premeu «Nou» per fer-ne un altre.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1r bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Punt del primer bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abscissa; allunyament; cota, «no en té» o «continguda»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2n bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Punt del segon bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Veritable magnitud:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>Veritable magnitud d&apos;AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>p. ex. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Angle amb H (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Angle alfa amb el pla horitzontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graus, p. ex. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Angle amb V (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Angle beta amb el pla vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graus, p. ex. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Punt C de la recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>les dues coordenades, p. ex. 30; 40</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,14 @@
     </message>
 </context>
 <context>
+    <name>Decimales</name>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../words/stretches_text.cpp"/>
@@ -434,8 +442,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Coordinates of each point: abscissa, depth and height.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Coordinates: abscissa, depth and height. Also find the bisector points, true length, α, β and C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -788,6 +796,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>writes line AB solved, as JSON: name, traces, bisectors, quadrants, true length</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FILE.pdf</translation>
     </message>
@@ -973,8 +986,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export needs %1: abscissa, depth and height, e.g. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 needs %2: abscissa, depth and height, e.g. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1008,13 +1021,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export and --worksheet cannot be used together: one task at a time</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 and %2 cannot be used together: one task at a time</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>--export or --worksheet is missing (see brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>--export, --worksheet or --solve is missing (see brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1312,6 +1325,166 @@
         <source>cualquiera</source>
         <translation>any</translation>
     </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>contenida</source>
+        <translation>contained</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: correcto, %1.</source>
+        <translation>First bisector: correct, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: correcto, %1.</source>
+        <translation>Second bisector: correct, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: incorrecto: ha escrito %1.</source>
+        <translation>First bisector: incorrect; you wrote %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: incorrecto: ha escrito %1.</source>
+        <translation>Second bisector: incorrect; you wrote %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: todos los puntos de la recta están en este bisector.</source>
+        <translation>Hint: every point of the line lies in this bisector.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: la recta es paralela a este bisector: no lo corta en ningún punto.</source>
+        <translation>Hint: the line is parallel to this bisector, so it never meets it.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
+        <translation>Hint: on the first bisector the height equals the depth: the point&apos;s two projections are symmetric about the ground line.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el segundo bisector la cota es igual al alejamiento cambiado de signo: las dos proyecciones del punto coinciden, donde se cortan las de la recta.</source>
+        <translation>Hint: on the second bisector the height equals minus the depth: the point&apos;s two projections coincide, where the line&apos;s projections cross.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>«%1» no es un número: escriba por ejemplo 91,65 o 40/3.</source>
+        <translation>«%1» is not a number: type, for example, 91.65 or 40/3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba un número, por ejemplo 91,65.</source>
+        <translation>Type a number, for example 91.65.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba el punto del bisector: abscisa, alejamiento y cota, por ejemplo 40/3; 100/3; 100/3, o «no tiene», o «contenida».</source>
+        <translation>Type the point on the bisector: abscissa, depth and height, for example 40/3; 100/3; 100/3, or «none», or «contained».</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba las dos coordenadas de C que se piden, por ejemplo 30; 42,5.</source>
+        <translation>Type the two coordinates of C asked for, for example 30; 42.5.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con abscisa %1: alejamiento y cota</source>
+        <translation>Point C of the line with abscissa %1: depth and height</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con alejamiento %1: abscisa y cota</source>
+        <translation>Point C of the line with depth %1: abscissa and height</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con cota %1: abscisa y alejamiento</source>
+        <translation>Point C of the line with height %1: abscissa and depth</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: correcta, %1.</source>
+        <translation>True length: correct, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: incorrecta: ha escrito %1.</source>
+        <translation>True length: incorrect; you wrote %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: es la hipotenusa del triángulo rectángulo que tiene por catetos la proyección horizontal del segmento y la diferencia de cotas de A y B.</source>
+        <translation>Hint: it is the hypotenuse of the right triangle whose legs are the segment&apos;s horizontal projection and the difference in height of A and B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: correcto, %1°.</source>
+        <translation>Angle with H: correct, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: incorrecto: ha escrito %1°.</source>
+        <translation>Angle with H: incorrect; you wrote %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: α es el ángulo que forma la verdadera magnitud con la proyección horizontal, en el triángulo de la diferencia de cotas.</source>
+        <translation>Hint: α is the angle between the true length and the horizontal projection, in the triangle of the difference in height.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: correcto, %1°.</source>
+        <translation>Angle with V: correct, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: incorrecto: ha escrito %1°.</source>
+        <translation>Angle with V: incorrect; you wrote %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: β es el ángulo que forma la verdadera magnitud con la proyección vertical, en el triángulo de la diferencia de alejamientos.</source>
+        <translation>Hint: β is the angle between the true length and the vertical projection, in the triangle of the difference in depth.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: correcto, %1.</source>
+        <translation>Point C: correct, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: incorrecto: ha escrito %1 y %2.</source>
+        <translation>Point C: incorrect; you wrote %1 and %2.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
+        <translation>Hint: C lies on the line when each projection of C lies on the same projection of the line, on one perpendicular to the ground line (for a profile line, use its third projection).</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: %1.</source>
+        <translation>First bisector: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Second bisector: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: %1; α = %2°, β = %3°.</source>
+        <translation>True length: %1; α = %2°, β = %3°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: %1.</source>
+        <translation>Point C: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Practicar</name>
@@ -1539,6 +1712,111 @@
         <location filename="../app/practicar.cpp"/>
         <source>Cu&amp;adrantes:</source>
         <translation>&amp;Quadrants:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordinates: abscissa, depth and height. Name the line AB and give its traces and the quadrants it passes through.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Read the line from the drawing: name it and give its traces and the quadrants it passes through. Traces within 5 units are accepted.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Right: %1 · Wrong: %2 · Streak: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Choose the name of the line.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>This exercise already counts towards the score: press ‘New’ for another one.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1st bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Point on the first bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abscissa; depth; height, «none» or «contained»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2nd bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Point on the second bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>True length:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>True length of AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>e.g. 91.65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Angle with H (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Angle alpha with the horizontal plane</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>degrees, e.g. 25.9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Angle with V (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Angle beta with the vertical plane</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>degrees, e.g. 12.6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Point C of the line</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>the two coordinates, e.g. 30; 40</translation>
     </message>
 </context>
 <context>

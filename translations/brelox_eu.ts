@@ -168,6 +168,14 @@
     </message>
 </context>
 <context>
+    <name>Decimales</name>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../words/stretches_text.cpp"/>
@@ -434,8 +442,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Puntu bakoitzaren koordenatuak: abzisa, urruntasuna eta kota.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Aurkitu, halaber, erdikariak, benetako luzera, α, β eta C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -788,6 +796,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>AB zuzena ebatzita idazten du JSONez: izena, aztarnak, erdikariak, koadranteak, benetako luzera</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FITXATEGI.pdf</translation>
     </message>
@@ -973,8 +986,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export aukerak %1 behar du: abzisa, urruntasuna eta kota; adib. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 aukerak %2 behar du: abzisa, urruntasuna eta kota; adib. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1008,13 +1021,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export eta --worksheet ezin dira batera erabili: zeregin bakarra aldi bakoitzean</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 eta %2 ezin dira batera erabili: zeregin bakarra aldi bakoitzean</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>--export edo --worksheet falta da (ikus brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>--export, --worksheet edo --solve falta da (ikus brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1312,6 +1325,166 @@
         <source>cualquiera</source>
         <translation>edozein</translation>
     </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>contenida</source>
+        <translation>barnean</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: correcto, %1.</source>
+        <translation>Lehen erdikaria: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: correcto, %1.</source>
+        <translation>Bigarren erdikaria: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: incorrecto: ha escrito %1.</source>
+        <translation>Lehen erdikaria: gaizki; hau idatzi duzu: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: incorrecto: ha escrito %1.</source>
+        <translation>Bigarren erdikaria: gaizki; hau idatzi duzu: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: todos los puntos de la recta están en este bisector.</source>
+        <translation>Pista: zuzenaren puntu guztiak erdikari honetan daude.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: la recta es paralela a este bisector: no lo corta en ningún punto.</source>
+        <translation>Pista: zuzena erdikari honekiko paraleloa da; ez du ebakitzen.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
+        <translation>Pista: lehen erdikarian kota eta urruntasuna berdinak dira: puntuaren bi proiekzioak simetrikoak dira lur-lerroarekiko.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el segundo bisector la cota es igual al alejamiento cambiado de signo: las dos proyecciones del punto coinciden, donde se cortan las de la recta.</source>
+        <translation>Pista: bigarren erdikarian kota urruntasunaren aurkakoa da: puntuaren bi proiekzioak bat datoz, zuzenaren proiekzioak ebakitzen diren tokian.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>«%1» no es un número: escriba por ejemplo 91,65 o 40/3.</source>
+        <translation>«%1» ez da zenbaki bat: idatzi, adibidez, 91,65 edo 40/3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba un número, por ejemplo 91,65.</source>
+        <translation>Idatzi zenbaki bat, adibidez 91,65.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba el punto del bisector: abscisa, alejamiento y cota, por ejemplo 40/3; 100/3; 100/3, o «no tiene», o «contenida».</source>
+        <translation>Idatzi erdikariaren puntua: abzisa, urruntasuna eta kota, adibidez 40/3; 100/3; 100/3, edo «ez du», edo «barnean».</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba las dos coordenadas de C que se piden, por ejemplo 30; 42,5.</source>
+        <translation>Idatzi eskatzen diren C-ren bi koordenatuak, adibidez 30; 42,5.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con abscisa %1: alejamiento y cota</source>
+        <translation>Zuzenaren C puntua, %1 abzisakoa: urruntasuna eta kota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con alejamiento %1: abscisa y cota</source>
+        <translation>Zuzenaren C puntua, %1 urruntasunekoa: abzisa eta kota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con cota %1: abscisa y alejamiento</source>
+        <translation>Zuzenaren C puntua, %1 kotakoa: abzisa eta urruntasuna</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: correcta, %1.</source>
+        <translation>Benetako luzera: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: incorrecta: ha escrito %1.</source>
+        <translation>Benetako luzera: gaizki; hau idatzi duzu: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: es la hipotenusa del triángulo rectángulo que tiene por catetos la proyección horizontal del segmento y la diferencia de cotas de A y B.</source>
+        <translation>Pista: triangelu zuzenaren hipotenusa da; katetoak segmentuaren proiekzio horizontala eta A eta B-ren kota-diferentzia dira.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: correcto, %1°.</source>
+        <translation>H-rekiko angelua: ondo, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: incorrecto: ha escrito %1°.</source>
+        <translation>H-rekiko angelua: gaizki; hau idatzi duzu: %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: α es el ángulo que forma la verdadera magnitud con la proyección horizontal, en el triángulo de la diferencia de cotas.</source>
+        <translation>Pista: α benetako luzerak proiekzio horizontalarekin osatzen duen angelua da, kota-diferentziaren triangeluan.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: correcto, %1°.</source>
+        <translation>V-rekiko angelua: ondo, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: incorrecto: ha escrito %1°.</source>
+        <translation>V-rekiko angelua: gaizki; hau idatzi duzu: %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: β es el ángulo que forma la verdadera magnitud con la proyección vertical, en el triángulo de la diferencia de alejamientos.</source>
+        <translation>Pista: β benetako luzerak proiekzio bertikalarekin osatzen duen angelua da, urruntasun-diferentziaren triangeluan.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: correcto, %1.</source>
+        <translation>C puntua: ondo, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: incorrecto: ha escrito %1 y %2.</source>
+        <translation>C puntua: gaizki; hau idatzi duzu: %1 eta %2.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
+        <translation>Pista: C zuzenean dago C-ren proiekzio bakoitza zuzenaren proiekzio berean dagoenean, lur-lerroarekiko perpendikular berean (profil-zuzen batean, erabili hirugarren proiekzioa).</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: %1.</source>
+        <translation>Lehen erdikaria: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Bigarren erdikaria: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: %1; α = %2°, β = %3°.</source>
+        <translation>Benetako luzera: %1; α = %2°, β = %3°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: %1.</source>
+        <translation>C puntua: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Practicar</name>
@@ -1539,6 +1712,111 @@
         <location filename="../app/practicar.cpp"/>
         <source>Cu&amp;adrantes:</source>
         <translation>Koa&amp;dranteak:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Esan AB zuzenaren izena, haren aztarnak eta zeharkatzen dituen koadranteak.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Irakurri zuzena marrazkian: esan haren izena, aztarnak eta zeharkatzen dituen koadranteak. Aztarnetan 5 unitateko aldea onartzen da.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Asmatuak: %1 · Hutsak: %2 · Segidan: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Aukeratu zuzenaren izena.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Ariketa hau puntuazioan kontatuta dago jada: sakatu «Berria» beste bat egiteko.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1. erdikaria:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Lehen erdikariko puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abzisa; urruntasuna; kota, «ez du» edo «barnean»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2. erdikaria:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Bigarren erdikariko puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Benetako luzera:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>AB-ren benetako luzera</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>adib. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>H-rekiko angelua (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Plano horizontalarekiko alfa angelua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graduak, adib. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>V-rekiko angelua (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Plano bertikalarekiko beta angelua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graduak, adib. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Zuzenaren C puntua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>bi koordenatuak, adib. 30; 40</translation>
     </message>
 </context>
 <context>

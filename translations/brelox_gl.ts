@@ -168,6 +168,14 @@
     </message>
 </context>
 <context>
+    <name>Decimales</name>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../words/stretches_text.cpp"/>
@@ -434,8 +442,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Coordenadas de cada punto: abscisa, afastamento e cota.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Coordenadas: abscisa, afastamento e cota. Ache tamén bisectores, verdadeira magnitude, α, β e C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -788,6 +796,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>escribe en JSON a recta AB resolta: nome, trazas, bisectores, cuadrantes, verdadeira magnitude</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FICHEIRO.pdf</translation>
     </message>
@@ -973,8 +986,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export necesita %1: abscisa, afastamento e cota, p. ex. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 necesita %2: abscisa, afastamento e cota, p. ex. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1008,13 +1021,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export e --worksheet non poden ir xuntas: unha tarefa de cada vez</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 e %2 non poden ir xuntas: unha tarefa de cada vez</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>falta --export ou --worksheet (vexa brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet ou --solve (vexa brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1312,6 +1325,166 @@
         <source>cualquiera</source>
         <translation>calquera</translation>
     </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>contenida</source>
+        <translation>contida</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: correcto, %1.</source>
+        <translation>Primeiro bisector: correcto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: correcto, %1.</source>
+        <translation>Segundo bisector: correcto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: incorrecto: ha escrito %1.</source>
+        <translation>Primeiro bisector: incorrecto: escribiu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: incorrecto: ha escrito %1.</source>
+        <translation>Segundo bisector: incorrecto: escribiu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: todos los puntos de la recta están en este bisector.</source>
+        <translation>Pista: todos os puntos da recta están neste bisector.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: la recta es paralela a este bisector: no lo corta en ningún punto.</source>
+        <translation>Pista: a recta é paralela a este bisector, non o corta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
+        <translation>Pista: no primeiro bisector a cota é igual ao afastamento: as dúas proxeccións do punto son simétricas respecto da liña de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el segundo bisector la cota es igual al alejamiento cambiado de signo: las dos proyecciones del punto coinciden, donde se cortan las de la recta.</source>
+        <translation>Pista: no segundo bisector a cota é igual ao afastamento co signo cambiado: as dúas proxeccións do punto coinciden, onde se cortan as da recta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>«%1» no es un número: escriba por ejemplo 91,65 o 40/3.</source>
+        <translation>«%1» non é un número: escriba, por exemplo, 91,65 ou 40/3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba un número, por ejemplo 91,65.</source>
+        <translation>Escriba un número, por exemplo 91,65.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba el punto del bisector: abscisa, alejamiento y cota, por ejemplo 40/3; 100/3; 100/3, o «no tiene», o «contenida».</source>
+        <translation>Escriba o punto do bisector: abscisa, afastamento e cota, por exemplo 40/3; 100/3; 100/3, ou «non ten», ou «contida».</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba las dos coordenadas de C que se piden, por ejemplo 30; 42,5.</source>
+        <translation>Escriba as dúas coordenadas de C que se piden, por exemplo 30; 42,5.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con abscisa %1: alejamiento y cota</source>
+        <translation>Punto C da recta con abscisa %1: afastamento e cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con alejamiento %1: abscisa y cota</source>
+        <translation>Punto C da recta con afastamento %1: abscisa e cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con cota %1: abscisa y alejamiento</source>
+        <translation>Punto C da recta con cota %1: abscisa e afastamento</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: correcta, %1.</source>
+        <translation>Verdadeira magnitude: correcta, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: incorrecta: ha escrito %1.</source>
+        <translation>Verdadeira magnitude: incorrecta: escribiu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: es la hipotenusa del triángulo rectángulo que tiene por catetos la proyección horizontal del segmento y la diferencia de cotas de A y B.</source>
+        <translation>Pista: é a hipotenusa do triángulo rectángulo que ten por catetos a proxección horizontal do segmento e a diferenza de cotas de A e B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: correcto, %1°.</source>
+        <translation>Ángulo con H: correcto, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: incorrecto: ha escrito %1°.</source>
+        <translation>Ángulo con H: incorrecto: escribiu %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: α es el ángulo que forma la verdadera magnitud con la proyección horizontal, en el triángulo de la diferencia de cotas.</source>
+        <translation>Pista: α é o ángulo que forma a verdadeira magnitude coa proxección horizontal, no triángulo da diferenza de cotas.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: correcto, %1°.</source>
+        <translation>Ángulo con V: correcto, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: incorrecto: ha escrito %1°.</source>
+        <translation>Ángulo con V: incorrecto: escribiu %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: β es el ángulo que forma la verdadera magnitud con la proyección vertical, en el triángulo de la diferencia de alejamientos.</source>
+        <translation>Pista: β é o ángulo que forma a verdadeira magnitude coa proxección vertical, no triángulo da diferenza de afastamentos.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: correcto, %1.</source>
+        <translation>Punto C: correcto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: incorrecto: ha escrito %1 y %2.</source>
+        <translation>Punto C: incorrecto: escribiu %1 e %2.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
+        <translation>Pista: C está na recta cando cada proxección de C está sobre a mesma proxección da recta, nunha perpendicular á liña de terra (nunha recta de perfil, use a súa terceira proxección).</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: %1.</source>
+        <translation>Primeiro bisector: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Segundo bisector: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: %1; α = %2°, β = %3°.</source>
+        <translation>Verdadeira magnitude: %1; α = %2°, β = %3°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: %1.</source>
+        <translation>Punto C: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Practicar</name>
@@ -1539,6 +1712,111 @@
         <location filename="../app/practicar.cpp"/>
         <source>Cu&amp;adrantes:</source>
         <translation>Cu&amp;adrantes:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenadas: abscisa, afastamento e cota. Diga o nome da recta AB, as súas trazas e os cuadrantes que atravesa.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Lea a recta no debuxo: diga o seu nome, as súas trazas e os cuadrantes que atravesa. Nas trazas admítense 5 unidades de diferenza.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Acertos: %1 · Fallos: %2 · Racha: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Elixa o nome da recta.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Este exercicio xa conta na puntuación: prema «Novo» para outro.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1.º bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Punto do primeiro bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abscisa; afastamento; cota, «non ten» ou «contida»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2.º bisector:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Punto do segundo bisector</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Verdadeira magnitude:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>Verdadeira magnitude de AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>p. ex. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Ángulo con H (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Ángulo alfa co plano horizontal</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graos, p. ex. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Ángulo con V (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Ángulo beta co plano vertical</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graos, p. ex. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Punto C da recta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>as dúas coordenadas, p. ex. 30; 40</translation>
     </message>
 </context>
 <context>

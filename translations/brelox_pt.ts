@@ -168,6 +168,14 @@
     </message>
 </context>
 <context>
+    <name>Decimales</name>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <location filename="../words/stretches_text.cpp"/>
@@ -434,8 +442,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Coordenadas de cada punto: abscisa, alejamiento y cota.</source>
-        <translation>Coordenadas de cada ponto: abcissa, afastamento e cota.</translation>
+        <source>Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera magnitud, α, β y C.</source>
+        <translation>Coordenadas: abcissa, afastamento e cota. Determine também bissetores, verdadeira grandeza, α, β e C.</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -788,6 +796,11 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, verdadera magnitud</source>
+        <translation>escreve em JSON a reta AB resolvida: nome, traços, bissetores, diedros, verdadeira grandeza</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FICHEIRO.pdf</translation>
     </message>
@@ -973,8 +986,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export necesita %1: abscisa, alejamiento y cota, p. ej. %2</source>
-        <translation>--export precisa de %1: abcissa, afastamento e cota, p. ex. %2</translation>
+        <source>%1 necesita %2: abscisa, alejamiento y cota, p. ej. %3</source>
+        <translation>%1 precisa de %2: abcissa, afastamento e cota, p. ex. %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1008,13 +1021,13 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>--export y --worksheet no pueden ir juntas: una tarea cada vez</source>
-        <translation>--export e --worksheet não podem ser usadas em conjunto: uma tarefa de cada vez</translation>
+        <source>%1 y %2 no pueden ir juntas: una tarea cada vez</source>
+        <translation>%1 e %2 não podem ser usadas em conjunto: uma tarefa de cada vez</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>falta --export o --worksheet (vea brelox --help)</source>
-        <translation>falta --export ou --worksheet (veja brelox --help)</translation>
+        <source>falta --export, --worksheet o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet ou --solve (veja brelox --help)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1312,6 +1325,166 @@
         <source>cualquiera</source>
         <translation>qualquer</translation>
     </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>contenida</source>
+        <translation>contida</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: correcto, %1.</source>
+        <translation>Primeiro bissetor: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: correcto, %1.</source>
+        <translation>Segundo bissetor: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: incorrecto: ha escrito %1.</source>
+        <translation>Primeiro bissetor: incorreto; escreveu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: incorrecto: ha escrito %1.</source>
+        <translation>Segundo bissetor: incorreto; escreveu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: todos los puntos de la recta están en este bisector.</source>
+        <translation>Pista: todos os pontos da reta estão neste bissetor.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: la recta es paralela a este bisector: no lo corta en ningún punto.</source>
+        <translation>Pista: a reta é paralela a este bissetor, não o interseta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
+        <translation>Pista: no primeiro bissetor a cota é igual ao afastamento: as duas projeções do ponto são simétricas em relação à linha de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: en el segundo bisector la cota es igual al alejamiento cambiado de signo: las dos proyecciones del punto coinciden, donde se cortan las de la recta.</source>
+        <translation>Pista: no segundo bissetor a cota é igual ao afastamento com o sinal trocado: as duas projeções do ponto coincidem, onde se cruzam as da reta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>«%1» no es un número: escriba por ejemplo 91,65 o 40/3.</source>
+        <translation>«%1» não é um número: escreva, por exemplo, 91,65 ou 40/3.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba un número, por ejemplo 91,65.</source>
+        <translation>Escreva um número, por exemplo 91,65.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba el punto del bisector: abscisa, alejamiento y cota, por ejemplo 40/3; 100/3; 100/3, o «no tiene», o «contenida».</source>
+        <translation>Escreva o ponto do bissetor: abcissa, afastamento e cota, por exemplo 40/3; 100/3; 100/3, ou «não tem», ou «contida».</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Escriba las dos coordenadas de C que se piden, por ejemplo 30; 42,5.</source>
+        <translation>Escreva as duas coordenadas de C pedidas, por exemplo 30; 42,5.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con abscisa %1: alejamiento y cota</source>
+        <translation>Ponto C da reta com abcissa %1: afastamento e cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con alejamiento %1: abscisa y cota</source>
+        <translation>Ponto C da reta com afastamento %1: abcissa e cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C de la recta con cota %1: abscisa y alejamiento</source>
+        <translation>Ponto C da reta com cota %1: abcissa e afastamento</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: correcta, %1.</source>
+        <translation>Verdadeira grandeza: correta, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: incorrecta: ha escrito %1.</source>
+        <translation>Verdadeira grandeza: incorreta; escreveu %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: es la hipotenusa del triángulo rectángulo que tiene por catetos la proyección horizontal del segmento y la diferencia de cotas de A y B.</source>
+        <translation>Pista: é a hipotenusa do triângulo retângulo cujos catetos são a projeção horizontal do segmento e a diferença de cotas de A e B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: correcto, %1°.</source>
+        <translation>Ângulo com o plano horizontal: correto, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con H: incorrecto: ha escrito %1°.</source>
+        <translation>Ângulo com o plano horizontal: incorreto; escreveu %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: α es el ángulo que forma la verdadera magnitud con la proyección horizontal, en el triángulo de la diferencia de cotas.</source>
+        <translation>Pista: α é o ângulo entre a verdadeira grandeza e a projeção horizontal, no triângulo da diferença de cotas.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: correcto, %1°.</source>
+        <translation>Ângulo com o plano frontal: correto, %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Ángulo con V: incorrecto: ha escrito %1°.</source>
+        <translation>Ângulo com o plano frontal: incorreto; escreveu %1°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: β es el ángulo que forma la verdadera magnitud con la proyección vertical, en el triángulo de la diferencia de alejamientos.</source>
+        <translation>Pista: β é o ângulo entre a verdadeira grandeza e a projeção frontal, no triângulo da diferença de afastamentos.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: correcto, %1.</source>
+        <translation>Ponto C: correto, %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: incorrecto: ha escrito %1 y %2.</source>
+        <translation>Ponto C: incorreto; escreveu %1 e %2.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
+        <translation>Pista: C está na reta quando cada projeção de C está sobre a mesma projeção da reta, numa perpendicular à linha de terra (numa reta de perfil, use a sua terceira projeção).</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Primer bisector: %1.</source>
+        <translation>Primeiro bissetor: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Segundo bisector: %1.</source>
+        <translation>Segundo bissetor: %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Verdadera magnitud: %1; α = %2°, β = %3°.</source>
+        <translation>Verdadeira grandeza: %1; α = %2°, β = %3°.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>Punto C: %1.</source>
+        <translation>Ponto C: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Practicar</name>
@@ -1539,6 +1712,111 @@
         <location filename="../app/practicar.cpp"/>
         <source>Cu&amp;adrantes:</source>
         <translation>D&amp;iedros:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenadas: abcissa, afastamento e cota. Indique o nome da reta AB, os seus traços e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Leia a reta na épura: indique o seu nome, os seus traços e os diedros que atravessa. Nos traços admite-se uma diferença de 5 unidades.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Acertos: %1 · Erros: %2 · Série: %3</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Escolha o nome da reta.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Este exercício já conta para a pontuação: clique em «Novo» para outro.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>1.er bisector:</source>
+        <translation>1.º bissetor:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del primer bisector</source>
+        <translation>Ponto do primeiro bissetor</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>abscisa; alejamiento; cota, «no tiene» o «contenida»</source>
+        <translation>abcissa; afastamento; cota, «não tem» ou «contida»</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>2.º bisector:</source>
+        <translation>2.º bissetor:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto del segundo bisector</source>
+        <translation>Ponto do segundo bissetor</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud:</source>
+        <translation>Verdadeira grandeza:</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Verdadera magnitud de AB</source>
+        <translation>Verdadeira grandeza de AB</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>p. ej. 91,65</source>
+        <translation>p. ex. 91,65</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con H (α):</source>
+        <translation>Ângulo com o plano horizontal (α):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo alfa con el plano horizontal</source>
+        <translation>Ângulo alfa com o plano horizontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 25,9</source>
+        <translation>graus, p. ex. 25,9</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo con V (β):</source>
+        <translation>Ângulo com o plano frontal (β):</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Ángulo beta con el plano vertical</source>
+        <translation>Ângulo beta com o plano frontal de projeção</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>grados, p. ej. 12,6</source>
+        <translation>graus, p. ex. 12,6</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>Punto C de la recta</source>
+        <translation>Ponto C da reta</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_chapter.cpp"/>
+        <source>las dos coordenadas, p. ej. 30; 40</source>
+        <translation>as duas coordenadas, p. ex. 30; 40</translation>
     </message>
 </context>
 <context>

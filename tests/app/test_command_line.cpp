@@ -166,7 +166,8 @@ class TestCommandLine : public QObject {
         << "--solo-enunciados no lleva valor";
     QTest::newRow("two tasks") << exportAB + QStringList{"--worksheet", "f.pdf"}
                                << "--export y --worksheet no pueden ir juntas";
-    QTest::newRow("no task") << QStringList{"--seed", "7"} << "falta --export o --worksheet";
+    QTest::newRow("no task") << QStringList{"--seed", "7"}
+                             << "falta --export, --worksheet o --solve";
     QTest::newRow("other task's option")
         << exportAB + QStringList{"--count", "3"} << "--count no sirve con --export";
     QTest::newRow("stray word") << exportAB + QStringList{"recta"} << "argumento de más: \"recta\"";

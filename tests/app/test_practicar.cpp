@@ -21,6 +21,7 @@
 #include "app/worksheet_dialog.h"
 #include "geometry/quadrants.h"
 #include "graphics/delgraph.h"
+#include "practice/chapter_questions.h"
 
 Q_DECLARE_METATYPE(LineKind)
 
@@ -281,6 +282,34 @@ class TestPracticar : public QObject {
     QCOMPARE(VerdictColours(), (QList<QColor>{kRight, kRight, kRight, kRight}));
   }
 
+  // The further questions are checked after the four items and leave the score to them.
+  void furtherQuestionsAreCheckedBesideTheScore() {
+    Open();
+    Choose(LineKind::Oblicua, 5);
+    AnswerRight();
+    const PlaneMeeting first = MeetFirstBisector(practice->exercise().points);
+    QString typed = QStringLiteral("contenida");
+    if (first.kind == Meeting::Parallel) typed = QStringLiteral("no tiene");
+    if (first.kind == Meeting::Point) {
+      typed = Q(FractionText(first.point.x) + "; " + FractionText(first.point.depth) + "; " +
+                FractionText(first.point.height));
+    }
+    practice->respuestasCapitulo[0]->setText(typed);
+    practice->respuestasCapitulo[2]->setText(QStringLiteral("1"));
+    practice->respuestasCapitulo[5]->setText(QStringLiteral("x; 2"));
+    practice->comprobar->click();
+    const QList<QColor> colours = VerdictColours();
+    QCOMPARE(colours.mid(0, 6), (QList<QColor>{kRight, kRight, kRight, kRight, kRight, kWrong}));
+    QCOMPARE(colours.size(), 7);
+    QVERIFY(practice->veredicto->item(4)->text().contains(QStringLiteral("Primer bisector")));
+    QVERIFY(practice->veredicto->item(6)->text().contains(QStringLiteral("«x» no es un número")));
+    QCOMPARE(practice->score().right, 1);
+    QCOMPARE(practice->score().wrong, 0);
+    // C's caption asks for it at the exercise's own abscissa
+    QVERIFY(
+        practice->rotulosCapitulo[5]->text().startsWith(Q(PointCQuestion(practice->exercise()))));
+  }
+
   void solutionLoadsTheLineIntoTheWindow() {
     Open();
     Choose(LineKind::Perfil, 11);
@@ -289,6 +318,7 @@ class TestPracticar : public QObject {
     QVERIFY(practice->solucion->isVisible());
     QStringList lines;
     for (const std::string& line : Solution(exercise)) lines << Q(line);
+    for (const std::string& line : ChapterSolution(exercise)) lines << Q(line);
     QCOMPARE(practice->solucion->text(), lines.join(QLatin1Char('\n')));
     QVERIFY(SamePoints(form->session().Points(), exercise.points));
     QCOMPARE(form->TrackBar1->value(), exercise.points.ax);
@@ -359,12 +389,14 @@ class TestPracticar : public QObject {
     QTRY_VERIFY(practice->isActiveWindow());
     practice->respuestaNombre->setFocus();
     QStringList visited;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 11; ++i) {
       visited << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(visited, (QStringList{"respuestaNombre", "respuestaTrazaH", "respuestaTrazaV",
-                                   "respuestaCuadrantes", "comprobar"}));
+                                   "respuestaCuadrantes", "respuestaBisector1",
+                                   "respuestaBisector2", "respuestaMagnitud", "respuestaAlfa",
+                                   "respuestaBeta", "respuestaPuntoC", "comprobar"}));
   }
 };
 

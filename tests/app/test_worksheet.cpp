@@ -14,6 +14,7 @@
 #include "app/worksheet.h"
 #include "app/worksheet_dialog.h"
 #include "practice/answer.h"
+#include "practice/chapter_questions.h"
 #include "tests/app/scratch_disk.h"
 
 Q_DECLARE_METATYPE(WorksheetContents)
@@ -139,7 +140,11 @@ class TestWorksheet : public QObject {
       const QString statement = Statement(i + 1, exercises[i]);
       // Once on the statement page, once over its key.
       QCOMPARE(text.count(statement), 2);
-      for (const std::string& line : Solution(exercises[i])) {
+      // every answer whole, none cut short for want of room in its cell
+      std::vector<std::string> lines = Solution(exercises[i]);
+      for (const std::string& line : ChapterSolution(exercises[i])) lines.push_back(line);
+      lines.push_back(PointCQuestion(exercises[i]));
+      for (const std::string& line : lines) {
         QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
       }
     }
