@@ -1363,7 +1363,7 @@
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
-        <translation>Hint: on the first bisector the height equals the depth: the point&apos;s two projections are symmetric about the ground line.</translation>
+        <translation>Hint: on the first bisector the height equals the depth: the point&apos;s two projections are symmetric about the xy line.</translation>
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
@@ -1463,7 +1463,7 @@
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
-        <translation>Hint: C lies on the line when each projection of C lies on the same projection of the line, on one perpendicular to the ground line (for a profile line, use its third projection).</translation>
+        <translation>Hint: C lies on the line when each projection of C lies on the same projection of the line, on one perpendicular to the xy line (for a profile line, use its third projection).</translation>
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>

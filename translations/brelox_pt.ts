@@ -1363,7 +1363,7 @@
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: en el primer bisector la cota es igual al alejamiento: el punto tiene sus dos proyecciones simétricas respecto de la línea de tierra.</source>
-        <translation>Pista: no primeiro bissetor a cota é igual ao afastamento: as duas projeções do ponto são simétricas em relação à linha de terra.</translation>
+        <translation>Pista: no primeiro bissetor a cota é igual ao afastamento: as duas projeções do ponto são simétricas em relação ao eixo x.</translation>
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
@@ -1463,7 +1463,7 @@
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
-        <translation>Pista: C está na reta quando cada projeção de C está sobre a mesma projeção da reta, numa perpendicular à linha de terra (numa reta de perfil, use a sua terceira projeção).</translation>
+        <translation>Pista: C está na reta quando cada projeção de C está sobre a mesma projeção da reta, numa perpendicular ao eixo x (numa reta de perfil, use a sua terceira projeção).</translation>
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
