@@ -102,242 +102,242 @@
 <context>
     <name>Explicacion</name>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el primer cuadrante</source>
         <translation>al primer quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el segundo cuadrante</source>
         <translation>al segon quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el tercer cuadrante</source>
         <translation>al tercer quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el cuarto cuadrante</source>
         <translation>al quart quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal anterior</source>
         <translation>al semiplà horitzontal anterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal posterior</source>
         <translation>al semiplà horitzontal posterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical superior</source>
         <translation>al semiplà vertical superior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical inferior</source>
         <translation>al semiplà vertical inferior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
         <translation>a la línia de terra</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al primer cuadrante</source>
         <translation>al primer quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al segundo cuadrante</source>
         <translation>al segon quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al tercer cuadrante</source>
         <translation>al tercer quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al cuarto cuadrante</source>
         <translation>al quart quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal anterior</source>
         <translation>al semiplà horitzontal anterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal posterior</source>
         <translation>al semiplà horitzontal posterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical superior</source>
         <translation>al semiplà vertical superior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical inferior</source>
         <translation>al semiplà vertical inferior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
         <translation>a la línia de terra</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>se ve</source>
         <translation>es veu</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano vertical</source>
         <translation>queda oculta pel pla vertical</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano horizontal</source>
         <translation>queda oculta pel pla horitzontal</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por los dos planos</source>
         <translation>queda oculta pels dos plans</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano vertical</source>
         <translation>queda ocult pel pla vertical</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano horizontal</source>
         <translation>queda ocult pel pla horitzontal</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por los dos planos</source>
         <translation>queda ocult pels dos plans</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>A y B coinciden: no determinan una recta, sino un punto.</source>
         <translation>A i B coincideixen: no determinen una recta, sinó un punt.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
         <translation>La recta és la mateixa línia de terra: té cota zero i allunyament zero en tots els seus punts.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
         <translation>La recta està continguda al pla horitzontal: té cota zero en tots els seus punts.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
         <translation>Talla la línia de terra al punt %1, la seva traça vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
         <translation>La recta està continguda al pla vertical: té allunyament zero en tots els seus punts.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
         <translation>Talla la línia de terra al punt %1, la seva traça horitzontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
         <translation>La recta és paral·lela a la línia de terra: manté la cota i l&apos;allunyament, i no té traces.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
         <translation>La recta és paral·lela al pla vertical: manté l&apos;allunyament i no té traça vertical. Talla el pla horitzontal al punt %1, la seva traça horitzontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
         <translation>La recta és paral·lela al pla horitzontal: manté la cota i no té traça horitzontal. Talla el pla vertical al punt %1, la seva traça vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
         <translation>La recta talla la línia de terra: en aquest punt, de cota zero i allunyament zero, coincideixen les seves dues traces, %1 i %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
         <translation>La recta talla el pla horitzontal al punt %1, la seva traça horitzontal, i el pla vertical al punt %2, la seva traça vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
         <translation>Fins a la línia de terra, la recta és %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta %1 la recta está %2: %3.</source>
         <translation>Fins a la traça %1, la recta és %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
         <translation>Entre la línia de terra i la traça %1, la recta és %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
         <translation>Entre la traça %1 i la línia de terra, la recta és %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y %2 está %3: %4.</source>
         <translation>Entre les traces %1 i %2, la recta és %3: %4.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
         <translation>Més enllà de la línia de terra, passa %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de %1 pasa %2: %3.</source>
         <translation>Més enllà de la traça %1, passa %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>El punto está %1: %2.</source>
         <translation>El punt és %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
         <translation>És una recta de perfil: està continguda en un pla perpendicular a la línia de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Está entera %1: %2.</source>
         <translation>Tota la recta és %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>Travessa els quadrants %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
         <translation>Cap tram no passa pel primer quadrant: la recta no es veu.</translation>
     </message>
@@ -591,57 +591,57 @@
 <context>
     <name>Lectura</name>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>%1 y %2</source>
         <translation>%1 i %2</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
         <translation>És un punt de la línia de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano horizontal.</source>
         <translation>És un punt del pla horitzontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano vertical.</source>
         <translation>És un punt del pla vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del cuadrante %1.</source>
         <translation>És un punt del quadrant %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
         <translation>Està continguda a la línia de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano horizontal.</source>
         <translation>Està continguda al pla horitzontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano vertical.</source>
         <translation>Està continguda al pla vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa el cuadrante %1.</source>
         <translation>Travessa el quadrant %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>Travessa els quadrants %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source> Corta la línea de tierra.</source>
         <translation> Talla la línia de terra.</translation>
     </message>
@@ -1238,6 +1238,31 @@
 <context>
     <name>Practicar</name>
     <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Trieu el nom de la recta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Llegiu la recta al dibuix: digueu-ne el nom, les traces i els quadrants que travessa. A les traces s&apos;admeten 5 unitats de diferència.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenades: abscissa, allunyament i cota. Digueu el nom de la recta AB, les seves traces i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Encerts: %1 · Errors: %2 · Ratxa: %3</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Aquest exercici ja compta en la puntuació: premeu «Nou» per fer-ne un altre.</translation>
+    </message>
+    <message>
         <location filename="../app/practicar.cpp"/>
         <source>Practicar · Brelox de la recta</source>
         <translation>Practicar · Brelox de la recta</translation>
@@ -1369,8 +1394,8 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
-        <translation>Veure &amp;solució</translation>
+        <source>Ver so&amp;lución</source>
+        <translation>Veure soluc&amp;ió</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1438,140 +1463,120 @@
         <translation>Qu&amp;adrants:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordenades: abscissa, allunyament i cota. Digueu el nom de la recta AB, les seves traces i els quadrants que travessa.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Llegiu la recta al dibuix: digueu-ne el nom, les traces i els quadrants que travessa. A les traces s&apos;admeten 5 unitats de diferència.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Encerts: %1 · Errors: %2 · Ratxa: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Trieu el nom de la recta.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Aquest exercici ja compta en la puntuació: premeu «Nou» per fer-ne un altre.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Veure &amp;solució</translation>
     </message>
 </context>
 <context>
     <name>Recta</name>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>nombre</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>definición</source>
         <translation>definició</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>ES UN PUNTO</source>
         <translation>ÉS UN PUNT</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>VERTICAL</source>
         <translation>VERTICAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> ÷ AL H, = AL V</source>
         <translation> ÷ AL H, = AL V</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PUNTA</source>
         <translation>DE PUNTA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H, ÷ AL V </source>
         <translation> = AL H, ÷ AL V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PERFIL</source>
         <translation>DE PERFIL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
         <translation>/ AL H I V,÷ A L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>PARALELA A L.T.</source>
         <translation>PARAL·LELA A L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
         <translation>= AL H, V I L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>FRONTAL</source>
         <translation>FRONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H, = AL V </source>
         <translation> / AL H, = AL V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>HORIZONTAL</source>
         <translation>HORITZONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H / AL V </source>
         <translation> = AL H, / AL V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>OBLICUA</source>
         <translation>OBLIQUA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
         <translation> / AL H,V I L.T. </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL V.</source>
         <translation>CONTINGUDA AL V.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL H.</source>
         <translation>CONTINGUDA AL H.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
         <translation>CONTINGUDA A L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
         <translation>QUE TALLA LA L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
         <translation>UN PUNT A L.T.</translation>
     </message>
@@ -1990,16 +1995,6 @@
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
-        <source>Traza horizontal: sin traza</source>
-        <translation>Traça horitzontal: no en té</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
-        <source>Traza vertical: sin traza</source>
-        <translation>Traça vertical: no en té</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
         <source>Traza horizontal</source>
         <translation>Traça horitzontal</translation>
     </message>
@@ -2007,6 +2002,16 @@
         <location filename="../session/trace_words.cpp"/>
         <source>Traza vertical</source>
         <translation>Traça vertical</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Traça horitzontal: no en té</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Traça vertical: no en té</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
@@ -2021,6 +2026,11 @@
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Ratllat ascendent: pla horitzontal (verd per davant de la línia de terra, gris per darrere). Ratllat descendent: pla vertical (blau per damunt, vermell per sota) i pla de perfil (taronja). Un ratllat sobre un altre color és el d&apos;un pla que queda darrere.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

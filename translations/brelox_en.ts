@@ -102,242 +102,242 @@
 <context>
     <name>Explicacion</name>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el primer cuadrante</source>
         <translation>in the first quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el segundo cuadrante</source>
         <translation>in the second quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el tercer cuadrante</source>
         <translation>in the third quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el cuarto cuadrante</source>
         <translation>in the fourth quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal anterior</source>
         <translation>in the front half of the horizontal plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal posterior</source>
         <translation>in the back half of the horizontal plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical superior</source>
         <translation>in the upper half of the vertical plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical inferior</source>
         <translation>in the lower half of the vertical plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
         <translation>on the ground line</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al primer cuadrante</source>
         <translation>into the first quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al segundo cuadrante</source>
         <translation>into the second quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al tercer cuadrante</source>
         <translation>into the third quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al cuarto cuadrante</source>
         <translation>into the fourth quadrant</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal anterior</source>
         <translation>onto the front half of the horizontal plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal posterior</source>
         <translation>onto the back half of the horizontal plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical superior</source>
         <translation>onto the upper half of the vertical plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical inferior</source>
         <translation>onto the lower half of the vertical plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
         <translation>onto the ground line</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>se ve</source>
         <translation>it is visible</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano vertical</source>
         <translation>it is hidden by the vertical plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano horizontal</source>
         <translation>it is hidden by the horizontal plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por los dos planos</source>
         <translation>it is hidden by both planes</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano vertical</source>
         <translation>it is hidden by the vertical plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano horizontal</source>
         <translation>it is hidden by the horizontal plane</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por los dos planos</source>
         <translation>it is hidden by both planes</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>A y B coinciden: no determinan una recta, sino un punto.</source>
         <translation>A and B coincide: they define not a line but a point.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
         <translation>The line is the ground line itself: every point of it has zero height and zero depth.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
         <translation>The line lies in the horizontal plane: every point of it has zero height.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
         <translation>It meets the ground line at %1, its vertical trace.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
         <translation>The line lies in the vertical plane: every point of it has zero depth.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
         <translation>It meets the ground line at %1, its horizontal trace.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
         <translation>The line is parallel to the ground line: its height and its depth stay the same, and it has no traces.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
         <translation>The line is parallel to the vertical plane: its depth stays the same and it has no vertical trace. It meets the horizontal plane at %1, its horizontal trace.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
         <translation>The line is parallel to the horizontal plane: its height stays the same and it has no horizontal trace. It meets the vertical plane at %1, its vertical trace.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
         <translation>The line cuts the ground line: at that point, of zero height and zero depth, its two traces %1 and %2 coincide.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
         <translation>The line meets the horizontal plane at %1, its horizontal trace, and the vertical plane at %2, its vertical trace.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
         <translation>Up to the ground line the line lies %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta %1 la recta está %2: %3.</source>
         <translation>Up to %1 the line lies %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
         <translation>Between the ground line and %1 it lies %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
         <translation>Between %1 and the ground line it lies %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y %2 está %3: %4.</source>
         <translation>Between %1 and %2 it lies %3: %4.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
         <translation>Beyond the ground line it passes %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de %1 pasa %2: %3.</source>
         <translation>Beyond %1 it passes %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>El punto está %1: %2.</source>
         <translation>The point lies %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
         <translation>It is a profile line: it lies in a plane perpendicular to the ground line.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Está entera %1: %2.</source>
         <translation>It lies wholly %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>It passes through quadrants %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
         <translation>No stretch of it passes through the first quadrant: the line is not visible.</translation>
     </message>
@@ -591,57 +591,57 @@
 <context>
     <name>Lectura</name>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>%1 y %2</source>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
         <translation>It is a point on the ground line.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano horizontal.</source>
         <translation>It is a point in the horizontal plane.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano vertical.</source>
         <translation>It is a point in the vertical plane.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del cuadrante %1.</source>
         <translation>It is a point in quadrant %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
         <translation>It lies on the ground line.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano horizontal.</source>
         <translation>It lies in the horizontal plane.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano vertical.</source>
         <translation>It lies in the vertical plane.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa el cuadrante %1.</source>
         <translation>It passes through quadrant %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>It passes through quadrants %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source> Corta la línea de tierra.</source>
         <translation> It cuts the ground line.</translation>
     </message>
@@ -1238,6 +1238,31 @@
 <context>
     <name>Practicar</name>
     <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Choose the name of the line.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Read the line from the drawing: name it and give its traces and the quadrants it passes through. Traces within 5 units are accepted.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordinates: abscissa, depth and height. Name the line AB and give its traces and the quadrants it passes through.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Right: %1 · Wrong: %2 · Streak: %3</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>This exercise already counts towards the score: press ‘New’ for another one.</translation>
+    </message>
+    <message>
         <location filename="../app/practicar.cpp"/>
         <source>Practicar · Brelox de la recta</source>
         <translation>Practice · Brelox of the line</translation>
@@ -1369,7 +1394,7 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
+        <source>Ver so&amp;lución</source>
         <translation>Show so&amp;lution</translation>
     </message>
     <message>
@@ -1438,140 +1463,120 @@
         <translation>&amp;Quadrants:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordinates: abscissa, depth and height. Name the line AB and give its traces and the quadrants it passes through.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Read the line from the drawing: name it and give its traces and the quadrants it passes through. Traces within 5 units are accepted.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Right: %1 · Wrong: %2 · Streak: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Choose the name of the line.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>This exercise already counts towards the score: press ‘New’ for another one.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Show so&amp;lution</translation>
     </message>
 </context>
 <context>
     <name>Recta</name>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>nombre</source>
         <translation>name</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>definición</source>
         <translation>definition</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>ES UN PUNTO</source>
         <translation>IS A POINT</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>VERTICAL</source>
         <translation>VERTICAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> ÷ AL H, = AL V</source>
         <translation> ÷ TO H, = TO V</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PUNTA</source>
         <translation>PERP. TO V</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H, ÷ AL V </source>
         <translation> = TO H, ÷ TO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PERFIL</source>
         <translation>PROFILE</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
         <translation>/ TO H &amp; V,÷ TO G.L.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>PARALELA A L.T.</source>
         <translation>PARALLEL TO G.L.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
         <translation>= TO H, V &amp; G.L.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>FRONTAL</source>
         <translation>FRONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H, = AL V </source>
         <translation> / TO H, = TO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>HORIZONTAL</source>
         <translation>HORIZONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H / AL V </source>
         <translation> = TO H / TO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>OBLICUA</source>
         <translation>OBLIQUE</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
         <translation> / TO H,V &amp; G.L. </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL V.</source>
         <translation>CONTAINED IN V.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL H.</source>
         <translation>CONTAINED IN H.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
         <translation>CONTAINED IN G.L.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
         <translation>CUTTING G.L.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
         <translation>A POINT ON G.L.</translation>
     </message>
@@ -1990,16 +1995,6 @@ view</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
-        <source>Traza horizontal: sin traza</source>
-        <translation>Horizontal trace: none</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
-        <source>Traza vertical: sin traza</source>
-        <translation>Vertical trace: none</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
         <source>Traza horizontal</source>
         <translation>Horizontal trace</translation>
     </message>
@@ -2007,6 +2002,16 @@ view</translation>
         <location filename="../session/trace_words.cpp"/>
         <source>Traza vertical</source>
         <translation>Vertical trace</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Horizontal trace: none</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Vertical trace: none</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
@@ -2021,6 +2026,11 @@ view</translation>
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Rising hatch: horizontal plane (green in front of the ground line, grey behind). Falling hatch: vertical plane (blue above, red below) and profile plane (orange). A hatch over another colour belongs to a plane that lies behind.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

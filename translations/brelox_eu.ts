@@ -102,242 +102,242 @@
 <context>
     <name>Explicacion</name>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el primer cuadrante</source>
         <translation>lehen koadrantean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el segundo cuadrante</source>
         <translation>bigarren koadrantean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el tercer cuadrante</source>
         <translation>hirugarren koadrantean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el cuarto cuadrante</source>
         <translation>laugarren koadrantean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal anterior</source>
         <translation>aurreko erdiplano horizontalean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal posterior</source>
         <translation>atzeko erdiplano horizontalean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical superior</source>
         <translation>goiko erdiplano bertikalean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical inferior</source>
         <translation>beheko erdiplano bertikalean</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
         <translation>lur-lerroan</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al primer cuadrante</source>
         <translation>lehen koadrantera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al segundo cuadrante</source>
         <translation>bigarren koadrantera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al tercer cuadrante</source>
         <translation>hirugarren koadrantera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al cuarto cuadrante</source>
         <translation>laugarren koadrantera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal anterior</source>
         <translation>aurreko erdiplano horizontalera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal posterior</source>
         <translation>atzeko erdiplano horizontalera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical superior</source>
         <translation>goiko erdiplano bertikalera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical inferior</source>
         <translation>beheko erdiplano bertikalera</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
         <translation>lur-lerrora</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>se ve</source>
         <translation>ikusten da</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano vertical</source>
         <translation>plano bertikalak ezkutatzen du</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano horizontal</source>
         <translation>plano horizontalak ezkutatzen du</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por los dos planos</source>
         <translation>bi planoek ezkutatzen dute</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano vertical</source>
         <translation>plano bertikalak ezkutatzen du</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano horizontal</source>
         <translation>plano horizontalak ezkutatzen du</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por los dos planos</source>
         <translation>bi planoek ezkutatzen dute</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>A y B coinciden: no determinan una recta, sino un punto.</source>
         <translation>A eta B bat datoz: ez dute zuzen bat zehazten, puntu bat baizik.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
         <translation>Zuzena lur-lerroa bera da: haren puntu guztien kota eta urruntasuna zero dira.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
         <translation>Zuzena plano horizontalean dago: haren puntu guztien kota zero da.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
         <translation>Lur-lerroa %1 puntuan ebakitzen du; hori da haren aztarna bertikala.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
         <translation>Zuzena plano bertikalean dago: haren puntu guztien urruntasuna zero da.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
         <translation>Lur-lerroa %1 puntuan ebakitzen du; hori da haren aztarna horizontala.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
         <translation>Zuzena lur-lerroarekiko paraleloa da: kota eta urruntasuna ez zaizkio aldatzen, eta ez du aztarnarik.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
         <translation>Zuzena plano bertikalarekiko paraleloa da: urruntasuna ez zaio aldatzen, eta ez du aztarna bertikalik. Plano horizontala %1 puntuan ebakitzen du; hori da haren aztarna horizontala.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
         <translation>Zuzena plano horizontalarekiko paraleloa da: kota ez zaio aldatzen, eta ez du aztarna horizontalik. Plano bertikala %1 puntuan ebakitzen du; hori da haren aztarna bertikala.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
         <translation>Zuzenak lur-lerroa ebakitzen du: puntu horretan, kota eta urruntasuna zero baitira, bat datoz haren bi aztarnak, %1 eta %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
         <translation>Zuzenak plano horizontala %1 puntuan ebakitzen du (haren aztarna horizontala), eta plano bertikala %2 puntuan (haren aztarna bertikala).</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
         <translation>Lur-lerroraino, zuzena %1 dago: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta %1 la recta está %2: %3.</source>
         <translation>%1 punturaino, zuzena %2 dago: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
         <translation>Lur-lerrotik %1 punturaino, %2 dago: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
         <translation>%1 puntutik lur-lerroraino, %2 dago: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y %2 está %3: %4.</source>
         <translation>%1 puntutik %2 punturaino, %3 dago: %4.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
         <translation>Lur-lerrotik aurrera, %1 igarotzen da: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de %1 pasa %2: %3.</source>
         <translation>%1 puntutik aurrera, %2 igarotzen da: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>El punto está %1: %2.</source>
         <translation>Puntua %1 dago: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
         <translation>Profileko zuzena da: lur-lerroarekiko perpendikularra den plano batean dago.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Está entera %1: %2.</source>
         <translation>Zuzena osorik %1 dago: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>%1 koadranteak zeharkatzen ditu.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
         <translation>Zuzenaren zatirik ez da lehen koadrantetik igarotzen: zuzena ez da ikusten.</translation>
     </message>
@@ -591,57 +591,57 @@
 <context>
     <name>Lectura</name>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>%1 y %2</source>
         <translation>%1 eta %2</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
         <translation>Lur-lerroko puntu bat da.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano horizontal.</source>
         <translation>Plano horizontaleko puntu bat da.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano vertical.</source>
         <translation>Plano bertikaleko puntu bat da.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del cuadrante %1.</source>
         <translation>%1 koadranteko puntu bat da.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
         <translation>Lur-lerroan dago.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano horizontal.</source>
         <translation>Plano horizontalean dago.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano vertical.</source>
         <translation>Plano bertikalean dago.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa el cuadrante %1.</source>
         <translation>%1 koadrantea zeharkatzen du.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>%1 koadranteak zeharkatzen ditu.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source> Corta la línea de tierra.</source>
         <translation> Lur-lerroa ebakitzen du.</translation>
     </message>
@@ -1238,6 +1238,31 @@
 <context>
     <name>Practicar</name>
     <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Aukeratu zuzenaren izena.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Irakurri zuzena marrazkian: esan haren izena, aztarnak eta zeharkatzen dituen koadranteak. Aztarnetan 5 unitateko aldea onartzen da.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Esan AB zuzenaren izena, haren aztarnak eta zeharkatzen dituen koadranteak.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Asmatuak: %1 · Hutsak: %2 · Segidan: %3</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Ariketa hau puntuazioan kontatuta dago jada: sakatu «Berria» beste bat egiteko.</translation>
+    </message>
+    <message>
         <location filename="../app/practicar.cpp"/>
         <source>Practicar · Brelox de la recta</source>
         <translation>Praktikatu · Zuzenaren breloxa</translation>
@@ -1369,7 +1394,7 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
+        <source>Ver so&amp;lución</source>
         <translation>Ikusi eb&amp;azpena</translation>
     </message>
     <message>
@@ -1438,140 +1463,120 @@
         <translation>Koa&amp;dranteak:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Esan AB zuzenaren izena, haren aztarnak eta zeharkatzen dituen koadranteak.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Irakurri zuzena marrazkian: esan haren izena, aztarnak eta zeharkatzen dituen koadranteak. Aztarnetan 5 unitateko aldea onartzen da.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Asmatuak: %1 · Hutsak: %2 · Segidan: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Aukeratu zuzenaren izena.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Ariketa hau puntuazioan kontatuta dago jada: sakatu «Berria» beste bat egiteko.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Ikusi eb&amp;azpena</translation>
     </message>
 </context>
 <context>
     <name>Recta</name>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>nombre</source>
         <translation>izena</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>definición</source>
         <translation>definizioa</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>ES UN PUNTO</source>
         <translation>PUNTU BAT DA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>VERTICAL</source>
         <translation>BERTIKALA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> ÷ AL H, = AL V</source>
         <translation> ÷ H, = V</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PUNTA</source>
         <translation>MUTURREKOA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H, ÷ AL V </source>
         <translation> = H, ÷ V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PERFIL</source>
         <translation>PROFILEKOA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
         <translation>/ H ETA V, ÷ LL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>PARALELA A L.T.</source>
         <translation>LL-REN PARALELOA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
         <translation>= H, V ETA LL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>FRONTAL</source>
         <translation>FRONTALA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H, = AL V </source>
         <translation> / H, = V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>HORIZONTAL</source>
         <translation>HORIZONTALA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H / AL V </source>
         <translation> = H, / V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>OBLICUA</source>
         <translation>ZEIHARRA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
         <translation> / H, V ETA LL </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL V.</source>
         <translation>V PLANOAN DAGOENA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL H.</source>
         <translation>H PLANOAN DAGOENA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
         <translation>LUR-LERROAN DAGOENA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
         <translation>LL EBAKITZEN DUENA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
         <translation>LL-KO PUNTU BAT</translation>
     </message>
@@ -1990,16 +1995,6 @@ bista</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
-        <source>Traza horizontal: sin traza</source>
-        <translation>Aztarna horizontala: ez dago</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
-        <source>Traza vertical: sin traza</source>
-        <translation>Aztarna bertikala: ez dago</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
         <source>Traza horizontal</source>
         <translation>Aztarna horizontala</translation>
     </message>
@@ -2007,6 +2002,16 @@ bista</translation>
         <location filename="../session/trace_words.cpp"/>
         <source>Traza vertical</source>
         <translation>Aztarna bertikala</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Aztarna horizontala: ez dago</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Aztarna bertikala: ez dago</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
@@ -2021,6 +2026,11 @@ bista</translation>
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Marratu goranzkoa: plano horizontala (berdea lur-lerroaren aurrean, grisa atzean). Marratu beheranzkoa: plano bertikala (urdina gainean, gorria azpian) eta profil-planoa (laranja). Beste kolore baten gaineko marratua atzean geratzen den plano batena da.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

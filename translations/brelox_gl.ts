@@ -102,242 +102,242 @@
 <context>
     <name>Explicacion</name>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el primer cuadrante</source>
         <translation>no primeiro cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el segundo cuadrante</source>
         <translation>no segundo cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el tercer cuadrante</source>
         <translation>no terceiro cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el cuarto cuadrante</source>
         <translation>no cuarto cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal anterior</source>
         <translation>no semiplano horizontal anterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal posterior</source>
         <translation>no semiplano horizontal posterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical superior</source>
         <translation>no semiplano vertical superior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical inferior</source>
         <translation>no semiplano vertical inferior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
         <translation>na liña de terra</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al primer cuadrante</source>
         <translation>ao primeiro cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al segundo cuadrante</source>
         <translation>ao segundo cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al tercer cuadrante</source>
         <translation>ao terceiro cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al cuarto cuadrante</source>
         <translation>ao cuarto cuadrante</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal anterior</source>
         <translation>ao semiplano horizontal anterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal posterior</source>
         <translation>ao semiplano horizontal posterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical superior</source>
         <translation>ao semiplano vertical superior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical inferior</source>
         <translation>ao semiplano vertical inferior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
         <translation>á liña de terra</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>se ve</source>
         <translation>vese</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano vertical</source>
         <translation>queda oculta polo plano vertical</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano horizontal</source>
         <translation>queda oculta polo plano horizontal</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por los dos planos</source>
         <translation>queda oculta polos dous planos</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano vertical</source>
         <translation>queda oculto polo plano vertical</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano horizontal</source>
         <translation>queda oculto polo plano horizontal</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por los dos planos</source>
         <translation>queda oculto polos dous planos</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>A y B coinciden: no determinan una recta, sino un punto.</source>
         <translation>A e B coinciden: non determinan unha recta, senón un punto.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
         <translation>A recta é a propia liña de terra: ten cota cero e afastamento cero en todos os seus puntos.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
         <translation>A recta está contida no plano horizontal: ten cota cero en todos os seus puntos.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
         <translation>Corta a liña de terra en %1, a súa traza vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
         <translation>A recta está contida no plano vertical: ten afastamento cero en todos os seus puntos.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
         <translation>Corta a liña de terra en %1, a súa traza horizontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
         <translation>A recta é paralela á liña de terra: conserva a súa cota e o seu afastamento, e non ten trazas.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
         <translation>A recta é paralela ao plano vertical: conserva o seu afastamento e non ten traza vertical. Corta o plano horizontal en %1, a súa traza horizontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
         <translation>A recta é paralela ao plano horizontal: conserva a súa cota e non ten traza horizontal. Corta o plano vertical en %1, a súa traza vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
         <translation>A recta corta a liña de terra: nese punto, de cota cero e afastamento cero, coinciden as súas dúas trazas, %1 e %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
         <translation>A recta corta o plano horizontal en %1, a súa traza horizontal, e o plano vertical en %2, a súa traza vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
         <translation>Ata a liña de terra, a recta está %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta %1 la recta está %2: %3.</source>
         <translation>Ata %1, a recta está %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
         <translation>Entre a liña de terra e %1 está %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
         <translation>Entre %1 e a liña de terra está %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y %2 está %3: %4.</source>
         <translation>Entre %1 e %2 está %3: %4.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
         <translation>Máis alá da liña de terra pasa %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de %1 pasa %2: %3.</source>
         <translation>Máis alá de %1 pasa %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>El punto está %1: %2.</source>
         <translation>O punto está %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
         <translation>É unha recta de perfil: está nun plano perpendicular á liña de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Está entera %1: %2.</source>
         <translation>Está enteira %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>Atravesa os cuadrantes %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
         <translation>Ningún tramo pasa polo primeiro cuadrante: a recta non se ve.</translation>
     </message>
@@ -591,57 +591,57 @@
 <context>
     <name>Lectura</name>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>%1 y %2</source>
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
         <translation>É un punto da liña de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano horizontal.</source>
         <translation>É un punto do plano horizontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano vertical.</source>
         <translation>É un punto do plano vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del cuadrante %1.</source>
         <translation>É un punto do cuadrante %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
         <translation>Está contida na liña de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano horizontal.</source>
         <translation>Está contida no plano horizontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano vertical.</source>
         <translation>Está contida no plano vertical.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa el cuadrante %1.</source>
         <translation>Atravesa o cuadrante %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>Atravesa os cuadrantes %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source> Corta la línea de tierra.</source>
         <translation> Corta a liña de terra.</translation>
     </message>
@@ -1238,6 +1238,31 @@
 <context>
     <name>Practicar</name>
     <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Elixa o nome da recta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Lea a recta no debuxo: diga o seu nome, as súas trazas e os cuadrantes que atravesa. Nas trazas admítense 5 unidades de diferenza.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenadas: abscisa, afastamento e cota. Diga o nome da recta AB, as súas trazas e os cuadrantes que atravesa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Acertos: %1 · Fallos: %2 · Racha: %3</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Este exercicio xa conta na puntuación: prema «Novo» para outro.</translation>
+    </message>
+    <message>
         <location filename="../app/practicar.cpp"/>
         <source>Practicar · Brelox de la recta</source>
         <translation>Practicar · Brelox da recta</translation>
@@ -1369,8 +1394,8 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
-        <translation>&amp;Ver solución</translation>
+        <source>Ver so&amp;lución</source>
+        <translation>Ver so&amp;lución</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1438,140 +1463,120 @@
         <translation>Cu&amp;adrantes:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordenadas: abscisa, afastamento e cota. Diga o nome da recta AB, as súas trazas e os cuadrantes que atravesa.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Lea a recta no debuxo: diga o seu nome, as súas trazas e os cuadrantes que atravesa. Nas trazas admítense 5 unidades de diferenza.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Acertos: %1 · Fallos: %2 · Racha: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Elixa o nome da recta.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Este exercicio xa conta na puntuación: prema «Novo» para outro.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>&amp;Ver solución</translation>
     </message>
 </context>
 <context>
     <name>Recta</name>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>nombre</source>
         <translation>nome</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>definición</source>
         <translation>definición</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>ES UN PUNTO</source>
         <translation>É UN PUNTO</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>VERTICAL</source>
         <translation>VERTICAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> ÷ AL H, = AL V</source>
         <translation> ÷ AO H, = AO V</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PUNTA</source>
         <translation>DE PUNTA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H, ÷ AL V </source>
         <translation> = AO H, ÷ AO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PERFIL</source>
         <translation>DE PERFIL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
         <translation>/ AO H E V,÷ Á L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>PARALELA A L.T.</source>
         <translation>PARALELA Á L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
         <translation>= AO H ,V  E L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>FRONTAL</source>
         <translation>FRONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H, = AL V </source>
         <translation> / AO H, = AO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>HORIZONTAL</source>
         <translation>HORIZONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H / AL V </source>
         <translation> = AO H / AO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>OBLICUA</source>
         <translation>OBLICUA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
         <translation> / AO H,V E L.T. </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL V.</source>
         <translation>CONTIDA NO V.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL H.</source>
         <translation>CONTIDA NO H.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
         <translation>CONTIDA NA L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
         <translation>QUE CORTA A L.T.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
         <translation>UN PUNTO NA L.T.</translation>
     </message>
@@ -1990,16 +1995,6 @@
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
-        <source>Traza horizontal: sin traza</source>
-        <translation>Traza horizontal: sen traza</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
-        <source>Traza vertical: sin traza</source>
-        <translation>Traza vertical: sen traza</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
         <source>Traza horizontal</source>
         <translation>Traza horizontal</translation>
     </message>
@@ -2007,6 +2002,16 @@
         <location filename="../session/trace_words.cpp"/>
         <source>Traza vertical</source>
         <translation>Traza vertical</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Traza horizontal: sen traza</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Traza vertical: sen traza</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
@@ -2021,6 +2026,11 @@
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Raiado ascendente: plano horizontal (verde por diante da liña de terra, gris por detrás). Raiado descendente: plano vertical (azul por riba, vermello por baixo) e plano de perfil (laranxa). Un raiado sobre outra cor é o dun plano que queda detrás.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

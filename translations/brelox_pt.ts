@@ -102,242 +102,242 @@
 <context>
     <name>Explicacion</name>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el primer cuadrante</source>
         <translation>no 1.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el segundo cuadrante</source>
         <translation>no 2.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el tercer cuadrante</source>
         <translation>no 3.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el cuarto cuadrante</source>
         <translation>no 4.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal anterior</source>
         <translation>no semiplano horizontal anterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano horizontal posterior</source>
         <translation>no semiplano horizontal posterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical superior</source>
         <translation>no semiplano frontal superior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en el semiplano vertical inferior</source>
         <translation>no semiplano frontal inferior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>en la línea de tierra</source>
         <translation>na linha de terra</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al primer cuadrante</source>
         <translation>para o 1.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al segundo cuadrante</source>
         <translation>para o 2.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al tercer cuadrante</source>
         <translation>para o 3.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al cuarto cuadrante</source>
         <translation>para o 4.º diedro</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal anterior</source>
         <translation>para o semiplano horizontal anterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano horizontal posterior</source>
         <translation>para o semiplano horizontal posterior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical superior</source>
         <translation>para o semiplano frontal superior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>al semiplano vertical inferior</source>
         <translation>para o semiplano frontal inferior</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>a la línea de tierra</source>
         <translation>para a linha de terra</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>se ve</source>
         <translation>é visível</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano vertical</source>
         <translation>fica oculta pelo plano frontal de projeção</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por el plano horizontal</source>
         <translation>fica oculta pelo plano horizontal de projeção</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculta por los dos planos</source>
         <translation>fica oculta pelos dois planos de projeção</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano vertical</source>
         <translation>fica oculto pelo plano frontal de projeção</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por el plano horizontal</source>
         <translation>fica oculto pelo plano horizontal de projeção</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>queda oculto por los dos planos</source>
         <translation>fica oculto pelos dois planos de projeção</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>A y B coinciden: no determinan una recta, sino un punto.</source>
         <translation>A e B coincidem: não definem uma reta, mas sim um ponto.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es la propia línea de tierra: tiene cota cero y alejamiento cero en todos sus puntos.</source>
         <translation>A reta é a própria linha de terra: todos os seus pontos têm cota nula e afastamento nulo.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos.</source>
         <translation>A reta está contida no plano horizontal de projeção: todos os seus pontos têm cota nula.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza vertical.</source>
         <translation>Corta a linha de terra em %1, o seu traço frontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus puntos.</source>
         <translation>A reta está contida no plano frontal de projeção: todos os seus pontos têm afastamento nulo.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Corta la línea de tierra en %1, su traza horizontal.</source>
         <translation>Corta a linha de terra em %1, o seu traço horizontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela a la línea de tierra: conserva su cota y su alejamiento, y no tiene trazas.</source>
         <translation>A reta é paralela à linha de terra (fronto-horizontal): mantém a cota e o afastamento, e não tem traços.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano vertical: conserva su alejamiento y no tiene traza vertical. Corta al plano horizontal en %1, su traza horizontal.</source>
         <translation>A reta é paralela ao plano frontal de projeção: mantém o afastamento e não tem traço frontal. Interseta o plano horizontal de projeção em %1, o seu traço horizontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta es paralela al plano horizontal: conserva su cota y no tiene traza horizontal. Corta al plano vertical en %1, su traza vertical.</source>
         <translation>A reta é paralela ao plano horizontal de projeção: mantém a cota e não tem traço horizontal. Interseta o plano frontal de projeção em %1, o seu traço frontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, coinciden sus dos trazas, %1 y %2.</source>
         <translation>A reta corta a linha de terra: nesse ponto, de cota nula e afastamento nulo, coincidem os seus dois traços, %1 e %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>La recta corta al plano horizontal en %1, su traza horizontal, y al plano vertical en %2, su traza vertical.</source>
         <translation>A reta interseta o plano horizontal de projeção em %1, o seu traço horizontal, e o plano frontal de projeção em %2, o seu traço frontal.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta la línea de tierra la recta está %1: %2.</source>
         <translation>Até à linha de terra, a reta está %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Hasta %1 la recta está %2: %3.</source>
         <translation>Até %1, a reta está %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre la línea de tierra y %1 está %2: %3.</source>
         <translation>Entre a linha de terra e %1, está %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y la línea de tierra está %2: %3.</source>
         <translation>Entre %1 e a linha de terra, está %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Entre %1 y %2 está %3: %4.</source>
         <translation>Entre %1 e %2, está %3: %4.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de la línea de tierra pasa %1: %2.</source>
         <translation>Para lá da linha de terra, passa %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Más allá de %1 pasa %2: %3.</source>
         <translation>Para lá de %1, passa %2: %3.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>El punto está %1: %2.</source>
         <translation>O ponto está %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Es una recta de perfil: está en un plano perpendicular a la línea de tierra.</source>
         <translation>É uma reta de perfil: está contida num plano de perfil, perpendicular à linha de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Está entera %1: %2.</source>
         <translation>Está inteiramente %1: %2.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>Atravessa os diedros %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/stretches_text.cpp"/>
+        <location filename="../words/stretches_text.cpp"/>
         <source>Ningún tramo pasa por el primer cuadrante: la recta no se ve.</source>
         <translation>Nenhum troço passa pelo 1.º diedro: a reta não é visível.</translation>
     </message>
@@ -591,57 +591,57 @@
 <context>
     <name>Lectura</name>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>%1 y %2</source>
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto de la línea de tierra.</source>
         <translation>É um ponto da linha de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano horizontal.</source>
         <translation>É um ponto do plano horizontal de projeção.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del plano vertical.</source>
         <translation>É um ponto do plano frontal de projeção.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Es un punto del cuadrante %1.</source>
         <translation>É um ponto do diedro %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en la línea de tierra.</source>
         <translation>Está contida na linha de terra.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano horizontal.</source>
         <translation>Está contida no plano horizontal de projeção.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Está contenida en el plano vertical.</source>
         <translation>Está contida no plano frontal de projeção.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa el cuadrante %1.</source>
         <translation>Atravessa o diedro %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source>Atraviesa los cuadrantes %1.</source>
         <translation>Atravessa os diedros %1.</translation>
     </message>
     <message>
-        <location filename="../geometry/quadrants.cpp"/>
+        <location filename="../words/quadrant_words.cpp"/>
         <source> Corta la línea de tierra.</source>
         <translation> Corta a linha de terra.</translation>
     </message>
@@ -1238,6 +1238,31 @@
 <context>
     <name>Practicar</name>
     <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Elija el nombre de la recta.</source>
+        <translation>Escolha o nome da reta.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
+        <translation>Leia a reta na épura: indique o seu nome, os seus traços e os diedros que atravessa. Nos traços admite-se uma diferença de 5 unidades.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Coordenadas: abcissa, afastamento e cota. Indique o nome da reta AB, os seus traços e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
+        <translation>Acertos: %1 · Erros: %2 · Série: %3</translation>
+    </message>
+    <message>
+        <location filename="../practice/practice_round.cpp"/>
+        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
+        <translation>Este exercício já conta para a pontuação: clique em «Novo» para outro.</translation>
+    </message>
+    <message>
         <location filename="../app/practicar.cpp"/>
         <source>Practicar · Brelox de la recta</source>
         <translation>Praticar · Brelox da reta</translation>
@@ -1369,7 +1394,7 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
+        <source>Ver so&amp;lución</source>
         <translation>Ver so&amp;lução</translation>
     </message>
     <message>
@@ -1438,140 +1463,120 @@
         <translation>D&amp;iedros:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordenadas: abcissa, afastamento e cota. Indique o nome da reta AB, os seus traços e os diedros que atravessa.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Leia a reta na épura: indique o seu nome, os seus traços e os diedros que atravessa. Nos traços admite-se uma diferença de 5 unidades.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Acertos: %1 · Erros: %2 · Série: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Escolha o nome da reta.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Este exercício já conta para a pontuação: clique em «Novo» para outro.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Ver so&amp;lução</translation>
     </message>
 </context>
 <context>
     <name>Recta</name>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>nombre</source>
         <translation>nome</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>definición</source>
         <translation>definição</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>ES UN PUNTO</source>
         <translation>É UM PONTO</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>VERTICAL</source>
         <translation>VERTICAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> ÷ AL H, = AL V</source>
         <translation> ÷ AO H, = AO V</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PUNTA</source>
         <translation>DE TOPO</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H, ÷ AL V </source>
         <translation> = AO H, ÷ AO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>DE PERFIL</source>
         <translation>DE PERFIL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>/ AL H Y V,÷ A L.T.</source>
         <translation>/ AO H E V,÷ À LT</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>PARALELA A L.T.</source>
         <translation>FRONTO-HORIZONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>= AL H ,V  Y L.T.</source>
         <translation>= AO H, V E LT</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>FRONTAL</source>
         <translation>FRONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H, = AL V </source>
         <translation> / AO H, = AO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>HORIZONTAL</source>
         <translation>HORIZONTAL</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> = AL H / AL V </source>
         <translation> = AO H / AO V </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>OBLICUA</source>
         <translation>OBLÍQUA</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source> / AL H,V Y L.T. </source>
         <translation> / AO H, V E LT </translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL V.</source>
         <translation>CONTIDA NO V.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN EL H.</source>
         <translation>CONTIDA NO H.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>CONTENIDA EN L.T.</source>
         <translation>CONTIDA NA LT.</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>QUE CORTA A L.T.</source>
         <translation>QUE CORTA A LT</translation>
     </message>
     <message>
-        <location filename="../geometry/classification.cpp"/>
+        <location filename="../words/classification.cpp"/>
         <source>UN PUNTO EN L.T.</source>
         <translation>UM PONTO NA LT</translation>
     </message>
@@ -1990,16 +1995,6 @@
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
-        <source>Traza horizontal: sin traza</source>
-        <translation>Traço horizontal: não existe</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
-        <source>Traza vertical: sin traza</source>
-        <translation>Traço frontal: não existe</translation>
-    </message>
-    <message>
-        <location filename="../session/trace_words.cpp"/>
         <source>Traza horizontal</source>
         <translation>Traço horizontal</translation>
     </message>
@@ -2007,6 +2002,16 @@
         <location filename="../session/trace_words.cpp"/>
         <source>Traza vertical</source>
         <translation>Traço frontal</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza horizontal: sin traza</source>
+        <translation>Traço horizontal: não existe</translation>
+    </message>
+    <message>
+        <location filename="../session/trace_words.cpp"/>
+        <source>Traza vertical: sin traza</source>
+        <translation>Traço frontal: não existe</translation>
     </message>
     <message>
         <location filename="../session/trace_words.cpp"/>
@@ -2021,6 +2026,11 @@
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Tracejado ascendente: plano horizontal (verde à frente da linha de terra, cinzento atrás). Tracejado descendente: plano vertical (azul acima, vermelho abaixo) e plano de perfil (laranja). Um tracejado sobre outra cor é o de um plano que fica atrás.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>
