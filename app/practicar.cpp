@@ -21,12 +21,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "app/canvas_image.h"
 #include "app/language.h"
+#include "app/practice_picture.h"
 #include "app/window_position.h"
 #include "app/worksheet_dialog.h"
 #include "geometry/line_state.h"
-#include "graphics/picture_scale.h"
 #include "words/classification.h"
 
 namespace {
@@ -61,26 +60,6 @@ QLabel* Notice(QWidget* parent, const char* name) {
   label->setPalette(pal);
   label->hide();
   return label;
-}
-
-/// The exercise's picture drawn for a screen of `ratio`: in a canvas twin that many times finer
-/// where the ratio is above 1, so that its lines and letters stay sharp.
-QPixmap SharpPicture(const LinePoints& points, qreal ratio) {
-  // The canvas lives as long as the program: the graphics layer lent to the drawing may still
-  // point at it afterwards.
-  static Canvas canvas(Session::kPictureWidth, Session::kPictureHeight);
-  canvas = Canvas(Session::kPictureWidth, Session::kPictureHeight);
-  const int scale = FineScaleForRatio(ratio);
-  canvas.SetFineScale(scale);
-  {
-    Session session(canvas);
-    session.FormActivate();
-    session.LoadLine(points);
-  }
-  const Canvas& drawn = scale > 1 ? *canvas.Fine() : canvas;
-  QPixmap pixmap = QPixmap::fromImage(CanvasImage(drawn).copy());
-  pixmap.setDevicePixelRatio(scale);
-  return pixmap;
 }
 
 /// Shows a message next to its field, or hides the label when there is none.
@@ -390,7 +369,7 @@ void Practicar::ShowExercise() {
     dibujoPractica->hide();
     dibujoPractica->clear();
   } else {
-    dibujoPractica->setPixmap(SharpPicture(round_.exercise().points, devicePixelRatioF()));
+    dibujoPractica->setPixmap(SharpLinePicture(round_.exercise().points, devicePixelRatioF()));
     dibujoPractica->show();
   }
 }

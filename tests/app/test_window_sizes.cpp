@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include "app/practicar.h"
 #include "app/vista3d.h"
 #include "app/window_position.h"
+#include "graphics/picture_scale.h"
 
 namespace {
 
@@ -133,6 +135,11 @@ class TestWindowSizes : public QObject {
     practice->modoDibujo->click();
     QVERIFY(practice->dibujoPractica->isVisible());
     QCOMPARE(practice->size(), size);
+    // The picture has a pixel of its own for each of the screen's: sharp at 150 % and 200 %.
+    const QPixmap picture = practice->dibujoPractica->pixmap();
+    const int scale = FineScaleForRatio(practice->devicePixelRatioF());
+    QCOMPARE(picture.devicePixelRatio(), qreal(scale));
+    QCOMPARE(picture.size(), QSize(457, 417) * scale);
     CheckPlace(*practice);
     // On a plain laptop screen the whole picture shows without scrolling.
     if (qFuzzyCompare(practice->devicePixelRatioF(), 1.0) && Available().height() >= 700) {
