@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/qt_button_words.h"
 #include "app/safe_write.h"
 #include "translation/languages.h"
 
@@ -127,7 +128,7 @@ bool SwitchLanguage(const QString& code) {
   auto qt = std::make_unique<QTranslator>();
   if (!qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    qt.reset();
+    qt = QtButtonWords(code);  // at least the standard buttons, where Qt ships no catalogue
   }
   // Installing and removing catalogues makes every widget reread its texts; the last of those
   // rereadings must already find the new language everywhere, the core's texts included.

@@ -67,12 +67,14 @@ void TPaintBox3D::Render() {
   const double ratio = devicePixelRatioF();
   const int width = std::max(1, static_cast<int>(std::lround(this->width() * ratio)));
   const int height = std::max(1, static_cast<int>(std::lround(this->height() * ratio)));
-  if (!canvas_ || canvas_->Width() != width || canvas_->Height() != height) {
+  if (!canvas_ || canvas_->Width() != width || canvas_->Height() != height || ratio != ratio_) {
     canvas_ = std::make_unique<Canvas>(width, height);
+    ratio_ = ratio;
     stale_ = true;
   }
   if (!stale_) return;
-  renderer_.Render(*canvas_, a_, b_, view_);
+  // Letters and marks at the screen's ratio: as large on a dense screen as on a plain one.
+  renderer_.Render(*canvas_, a_, b_, view_, ratio);
   canvas_->TakeDirty();  // the whole canvas is shown every time
   stale_ = false;
 }

@@ -56,6 +56,7 @@ class TPaintBox3D : public QWidget {
   SpacePoint a_{};
   SpacePoint b_{};
   ViewState view_ = DefaultView();
+  double ratio_ = 1;  // the screen ratio the canvas was drawn for
   bool stale_ = true;
   bool dragging_ = false;
   QPointF dragFrom_;

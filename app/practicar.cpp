@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "app/language.h"
-#include "app/line_picture.h"
+#include "app/practice_picture.h"
+#include "app/window_position.h"
 #include "app/worksheet_dialog.h"
 #include "geometry/line_state.h"
 #include "words/classification.h"
@@ -34,6 +36,11 @@ constexpr int kButtonTop = 56;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 21;
 constexpr int kMaxSeed = static_cast<int>(kMaxPracticeSeed);
+
+// The window's size where the screen has room, frame included: the picture mode's whole page.
+constexpr int kPreferredWidth = 960;
+constexpr int kPreferredHeight = 660;
+constexpr int kMinimumHeight = 300;
 
 const QColor kRight(0, 110, 0);
 const QColor kWrong(180, 0, 0);
@@ -67,6 +74,11 @@ Practicar::Practicar(TForm1& form) : QDialog(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("Practicar"));
   setModal(false);
   BuildControls();
+  auto* close = new QAction(this);
+  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  close->setShortcutContext(Qt::WindowShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
   Retranslate();
   semilla->setValue(static_cast<int>(QRandomGenerator::global()->bounded(kMaxSeed + 1)));
   NewExercise();
@@ -196,17 +208,43 @@ void Practicar::BuildControls() {
   buttons->addStretch(1);
   buttons->addWidget(fichas);
 
-  auto* page = new QVBoxLayout(this);
+  // The picture stands left of the answer, so that the window stays low enough for a laptop's
+  // screen; the page scrolls inside the window where a screen is smaller still. Notices and the
+  // solution keep their room while hidden: feedback never changes the window's size.
+  for (QWidget* kept : {static_cast<QWidget*>(avisoNombre), static_cast<QWidget*>(avisoTrazaH),
+                        static_cast<QWidget*>(avisoTrazaV), static_cast<QWidget*>(avisoCuadrantes),
+                        static_cast<QWidget*>(solucion)}) {
+    QSizePolicy policy = kept->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    kept->setSizePolicy(policy);
+  }
+  solucion->setWordWrap(true);
+  auto* answerSide = new QVBoxLayout;
+  answerSide->addLayout(answer);
+  answerSide->addLayout(buttons);
+  answerSide->addWidget(veredicto, 1);
+  answerSide->addWidget(solucion);
+  auto* work = new QHBoxLayout;
+  work->addWidget(dibujoPractica, 0, Qt::AlignTop);
+  work->addLayout(answerSide, 1);
+
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("paginaPractica"));
+  auto* page = new QVBoxLayout(content);
   page->addLayout(chooser);
   page->addLayout(modeRow);
   page->addWidget(enunciado);
-  page->addWidget(dibujoPractica, 0, Qt::AlignHCenter);
-  page->addLayout(answer);
-  page->addLayout(buttons);
-  page->addWidget(veredicto);
-  page->addWidget(solucion);
+  page->addLayout(work, 1);
   page->addWidget(puntuacion);
-  page->setSizeConstraint(QLayout::SetMinimumSize);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("desplazamientoPractica"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls, which it scrolls into sight
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
 
   const QWidget* order[] = {tipoPractica,
                             semilla,
@@ -234,7 +272,8 @@ void Practicar::BuildControls() {
   connect(tipoPractica, &QComboBox::currentIndexChanged, this, &Practicar::NewExercise);
   connect(semilla, &QSpinBox::valueChanged, this, &Practicar::NewExercise);
   connect(nuevaSemilla, &QPushButton::clicked, this, &Practicar::NuevaSemilla);
-  connect(modoDibujo, &QRadioButton::toggled, this, &Practicar::ShowExercise);
+  // Another mode asks anew: the answers typed for the other one go.
+  connect(modoDibujo, &QRadioButton::toggled, this, &Practicar::NewExercise);
   connect(comprobar, &QPushButton::clicked, this, &Practicar::Comprobar);
   connect(verSolucion, &QPushButton::clicked, this, &Practicar::VerSolucion);
   connect(fichas, &QPushButton::clicked, this, &Practicar::AbrirFichas);
@@ -273,7 +312,7 @@ void Practicar::Retranslate() {
       {modoCoordenadas, TrNoop("Practicar", "C&oordenadas")},
       {modoDibujo, TrNoop("Practicar", "&Dibujo")},
       {comprobar, TrNoop("Practicar", "Co&mprobar")},
-      {verSolucion, TrNoop("Practicar", "&Ver solución")},
+      {verSolucion, TrNoop("Practicar", "Ver so&lución")},
       {fichas, TrNoop("Practicar", "&Fichas…")},
   };
   for (const auto& [button, text] : buttons) button->setText(QTr("Practicar", text));
@@ -349,11 +388,9 @@ void Practicar::ShowExercise() {
     dibujoPractica->hide();
     dibujoPractica->clear();
   } else {
-    dibujoPractica->setPixmap(QPixmap::fromImage(DrawLinePicture(round_.exercise().points)));
+    dibujoPractica->setPixmap(SharpLinePicture(round_.exercise().points, devicePixelRatioF()));
     dibujoPractica->show();
   }
-  // The window fits what it shows: tall with the picture, short without it.
-  if (isVisible()) adjustSize();
 }
 
 void Practicar::ShowScore() { puntuacion->setText(Q(round_.ScoreText())); }
@@ -418,6 +455,13 @@ void Practicar::AbrirFichas() {
 
 void Practicar::showEvent(QShowEvent* event) {
   if (!ownWindow_) ownWindow_.emplace(form_);
+  if (!placed_) {
+    placed_ = true;
+    // Narrower than its page the window would scroll sideways: that width is its minimum.
+    const QWidget* page = findChild<QWidget*>(QStringLiteral("paginaPractica"));
+    PlaceBesideMainWindow(*this, form_, QSize(kPreferredWidth, kPreferredHeight),
+                          QSize(page->minimumSizeHint().width(), kMinimumHeight));
+  }
   QDialog::showEvent(event);
 }
 

@@ -107,6 +107,7 @@ class Practicar : public QDialog {
   TForm1& form_;
   PracticeRound round_;
   bool exerciseMade_ = false;
+  bool placed_ = false;  // set beside the main window on the first show
   // While this window is open, going back to the main window is no return from "another
   // window" that would set up (and clear) the picture again.
   std::optional<TForm1::OwnDialog> ownWindow_;

@@ -16,6 +16,8 @@
 
 #include "app/language.h"
 #include "app/paint_box_3d.h"
+#include "app/window_position.h"
+#include "view3d/legend.h"
 #include "view3d/view_state.h"
 #include "words/stretches_text.h"
 
@@ -23,6 +25,9 @@ namespace {
 
 // The fold's frames: one every 16 ms, 60 a second.
 constexpr int kFrameMilliseconds = 16;
+// The window's size where the screen has room for it, frame included.
+constexpr int kPreferredWidth = 640;
+constexpr int kPreferredHeight = 720;
 
 // The free strip between the frame of the traces (Shape3, columns 488 to 656) and the help
 // button (BitBtn1, from column 704): the button keeps a column clear on each side.
@@ -62,21 +67,46 @@ Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
   vistaInicial->setObjectName(QStringLiteral("vistaInicial"));
   vistaInicial->setAutoDefault(false);
 
+  gradosPliegue = new QLabel(this);
+  gradosPliegue->setObjectName(QStringLiteral("gradosPliegue"));
+  // wide enough for "90°" in any of the window's fonts, so the row never jumps as it counts
+  gradosPliegue->setMinimumWidth(
+      gradosPliegue->fontMetrics().horizontalAdvance(QStringLiteral("90°")) + 4);
+  gradosPliegue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  leyendaRayado = new QLabel(this);
+  leyendaRayado->setObjectName(QStringLiteral("leyendaRayado"));
+  leyendaRayado->setWordWrap(true);
+  leyendaRayado->setTextFormat(Qt::PlainText);
+
   explicacion = new QPlainTextEdit(this);
   explicacion->setObjectName(QStringLiteral("explicacion"));
   explicacion->setReadOnly(true);
   explicacion->setTabChangesFocus(true);
-  explicacion->setFixedHeight(112);
+  explicacion->setMinimumHeight(3 * explicacion->fontMetrics().lineSpacing());
+  explicacion->setMaximumHeight(112);
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(rotuloPliegue);
   controls->addWidget(pliegue, 1);
+  controls->addWidget(gradosPliegue);
   controls->addWidget(animarPliegue);
   controls->addWidget(vistaInicial);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PaintBox3D, 1);
+  layout->addWidget(leyendaRayado);
   layout->addLayout(controls);
   layout->addWidget(explicacion);
+
+  // Escape and Ctrl+W close the window, as they close any window beside a main one.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* close = new QAction(this);
+    close->setShortcut(keys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+  }
 
   setTabOrder(PaintBox3D, pliegue);
   setTabOrder(pliegue, animarPliegue);
@@ -87,22 +117,29 @@ Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
   foldFrames_->setInterval(kFrameMilliseconds);
   foldFrames_->setTimerType(Qt::PreciseTimer);
   connect(foldFrames_, &QTimer::timeout, this, [this] {
-    SetFold(foldAnimation_.Step(static_cast<double>(foldClock_.elapsed())));
+    ShowFoldStep(
+        foldAnimation_.Step(PaintBox3D->view(), static_cast<double>(foldClock_.elapsed())));
     if (!foldAnimation_.Running()) foldFrames_->stop();
   });
   foldClock_.start();
   connect(pliegue, &QSlider::valueChanged, this, [this](int degrees) {
     // the user takes the fold over
-    foldAnimation_.Stop();
-    foldFrames_->stop();
-    SetFold(degrees);
+    StopFold();
+    ShowFoldStep(Folded(PaintBox3D->view(), degrees));
   });
   connect(animarPliegue, &QPushButton::clicked, this, &Vista3D::AnimateFold);
-  connect(vistaInicial, &QPushButton::clicked, this,
-          [this] { PaintBox3D->setView(ResetView(PaintBox3D->view())); });
+  connect(vistaInicial, &QPushButton::clicked, this, [this] {
+    StopFold();
+    ShowFoldStep(ResetView(PaintBox3D->view()));
+  });
+  // A turn or a zoom by the user takes the camera over from the animation.
+  connect(PaintBox3D, &TPaintBox3D::viewChanged, this, [this] {
+    StopFold();
+    ShowFoldStep(PaintBox3D->view());
+  });
   connect(&form, &TForm1::recomputed, this, &Vista3D::Follow);
 
-  resize(640, 720);
+  resize(kPreferredWidth, kPreferredHeight);
   Retranslate();
   Follow();
 }
@@ -117,6 +154,8 @@ void Vista3D::Retranslate() {
       QTr("Vista3D",
           "Arrastre o use las flechas para girar la vista; la rueda, + y - acercan y alejan."));
   rotuloPliegue->setText(QTr("Vista3D", "&Pliegue del plano horizontal:"));
+  leyendaRayado->setText(QString::fromStdString(HatchingLegend()));
+  ShowFoldDegrees();
   rotuloPliegue->setAccessibleName(QTr("Vista3D", "Rótulo del pliegue"));
   pliegue->setAccessibleName(QTr("Vista3D", "Pliegue del plano horizontal, en grados"));
   animarPliegue->setText(QTr("Vista3D", "&Animar pliegue"));
@@ -142,18 +181,29 @@ void Vista3D::ShowExplanation() {
   PaintBox3D->setAccessibleDescription(text);
 }
 
-void Vista3D::SetFold(double degrees) {
-  const ViewState folded = Folded(PaintBox3D->view(), degrees);
-  PaintBox3D->setView(folded);
-  const int shown = static_cast<int>(std::lround(folded.fold));
+void Vista3D::ShowFoldStep(const ViewState& view) {
+  PaintBox3D->setView(view);
+  const int shown = static_cast<int>(std::lround(view.fold));
   if (pliegue->value() != shown) {
     const QSignalBlocker quiet(pliegue);
     pliegue->setValue(shown);
   }
+  ShowFoldDegrees();
+}
+
+void Vista3D::ShowFoldDegrees() {
+  const QString degrees = QStringLiteral("%1°").arg(pliegue->value());
+  gradosPliegue->setText(degrees);
+  pliegue->setAccessibleDescription(degrees);
+}
+
+void Vista3D::StopFold() {
+  foldAnimation_.Stop();
+  foldFrames_->stop();
 }
 
 void Vista3D::AnimateFold() {
-  foldAnimation_.Press(PaintBox3D->view().fold, static_cast<double>(foldClock_.elapsed()));
+  foldAnimation_.Press(PaintBox3D->view(), static_cast<double>(foldClock_.elapsed()));
   foldFrames_->start();
 }
 
@@ -172,12 +222,15 @@ void Vista3D::Follow() {
 
 void Vista3D::showEvent(QShowEvent* event) {
   if (!ownWindow_) ownWindow_.emplace(form_);
+  if (!placed_) {
+    placed_ = true;
+    PlaceBesideMainWindow(*this, form_, QSize(kPreferredWidth, kPreferredHeight));
+  }
   QWidget::showEvent(event);
 }
 
 void Vista3D::hideEvent(QHideEvent* event) {
-  foldAnimation_.Stop();
-  foldFrames_->stop();
+  StopFold();
   ownWindow_.reset();
   QWidget::hideEvent(event);
 }

@@ -41,6 +41,8 @@ class Vista3D : public QWidget {
   QSlider* pliegue;
   QPushButton* animarPliegue;
   QPushButton* vistaInicial;
+  QLabel* gradosPliegue;  // the fold's angle beside its slider
+  QLabel* leyendaRayado;  // what the hatching of each half-plane means
   QPlainTextEdit* explicacion;
 
  protected:
@@ -49,7 +51,11 @@ class Vista3D : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void SetFold(double degrees);
+  /// Shows the view (fold and camera) and keeps the slider and its degrees in step.
+  void ShowFoldStep(const ViewState& view);
+  void StopFold();
+  /// The fold slider's angle, in degrees, beside it.
+  void ShowFoldDegrees();
   /// The explanation of the line's stretches, in the current language.
   void ShowExplanation();
 
@@ -58,6 +64,7 @@ class Vista3D : public QWidget {
   QTimer* foldFrames_;
   QElapsedTimer foldClock_;
   bool lineKnown_ = false;
+  bool placed_ = false;  // set beside the main window on the first show
   SpacePoint a_{};
   SpacePoint b_{};
   // While this window is open, going back to the main window is no return from "another

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the 3D view of the eight example lines through the core and saves them as PNG files:
 //   brelox_vista3d_shots <folder> [width height]
-// One oblique picture per example (vista3d-<example>.png) and the oblique example folded flat
-// and seen square-on (vista3d-oblicua-abatida.png).
+// One oblique picture per example (vista3d-<example>.png), the oblique example as the fold's
+// animation leaves it (vista3d-plegada-despues.png) and folded flat at the picture's scale
+// (vista3d-oblicua-abatida.png).
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include "app/canvas_image.h"
 #include "geometry/stretches.h"
 #include "graphics/canvas.h"
+#include "view3d/fold_animation.h"
 #include "view3d/render.h"
 #include "view3d/view_state.h"
 
@@ -60,6 +62,12 @@ int main(int argc, char* argv[]) {
   const Shot& oblique = kShots[5];
   RenderView3D(canvas, oblique.a, oblique.b, Folded(DefaultView(), 45));
   ok = Save(canvas, folder + "/vista3d-oblicua-pliegue-45.png") && ok;
+  // "Animar pliegue" played to its end from the opening view: the plane flat, seen square-on.
+  FoldAnimation fold;
+  fold.Press(DefaultView(), 0);
+  RenderView3D(canvas, oblique.a, oblique.b,
+               fold.Step(DefaultView(), FoldAnimation::kFoldMilliseconds));
+  ok = Save(canvas, folder + "/vista3d-plegada-despues.png") && ok;
   Canvas picture(457, 417);
   RenderView3D(picture, oblique.a, oblique.b, PictureView());
   ok = Save(picture, folder + "/vista3d-oblicua-abatida.png") && ok;

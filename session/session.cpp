@@ -52,19 +52,24 @@ constexpr std::array<Preset, kExampleCount> kPresets = {{
     {{{sAA, -80}, {sBA, 60}, {sAL, 0}, {sBL, 40}, {sAC, 0}, {sBC, 70}}},    // corta a LT
 }};
 
-/// The captions as the window shows them before the first recomputation.
+/// The captions as the window shows them before the first recomputation: the coordinate labels
+/// read the sliders' start values, and the name, definition and traces stay empty until a line
+/// is drawn; the hidden diagnostic labels keep their design-time texts.
 std::vector<std::string> StartCaptions() {
   std::vector<std::string> captions(kCaptionCount);
-  const std::pair<Caption, const char*> start[] = {
-      {Caption::trazaH, "trazaH"},  {Caption::trazaV, "trazaH"},   {Caption::coory_, "COORY"},
-      {Caption::HX_, "HX"},         {Caption::HY_, "HY"},          {Caption::VX_, "VX_"},
-      {Caption::VY_, "VY_"},        {Caption::Label12, "Label12"}, {Caption::Label13, "Label13"},
-      {Caption::PXA_, "PXA_"},      {Caption::PYA_, "PYA_"},       {Caption::AA_, "AA_"},
-      {Caption::AL_, "AL_"},        {Caption::AC_, "AC_"},         {Caption::BA_, "BA_"},
-      {Caption::BL_, "BL_"},        {Caption::BC_, "BC_"},         {Caption::nombre, "nombre"},
-      {Caption::def, "definición"},
+  const std::pair<Caption, const char*> hidden[] = {
+      {Caption::coory_, "COORY"},    {Caption::HX_, "HX"},    {Caption::HY_, "HY"},
+      {Caption::VX_, "VX_"},         {Caption::VY_, "VY_"},   {Caption::Label12, "Label12"},
+      {Caption::Label13, "Label13"}, {Caption::PXA_, "PXA_"}, {Caption::PYA_, "PYA_"},
   };
-  for (const auto& [which, text] : start) captions[static_cast<int>(which)] = text;
+  for (const auto& [which, text] : hidden) captions[static_cast<int>(which)] = text;
+  const std::pair<Caption, SpinEdit> coordinates[] = {
+      {Caption::AA_, SpinEdit::sAA}, {Caption::AL_, SpinEdit::sAL}, {Caption::AC_, SpinEdit::sAC},
+      {Caption::BA_, SpinEdit::sBA}, {Caption::BL_, SpinEdit::sBL}, {Caption::BC_, SpinEdit::sBC},
+  };
+  for (const auto& [which, edit] : coordinates) {
+    captions[static_cast<int>(which)] = std::to_string(kSpinEditStart[Index(edit)]);
+  }
   return captions;
 }
 

@@ -1645,8 +1645,8 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
-        <translation>Veure &amp;solució</translation>
+        <source>Ver so&amp;lución</source>
+        <translation>Veure soluc&amp;ió</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1714,29 +1714,9 @@
         <translation>Qu&amp;adrants:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordenades: abscissa, allunyament i cota. Digueu el nom de la recta AB, les seves traces i els quadrants que travessa.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Llegiu la recta al dibuix: digueu-ne el nom, les traces i els quadrants que travessa. A les traces s&apos;admeten 5 unitats de diferència.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Encerts: %1 · Errors: %2 · Ratxa: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Trieu el nom de la recta.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Aquest exercici ja compta en la puntuació: premeu «Nou» per fer-ne un altre.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Veure &amp;solució</translation>
     </message>
     <message>
         <location filename="../app/practicar_chapter.cpp"/>
@@ -2427,6 +2407,11 @@
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Ratllat ascendent: pla horitzontal (verd per davant de la línia de terra, gris per darrere). Ratllat descendent: pla vertical (blau per damunt, vermell per sota) i pla de perfil (taronja). Un ratllat sobre un altre color és el d&apos;un pla que queda darrere.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

@@ -1645,7 +1645,7 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
+        <source>Ver so&amp;lución</source>
         <translation>Show so&amp;lution</translation>
     </message>
     <message>
@@ -1714,29 +1714,9 @@
         <translation>&amp;Quadrants:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordinates: abscissa, depth and height. Name the line AB and give its traces and the quadrants it passes through.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Read the line from the drawing: name it and give its traces and the quadrants it passes through. Traces within 5 units are accepted.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Right: %1 · Wrong: %2 · Streak: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Choose the name of the line.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>This exercise already counts towards the score: press ‘New’ for another one.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Show so&amp;lution</translation>
     </message>
     <message>
         <location filename="../app/practicar_chapter.cpp"/>
@@ -2427,6 +2407,11 @@ view</translation>
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Rising hatch: horizontal plane (green in front of the ground line, grey behind). Falling hatch: vertical plane (blue above, red below) and profile plane (orange). A hatch over another colour belongs to a plane that lies behind.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

@@ -1645,7 +1645,7 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
+        <source>Ver so&amp;lución</source>
         <translation>Ikusi eb&amp;azpena</translation>
     </message>
     <message>
@@ -1714,29 +1714,9 @@
         <translation>Koa&amp;dranteak:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Koordenatuak: abzisa, urruntasuna eta kota. Esan AB zuzenaren izena, haren aztarnak eta zeharkatzen dituen koadranteak.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Irakurri zuzena marrazkian: esan haren izena, aztarnak eta zeharkatzen dituen koadranteak. Aztarnetan 5 unitateko aldea onartzen da.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Asmatuak: %1 · Hutsak: %2 · Segidan: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Aukeratu zuzenaren izena.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Ariketa hau puntuazioan kontatuta dago jada: sakatu «Berria» beste bat egiteko.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Ikusi eb&amp;azpena</translation>
     </message>
     <message>
         <location filename="../app/practicar_chapter.cpp"/>
@@ -2427,6 +2407,11 @@ bista</translation>
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Marratu goranzkoa: plano horizontala (berdea lur-lerroaren aurrean, grisa atzean). Marratu beheranzkoa: plano bertikala (urdina gainean, gorria azpian) eta profil-planoa (laranja). Beste kolore baten gaineko marratua atzean geratzen den plano batena da.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

@@ -1645,8 +1645,8 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
-        <translation>&amp;Ver solución</translation>
+        <source>Ver so&amp;lución</source>
+        <translation>Ver so&amp;lución</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
@@ -1714,29 +1714,9 @@
         <translation>Cu&amp;adrantes:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordenadas: abscisa, afastamento e cota. Diga o nome da recta AB, as súas trazas e os cuadrantes que atravesa.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Lea a recta no debuxo: diga o seu nome, as súas trazas e os cuadrantes que atravesa. Nas trazas admítense 5 unidades de diferenza.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Acertos: %1 · Fallos: %2 · Racha: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Elixa o nome da recta.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Este exercicio xa conta na puntuación: prema «Novo» para outro.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>&amp;Ver solución</translation>
     </message>
     <message>
         <location filename="../app/practicar_chapter.cpp"/>
@@ -2427,6 +2407,11 @@
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Raiado ascendente: plano horizontal (verde por diante da liña de terra, gris por detrás). Raiado descendente: plano vertical (azul por riba, vermello por baixo) e plano de perfil (laranxa). Un raiado sobre outra cor é o dun plano que queda detrás.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

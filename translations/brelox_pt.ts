@@ -1645,7 +1645,7 @@
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
-        <source>&amp;Ver solución</source>
+        <source>Ver so&amp;lución</source>
         <translation>Ver so&amp;lução</translation>
     </message>
     <message>
@@ -1714,29 +1714,9 @@
         <translation>D&amp;iedros:</translation>
     </message>
     <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Coordenadas: abscisa, alejamiento y cota. Nombre la recta AB y dé sus trazas y los cuadrantes que atraviesa.</source>
-        <translation>Coordenadas: abcissa, afastamento e cota. Indique o nome da reta AB, os seus traços e os diedros que atravessa.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Lea la recta en el dibujo: nómbrela y dé sus trazas y los cuadrantes que atraviesa. En las trazas se admiten 5 unidades de diferencia.</source>
-        <translation>Leia a reta na épura: indique o seu nome, os seus traços e os diedros que atravessa. Nos traços admite-se uma diferença de 5 unidades.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Aciertos: %1 · Fallos: %2 · Racha: %3</source>
-        <translation>Acertos: %1 · Erros: %2 · Série: %3</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Elija el nombre de la recta.</source>
-        <translation>Escolha o nome da reta.</translation>
-    </message>
-    <message>
-        <location filename="../app/practicar.cpp"/>
-        <source>Este ejercicio ya cuenta en la puntuación: pulse «Nuevo» para otro.</source>
-        <translation>Este exercício já conta para a pontuação: clique em «Novo» para outro.</translation>
+        <location filename="../web/site/js/language.js"/>
+        <source>&amp;Ver solución</source>
+        <translation>Ver so&amp;lução</translation>
     </message>
     <message>
         <location filename="../app/practicar_chapter.cpp"/>
@@ -2427,6 +2407,11 @@
 </context>
 <context>
     <name>Vista3D</name>
+    <message>
+        <location filename="../view3d/legend.cpp"/>
+        <source>Rayado ascendente: plano horizontal (verde por delante de la línea de tierra, gris por detrás). Rayado descendente: plano vertical (azul por encima, rojo por debajo) y plano de perfil (naranja). Un rayado sobre otro color es el de un plano que queda detrás.</source>
+        <translation>Tracejado ascendente: plano horizontal (verde à frente da linha de terra, cinzento atrás). Tracejado descendente: plano vertical (azul acima, vermelho abaixo) e plano de perfil (laranja). Um tracejado sobre outra cor é o de um plano que fica atrás.</translation>
+    </message>
     <message>
         <location filename="../view3d/render.cpp"/>
         <source>LT</source>

@@ -25,8 +25,8 @@ constexpr int kSolidBrush = 0;
 constexpr int kClearBrush = 1;
 constexpr int kFallingHatch = 4;
 constexpr int kRisingHatch = 5;
-constexpr int kLabelPoints = 12;  // the picture's label size
-constexpr int kOffCanvas = 100;   // pixels; farther than any mark and its label reach
+constexpr int kLabelPoints = 12;  // the picture's label size, on a screen of ratio 1
+constexpr int kOffCanvas = 100;   // pixels at ratio 1; farther than any mark and its label reach
 
 struct Pixel {
   int x;
@@ -34,6 +34,9 @@ struct Pixel {
 };
 
 Pixel Round(const ScreenPoint& p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
+
+/// Pixels of the canvas for n pixels of a screen of ratio 1.
+int Scaled(double n, double scale) { return RoundHalfEven(n * scale); }
 
 void SetPen(Canvas& canvas, Color color, int style, int width) {
   canvas.SetPenColor(PaletteColor(color));
@@ -65,11 +68,23 @@ void Ring(Canvas& canvas, Pixel at, int r, Color color) {
   canvas.Ellipse(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
 }
 
-void Label(Canvas& canvas, int x, int y, const std::string& text, Color color) {
+void Label(Canvas& canvas, int x, int y, const std::string& text, Color color, double scale) {
   canvas.SetBrushStyle(kClearBrush);
   canvas.SetFontName("Default");
-  canvas.SetFontSize(kLabelPoints);
+  canvas.SetFontSize(std::max(1, Scaled(kLabelPoints, scale)));
   canvas.SetFontColor(PaletteColor(color));
+  canvas.TextOut(x, y, text);
+}
+
+/// A label on a plate of its own colour: its cell is filled first, so that it reads the same
+/// on every half-plane, hatch and edge under it.
+void PlatedLabel(Canvas& canvas, int x, int y, const std::string& text, LabelColors colors,
+                 double scale) {
+  canvas.SetFontName("Default");
+  canvas.SetFontSize(std::max(1, Scaled(kLabelPoints, scale)));
+  canvas.SetFontColor(PaletteColor(colors.text));
+  canvas.SetBrushColor(PaletteColor(colors.plate));
+  canvas.SetBrushStyle(kSolidBrush);
   canvas.TextOut(x, y, text);
 }
 
@@ -157,17 +172,30 @@ class LabelPlaces {
  public:
   /// The top-left corner for a label wanted at (x, y): moved down a line at a time while it
   /// would overlap a label placed before.
+  explicit LabelPlaces(double scale)
+      : charWidth_(Scaled(kCharWidth, scale)), lineHeight_(Scaled(kLineHeight, scale)) {}
+
   Pixel Place(int x, int y, const std::string& text) {
-    const int width = kCharWidth * static_cast<int>(text.size());
-    for (int tries = 0; tries < kMaxShifts && Overlaps(x, y, width); ++tries) y += kLineHeight;
+    const int width = charWidth_ * Characters(text);
+    for (int tries = 0; tries < kMaxShifts && Overlaps(x, y, width); ++tries) y += lineHeight_;
     boxes_.push_back({x, y, width});
     return {x, y};
   }
 
  private:
-  static constexpr int kCharWidth = 7;  // roughly, at the labels' 12 points
-  static constexpr int kLineHeight = 14;
+  // A little wider and taller than the letters at the labels' 12 points, so that two labels
+  // never touch: a prime or a subscript counts as a character of its own.
+  static constexpr int kCharWidth = 9;
+  static constexpr int kLineHeight = 17;
   static constexpr int kMaxShifts = 4;
+  /// Characters of UTF-8 text: every byte that does not continue a sequence.
+  static int Characters(const std::string& text) {
+    int count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+  }
+  int charWidth_;
+  int lineHeight_;
   struct Box {
     int x;
     int y;
@@ -175,7 +203,7 @@ class LabelPlaces {
   };
   bool Overlaps(int x, int y, int width) const {
     for (const Box& b : boxes_) {
-      if (x < b.x + b.width && b.x < x + width && y < b.y + kLineHeight && b.y < y + kLineHeight) {
+      if (x < b.x + b.width && b.x < x + width && y < b.y + lineHeight_ && b.y < y + lineHeight_) {
         return true;
       }
     }
@@ -184,40 +212,43 @@ class LabelPlaces {
   std::vector<Box> boxes_;
 };
 
-void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
-  LabelPlaces places;
+void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+               double scale) {
+  LabelPlaces places(scale);
   // The marks carry their designed letters; the labels show them in the current lettering.
-  const auto label = [&canvas, &places](int x, int y, const std::string& designed) {
+  const auto label = [&canvas, &places, scale](int x, int y, const std::string& designed) {
     const std::string text = Lettered(designed);
     const Pixel at = places.Place(x, y, text);
-    Label(canvas, at.x, at.y, text, colors::kLabel);
+    Label(canvas, at.x, at.y, text, colors::kLabel, scale);
   };
+  const auto px = [scale](double n) { return Scaled(n, scale); };
+  const int offCanvas = px(kOffCanvas);
   for (const ViewMark& mark : model.marks) {
     const Pixel at = Round(Project(projection, mark.at));
     // A mark this far off the canvas shows nothing of itself or of its label.
-    if (at.x < -kOffCanvas || at.y < -kOffCanvas || at.x > canvas.Width() + kOffCanvas ||
-        at.y > canvas.Height() + kOffCanvas) {
+    if (at.x < -offCanvas || at.y < -offCanvas || at.x > canvas.Width() + offCanvas ||
+        at.y > canvas.Height() + offCanvas) {
       continue;
     }
     switch (mark.kind) {
       case MarkKind::Quadrant:
         continue;  // part of the background
       case MarkKind::SpacePoint:
-        Dot(canvas, at, 3, colors::kPointMark);
-        label(at.x + 6, at.y - 20, mark.label);
+        Dot(canvas, at, px(3), colors::kPointMark);
+        label(at.x + px(6), at.y - px(20), mark.label);
         continue;
       case MarkKind::Projection:
-        Ring(canvas, at, 4, colors::kRing);
-        Dot(canvas, at, 2, colors::kProjectionMark);
+        Ring(canvas, at, px(4), colors::kRing);
+        Dot(canvas, at, px(2), colors::kProjectionMark);
         break;
       case MarkKind::Trace:
-        Dot(canvas, at, 3, colors::kTraceMark);
+        Dot(canvas, at, px(3), colors::kTraceMark);
         break;
       case MarkKind::GroundLineTrace:
-        Dot(canvas, at, 2, colors::kGroundTraceMark);
+        Dot(canvas, at, px(2), colors::kGroundTraceMark);
         break;
     }
-    label(at.x + 6, at.y, mark.label);
+    label(at.x + px(6), at.y, mark.label);
   }
 }
 
@@ -237,7 +268,12 @@ FaceColors FaceColorsOf(Region half) {
   return {Color::DarkGrey, Color::LightGrey};  // the back of H
 }
 
-void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+LabelColors QuadrantLabelColors(const std::string& numeral) {
+  return {numeral == "I" ? colors::kLabel : colors::kHiddenQuadrant, colors::kQuadrantPlate};
+}
+
+void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                      double scale) {
   canvas.SetBrushStyle(kSolidBrush);
   canvas.SetBrushColor(PaletteColor(colors::kBackground));
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
@@ -245,40 +281,46 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   for (const ViewMark& mark : model.marks) {
     if (mark.kind != MarkKind::Quadrant) continue;
     const Pixel at = Round(Project(projection, mark.at));
-    Label(canvas, at.x - 4, at.y - 8, mark.label,
-          mark.label == "I" ? colors::kLabel : colors::kHiddenQuadrant);
+    PlatedLabel(canvas, at.x - Scaled(4, scale), at.y - Scaled(8, scale), mark.label,
+                QuadrantLabelColors(mark.label), scale);
   }
   SetPen(canvas, colors::kGroundLine, kSolidPen, 1);
   Line(canvas, projection, {kGroundLeft, 0, 0}, {kGroundRight, 0, 0});
   const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
-  Label(canvas, end.x + 4, end.y - 8, Tr("Vista3D", "LT"), colors::kGroundLine);
+  Label(canvas, end.x + Scaled(4, scale), end.y - Scaled(8, scale), Tr("Vista3D", "LT"),
+        colors::kGroundLine, scale);
 }
 
-void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                      double scale) {
   DrawProfilePlane(canvas, model, projection);
   DrawSegments(canvas, model, projection);
-  DrawMarks(canvas, model, projection);
+  DrawMarks(canvas, model, projection, scale);
 }
 
-void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
-  RenderBackground(canvas, model, projection);
-  RenderForeground(canvas, model, projection);
+void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                     double scale) {
+  RenderBackground(canvas, model, projection, scale);
+  RenderForeground(canvas, model, projection, scale);
 }
 
-void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
+void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view, double scale) {
   RenderViewModel(canvas, BuildViewModel(a, b, view.fold),
-                  ProjectionFor(view, canvas.Width(), canvas.Height()));
+                  ProjectionFor(view, canvas.Width(), canvas.Height()), scale);
 }
 
-void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
+void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                            double scale) {
   const ViewModel model = BuildViewModel(a, b, view.fold);
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
   if (!background_ || background_->Width() != canvas.Width() ||
-      background_->Height() != canvas.Height() || !(backgroundView_ == view)) {
+      background_->Height() != canvas.Height() || !(backgroundView_ == view) ||
+      backgroundScale_ != scale) {
     background_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
-    RenderBackground(*background_, model, projection);
+    RenderBackground(*background_, model, projection, scale);
     backgroundView_ = view;
+    backgroundScale_ = scale;
   }
   canvas = *background_;
-  RenderForeground(canvas, model, projection);
+  RenderForeground(canvas, model, projection, scale);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "geometry/stretches.h"
 #include "graphics/canvas.h"
@@ -13,6 +14,8 @@
 
 // The 3D view drawn on a canvas of its own, through that canvas's pen, brush and font alone:
 // it never touches the graphics layer's target, so the picture and the view never interfere.
+// `scale` is the canvas's pixels per pixel of a screen of ratio 1: the letters, the marks and
+// the gaps between them grow by it, so that they read the same size on every screen.
 
 /// Palette colours of the view.
 namespace view3d_colors {
@@ -28,12 +31,22 @@ constexpr Color kGroundLine = Color::LightMagenta;   // light magenta, as in the
 constexpr Color kProfilePlane = Color::Orange;       // orange
 constexpr Color kLabel = Color::White;               // white
 constexpr Color kHiddenQuadrant = Color::LightGrey;  // light grey labels of quadrants II to IV
+constexpr Color kQuadrantPlate = Color::Black;       // under the quadrant numerals
 constexpr Color kPointMark = Color::White;           // A and B
 constexpr Color kProjectionMark = Color::LightRed;   // a, b, a`, b`: light red inside a yellow ring
 constexpr Color kRing = Color::Yellow;
 constexpr Color kTraceMark = Color::Yellow;          // h and v`: yellow
 constexpr Color kGroundTraceMark = Color::LightRed;  // h` and v: light red
 }  // namespace view3d_colors
+
+/// A label's letters and the plate drawn under them.
+struct LabelColors {
+  Color text;
+  Color plate;
+};
+/// The colours of a quadrant's numeral: quadrant I's brighter than the hidden ones, both on a
+/// dark plate, so that each keeps its contrast on every half-plane.
+LabelColors QuadrantLabelColors(const std::string& numeral);
 
 /// Flat fill and bright edge of each half of the projection planes.
 struct FaceColors {
@@ -44,25 +57,30 @@ FaceColors FaceColorsOf(Region half);
 
 /// What does not depend on the line, on the whole canvas: the background, the four half-planes,
 /// the quadrant labels and the ground line.
-void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection);
+void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                      double scale = 1);
 /// The line's part over the background: the profile plane, the line, its projections, the
 /// projecting and reference lines, and the marks with their labels.
-void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection);
+void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                      double scale = 1);
 /// Draws the model on the whole canvas as the camera sees it: background, then foreground.
-void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjection& projection);
+void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                     double scale = 1);
 
 /// The 3D view of the line AB: builds the model for the view's fold and draws it with the
 /// view's camera, fitted to the canvas.
-void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view);
+void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                  double scale = 1);
 
 /// Draws the view again and again as the line moves, keeping the background of the last view
 /// and canvas size: a new line then costs a copy of the background and the line's own drawing.
 /// Gives the same pixels as RenderView3D.
 class View3DRenderer {
  public:
-  void Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view);
+  void Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view, double scale = 1);
 
  private:
   std::unique_ptr<Canvas> background_;
   ViewState backgroundView_;
+  double backgroundScale_ = 1;
 };

@@ -6,11 +6,7 @@
 
 ViewState DefaultView() { return ViewState{}; }
 
-ViewState ResetView(const ViewState& view) {
-  ViewState reset = DefaultView();
-  reset.fold = view.fold;
-  return reset;
-}
+ViewState ResetView(const ViewState& /*view*/) { return DefaultView(); }
 
 ViewState Orbit(const ViewState& view, double azimuthDegrees, double elevationDegrees) {
   ViewState turned = view;

@@ -31,7 +31,7 @@ constexpr double kKeyDegrees = 5;
 /// The view the window opens with: an oblique look from the first quadrant, high and to the
 /// right, from where all four quadrants can be told apart; the horizontal plane unfolded.
 ViewState DefaultView();
-/// The camera back to the default view; the fold stays as it is.
+/// Back to the view the window opens with: the default camera, the horizontal plane upright.
 ViewState ResetView(const ViewState& view);
 /// The camera turned about the origin: azimuth wrapped to (-180, 180], elevation kept within
 /// [kMinElevation, kMaxElevation].

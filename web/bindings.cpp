@@ -82,5 +82,6 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("view3DAnimateFold", &WebCore::View3DAnimateFold)
       .function("view3DStepFold", &WebCore::View3DStepFold)
       .function("view3DStopFold", &WebCore::View3DStopFold)
-      .function("view3DExplanation", &WebCore::View3DExplanation);
+      .function("view3DExplanation", &WebCore::View3DExplanation)
+      .function("view3DLegend", &WebCore::View3DLegend);
 }

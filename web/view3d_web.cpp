@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/stretches.h"
+#include "view3d/legend.h"
 #include "web/web_core.h"
 #include "words/stretches_text.h"
 
@@ -17,13 +18,15 @@ namespace {
 /// enough that the canvas, its background and the copy fit in the module's fixed memory.
 constexpr int kMaxWidth = 1200;
 constexpr int kMaxHeight = 1000;
+/// Canvas pixels per CSS pixel beyond which letters grow no more.
+constexpr double kMaxScale = 4;
 
 SpacePoint PointA(const LinePoints& p) { return {p.ax, p.ad, p.az}; }
 SpacePoint PointB(const LinePoints& p) { return {p.bx, p.bd, p.bz}; }
 
 }  // namespace
 
-ByteView WebCore::View3DRender(int width, int height) {
+ByteView WebCore::View3DRender(int width, int height, double scale) {
   View3DState& s = view3d_;
   width = std::clamp(width, 1, kMaxWidth);
   height = std::clamp(height, 1, kMaxHeight);
@@ -38,7 +41,9 @@ ByteView WebCore::View3DRender(int width, int height) {
     s.height = height;
   }
   const LinePoints points = session_.Points();
-  s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view);
+  // letters never smaller than on a screen of ratio 1, whatever the page asks
+  s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view,
+                    std::clamp(scale, 1.0, kMaxScale));
   s.canvas->TakeDirty();
   s.copy->Invalidate();
   s.copy->Update(s.canvas->Bits(), s.canvas->Stride(), 0, 0, width, height);
@@ -50,25 +55,35 @@ int WebCore::View3DHeight() const { return view3d_.height; }
 int WebCore::View3DMaxWidth() const { return kMaxWidth; }
 int WebCore::View3DMaxHeight() const { return kMaxHeight; }
 
-void WebCore::View3DDrag(double dx, double dy) { view3d_.view = DragOrbit(view3d_.view, dx, dy); }
+void WebCore::View3DDrag(double dx, double dy) {
+  // a turn by the user takes the camera over from the fold's animation
+  view3d_.fold.Stop();
+  view3d_.view = DragOrbit(view3d_.view, dx, dy);
+}
 
 void WebCore::View3DKey(int key) {
   if (key < 0 || key > 3) return;
+  view3d_.fold.Stop();
   view3d_.view = KeyOrbit(view3d_.view, static_cast<OrbitKey>(key));
 }
 
-void WebCore::View3DReset() { view3d_.view = ResetView(view3d_.view); }
+void WebCore::View3DReset() {
+  view3d_.fold.Stop();
+  view3d_.view = ResetView(view3d_.view);
+}
 
 void WebCore::View3DSetFold(double degrees) { view3d_.view = Folded(view3d_.view, degrees); }
 double WebCore::View3DFold() const { return view3d_.view.fold; }
 
-void WebCore::View3DAnimateFold(double now) { view3d_.fold.Press(view3d_.view.fold, now); }
+void WebCore::View3DAnimateFold(double now) { view3d_.fold.Press(view3d_.view, now); }
 bool WebCore::View3DStepFold(double now) {
   if (!view3d_.fold.Running()) return false;
-  view3d_.view = Folded(view3d_.view, view3d_.fold.Step(now));
+  view3d_.view = view3d_.fold.Step(view3d_.view, now);
   return view3d_.fold.Running();
 }
 void WebCore::View3DStopFold() { view3d_.fold.Stop(); }
+
+std::string WebCore::View3DLegend() const { return HatchingLegend(); }
 
 std::string WebCore::View3DExplanation() const {
   const LinePoints points = session_.Points();

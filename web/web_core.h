@@ -208,7 +208,8 @@ class WebCore {
 
   /// Draws the view at width x height pixels (each kept within 1 and the largest size) and
   /// returns its RGBA bytes; View3DWidth and View3DHeight give the size drawn.
-  ByteView View3DRender(int width, int height);
+  /// `scale` is canvas pixels per CSS pixel: the letters and marks grow by it.
+  ByteView View3DRender(int width, int height, double scale);
   int View3DWidth() const;
   int View3DHeight() const;
   int View3DMaxWidth() const;
@@ -217,7 +218,7 @@ class WebCore {
   void View3DDrag(double dx, double dy);
   /// One arrow key: 0 left, 1 right, 2 up, 3 down; other numbers do nothing.
   void View3DKey(int key);
-  /// The camera back to where the view opens; the fold stays.
+  /// Back to where the view opens: the default camera, the horizontal plane upright.
   void View3DReset();
   /// The fold of the horizontal plane in degrees, kept within 0..90.
   void View3DSetFold(double degrees);
@@ -231,6 +232,8 @@ class WebCore {
   void View3DStopFold();
   /// Which stretches of the line are seen and which hidden, in sentences of the current language.
   std::string View3DExplanation() const;
+  /// What the hatching of each half-plane means, in the current language.
+  std::string View3DLegend() const;
 
  private:
   /// Brings the RGBA copies up to date with whatever the last call drew.

@@ -95,8 +95,9 @@ std::string PointVisibility(Hiding hiding) {
   return Tr("Explicacion", "queda oculto por los dos planos");
 }
 
-/// The letter of a trace in the text, as the current lettering names the point itself.
-std::string TraceLetter(Border border) { return TraceName(border == Border::H); }
+/// The letter of a trace in the text, as the 3D view marks the trace itself: h on the
+/// horizontal plane, v` on the vertical one, in the current lettering.
+std::string TraceLetter(Border border) { return Lettered(border == Border::H ? "h" : "v`"); }
 
 /// What the line is against the planes and which traces it has.
 std::string Introduction(const StretchReport& report) {

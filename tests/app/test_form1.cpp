@@ -74,15 +74,11 @@ class TestForm1 : public QObject {
   void startCaptions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    for (const char* n : {"AA_", "AL_", "AC_", "BA_", "BL_", "BC_"}) QTest::newRow(n) << n << n;
-    QTest::newRow("nombre") << "nombre"
-                            << "nombre";
-    QTest::newRow("def") << "def"
-                         << "definición";
-    QTest::newRow("trazaH") << "trazaH"
-                            << "trazaH";
-    QTest::newRow("trazaV shows trazaH") << "trazaV"
-                                         << "trazaH";
+    // The coordinate labels read the sliders' start values; what only a line can fill is empty.
+    const char* const coordinates[][2] = {{"AA_", "-40"}, {"AL_", "40"}, {"AC_", "20"},
+                                          {"BA_", "40"},  {"BL_", "20"}, {"BC_", "40"}};
+    for (const auto& [name, value] : coordinates) QTest::newRow(name) << name << value;
+    for (const char* n : {"nombre", "def", "trazaH", "trazaV"}) QTest::newRow(n) << n << "";
     QTest::newRow("Label15") << "Label15"
                              << " traza H:";
     QTest::newRow("StaticText1") << "StaticText1"
@@ -166,14 +162,15 @@ class TestForm1 : public QObject {
     QVERIFY(QRect(0, 0, 767, 460).contains(widget->geometry()));
   }
 
-  // A label keeps its place; it keeps its size too unless the caption needs more room.
+  // A label keeps its place; it keeps its size too unless the caption needs more room. The
+  // captions the session fills (no size given here) fit their start text, empty or a number.
   void labelPlacement_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("Label6") << "Label6" << QRect(683, 344, 78, 16);
     QTest::newRow("Label8 heading") << "Label8" << QRect(496, 16, 257, 37);
-    QTest::newRow("BC_") << "BC_" << QRect(504, 363, 24, 13);
-    QTest::newRow("trazaV") << "trazaV" << QRect(560, 432, 46, 16);
+    QTest::newRow("BC_") << "BC_" << QRect(QPoint(504, 363), QSize());
+    QTest::newRow("trazaV") << "trazaV" << QRect(QPoint(560, 432), QSize());
     QTest::newRow("Label13 hidden") << "Label13" << QRect(336, 440, 57, 20);
   }
   void labelPlacement() {
@@ -182,7 +179,11 @@ class TestForm1 : public QObject {
     auto* label = Find<QLabel>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->pos(), geometry.topLeft());
-    QCOMPARE(label->size(), geometry.size().expandedTo(label->sizeHint()));
+    if (geometry.isEmpty()) {
+      QCOMPARE(label->size(), label->sizeHint());
+    } else {
+      QCOMPARE(label->size(), geometry.size().expandedTo(label->sizeHint()));
+    }
   }
 
   void labelLook_data() {
@@ -383,7 +384,8 @@ class TestForm1 : public QObject {
     form->TrackBar1->setValue(-40);
     form->TrackBar6->setValue(40);
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(form->AA_->text(), QStringLiteral("AA_"));
+    QCOMPARE(form->AA_->text(), QStringLiteral("-40"));
+    QCOMPARE(form->nombre->text(), QString());
     QVERIFY(!form->Memo1->isHidden());
   }
 

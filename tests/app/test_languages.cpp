@@ -234,7 +234,7 @@ class TestLanguages : public QObject {
     QCOMPARE(form.Label10->text(), QTr("TForm1", "nombre:"));
     QCOMPARE(form.Label15->text(), QTr("TForm1", " traza H:"));
     QCOMPARE(form.DePunta->text(), QTr("TForm1", "De Punta"));
-    QCOMPARE(form.nombre->text(), QString::fromStdString(ShownLineText("nombre")));
+    QCOMPARE(form.nombre->text(), QString());
     QCOMPARE(form.Memo1->document()->firstBlock().text(),
              QString::fromStdString(IntroductionLines().front()));
     QCOMPARE(form.BotonIdioma->text(), code.toUpper());
@@ -243,7 +243,7 @@ class TestLanguages : public QObject {
     QCOMPARE(form.HX_->text(), QStringLiteral("HX"));
     QCOMPARE(form.coory_->text(), QStringLiteral("COORY"));
     QCOMPARE(form.Label1->text(), QStringLiteral("Label1"));
-    QCOMPARE(form.AA_->text(), QStringLiteral("AA_"));
+    QCOMPARE(form.AA_->text(), QStringLiteral("-40"));
 
     const QStringList spanish = {"Punto A",  "Abcisa",   "Alejamiento", "nombre:", "definición:",
                                  "Vertical", "De Punta", "De Perfil",   "Oblicua", "Paralela"};
@@ -329,8 +329,8 @@ class TestLanguages : public QObject {
     QVERIFY(form.Memo1->isVisible());
     QVERIFY(form.Memo2->isHidden());
     QCOMPARE(form.session().Recomputations(), 0LL);
-    QCOMPARE(form.nombre->text(), QStringLiteral("nombre"));
-    QCOMPARE(form.trazaV->text(), QStringLiteral("trazaH"));
+    QCOMPARE(form.nombre->text(), QString());
+    QCOMPARE(form.trazaV->text(), QString());
     QCOMPARE(form.Label9->text(), QStringLiteral("Sistema diédrico: trazas de la recta"));
     QCOMPARE(form.Corta_L_T->text(), QStringLiteral("Corta_L_T"));
   }

@@ -158,7 +158,7 @@ class TestPresets : public QObject {
     form->BitBtn1->click();
     QVERIFY(!form->Memo2->isHidden());
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(form->nombre->text(), QStringLiteral("nombre"));
+    QCOMPARE(form->nombre->text(), QString());
     form->TrackBar2->setValue(10);
     QVERIFY(form->Memo2->isHidden());
     QVERIFY(form->Memo1->isHidden());

@@ -247,7 +247,7 @@ class TestReadout : public QObject {
     QFETCH(QString, example);
     QFETCH(QString, horizontalTrace);
     QFETCH(QString, verticalTrace);
-    // Before any line is drawn the captions read "trazaH": the names alone.
+    // Before any line is drawn the captions are empty: the names alone.
     QCOMPARE(AccessibleText(form->trazaH, QAccessible::Name), QStringLiteral("Traza horizontal"));
     QCOMPARE(AccessibleText(form->trazaV, QAccessible::Name), QStringLiteral("Traza vertical"));
     form->FormActivate(nullptr);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include "app/vista3d.h"
 #include "geometry/stretches.h"
 #include "graphics/delgraph.h"
+#include "view3d/view_model.h"
 #include "words/stretches_text.h"
 
 namespace {
@@ -162,16 +164,62 @@ class TestVista3D : public QObject {
   void animationPlaysTheFoldAndBack() {
     Vista3D* view = Open();
     QVERIFY(view != nullptr);
+    const ViewState start = view->PaintBox3D->view();
     view->animarPliegue->click();
     QTRY_VERIFY(view->PaintBox3D->view().fold > 0 && view->PaintBox3D->view().fold < 90);
     QTRY_COMPARE_WITH_TIMEOUT(view->PaintBox3D->view().fold, 90.0, 4000);
     QCOMPARE(view->pliegue->value(), 90);
+    QCOMPARE(view->gradosPliegue->text(), QStringLiteral("90°"));
+    // The last frame is the dihedral picture: square-on to V, at the user's zoom.
+    QCOMPARE(view->PaintBox3D->view(), (ViewState{0, 0, start.zoom, 90}));
     view->animarPliegue->click();
     QTRY_COMPARE_WITH_TIMEOUT(view->PaintBox3D->view().fold, 0.0, 4000);
     QCOMPARE(view->pliegue->value(), 0);
+    QCOMPARE(view->gradosPliegue->text(), QStringLiteral("0°"));
+    QCOMPARE(view->PaintBox3D->view(), start);
   }
 
-  // A drag and the arrow keys turn the camera; "Vista inicial" brings it back, fold kept.
+  // The explanation names the traces with the letters the view marks them by.
+  void explanationUsesTheViewsLetters() {
+    form->Oblicua->click();
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    const QString text = view->explicacion->toPlainText();
+    const ViewModel model = BuildViewModel({-40, 20, 60}, {40, 40, 20}, 0);
+    QStringList traces;
+    for (const ViewMark& mark : model.marks) {
+      if (mark.kind == MarkKind::Trace) traces << QString::fromStdString(mark.label);
+    }
+    QCOMPARE(traces, (QStringList{"h", "v`"}));
+    for (const QString& letter : traces) {
+      QVERIFY2(text.contains(QStringLiteral(" en ") + letter + QLatin1Char(',')),
+               qPrintable(letter));
+    }
+    QVERIFY(!text.contains(QStringLiteral(" v,")));
+    QVERIFY(!view->leyendaRayado->text().isEmpty());
+  }
+
+  // Escape and Ctrl+W close the window; the main window stays.
+  void escapeAndCtrlWClose_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+  }
+  void escapeAndCtrlWClose() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view->pliegue, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!view->isVisible());
+    QVERIFY(form->isVisible());
+  }
+
+  // A drag and the arrow keys turn the camera; "Vista inicial" brings it back, the plane
+  // upright again.
   void dragKeysAndReset() {
     Vista3D* view = Open();
     QVERIFY(view != nullptr);
@@ -193,7 +241,8 @@ class TestVista3D : public QObject {
 
     view->pliegue->setValue(30);
     view->vistaInicial->click();
-    QCOMPARE(box->view(), Folded(DefaultView(), 30));
+    QCOMPARE(box->view(), DefaultView());
+    QCOMPARE(view->pliegue->value(), 0);
   }
 
   // Going from the 3D view back to the main window does not set the picture up anew.

@@ -177,20 +177,20 @@ void TestStretches::explanation_data() {
   // clang-format off
   QTest::newRow("oblique example") << SpacePoint{-40, 20, 60} << SpacePoint{40, 40, 20}
       << "La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en "
-         "v, su traza vertical. Atraviesa los cuadrantes II, I y IV. Hasta v la recta está en el "
-         "segundo cuadrante: queda oculta por el plano vertical. Entre v y h está en el primer "
+         "v`, su traza vertical. Atraviesa los cuadrantes II, I y IV. Hasta v` la recta está en el "
+         "segundo cuadrante: queda oculta por el plano vertical. Entre v` y h está en el primer "
          "cuadrante: se ve. Más allá de h pasa al cuarto cuadrante: queda oculta por el plano "
          "horizontal.";
   QTest::newRow("never in I") << SpacePoint{0, -10, -10} << SpacePoint{10, -20, -5}
       << "La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en "
-         "v, su traza vertical. Atraviesa los cuadrantes IV, III y II. Hasta v la recta está en "
-         "el cuarto cuadrante: queda oculta por el plano horizontal. Entre v y h está en el "
+         "v`, su traza vertical. Atraviesa los cuadrantes IV, III y II. Hasta v` la recta está en "
+         "el cuarto cuadrante: queda oculta por el plano horizontal. Entre v` y h está en el "
          "tercer cuadrante: queda oculta por los dos planos. Más allá de h pasa al segundo "
          "cuadrante: queda oculta por el plano vertical. Ningún tramo pasa por el primer "
          "cuadrante: la recta no se ve.";
   QTest::newRow("through LT") << SpacePoint{-80, 0, 0} << SpacePoint{60, 40, 70}
       << "La recta corta la línea de tierra: en ese punto, de cota cero y alejamiento cero, "
-         "coinciden sus dos trazas, h y v. Atraviesa los cuadrantes III y I. Hasta la línea de "
+         "coinciden sus dos trazas, h y v`. Atraviesa los cuadrantes III y I. Hasta la línea de "
          "tierra la recta está en el tercer cuadrante: queda oculta por los dos planos. Más allá "
          "de la línea de tierra pasa al primer cuadrante: se ve.";
   QTest::newRow("frontal") << SpacePoint{-30, 40, 30} << SpacePoint{30, 40, 50}
@@ -200,14 +200,14 @@ void TestStretches::explanation_data() {
          "plano horizontal. Más allá de h pasa al primer cuadrante: se ve.";
   QTest::newRow("de punta") << SpacePoint{0, 20, 40} << SpacePoint{0, 50, 40}
       << "La recta es paralela al plano horizontal: conserva su cota y no tiene traza "
-         "horizontal. Corta al plano vertical en v, su traza vertical. Atraviesa los cuadrantes "
-         "II y I. Hasta v la recta está en el segundo cuadrante: queda oculta por el plano "
-         "vertical. Más allá de v pasa al primer cuadrante: se ve.";
+         "horizontal. Corta al plano vertical en v`, su traza vertical. Atraviesa los cuadrantes "
+         "II y I. Hasta v` la recta está en el segundo cuadrante: queda oculta por el plano "
+         "vertical. Más allá de v` pasa al primer cuadrante: se ve.";
   QTest::newRow("profile") << SpacePoint{0, 20, 100} << SpacePoint{0, 50, 20}
       << "La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en "
-         "v, su traza vertical. Es una recta de perfil: está en un plano perpendicular a la "
-         "línea de tierra. Atraviesa los cuadrantes II, I y IV. Hasta v la recta está en el "
-         "segundo cuadrante: queda oculta por el plano vertical. Entre v y h está en el primer "
+         "v`, su traza vertical. Es una recta de perfil: está en un plano perpendicular a la "
+         "línea de tierra. Atraviesa los cuadrantes II, I y IV. Hasta v` la recta está en el "
+         "segundo cuadrante: queda oculta por el plano vertical. Entre v` y h está en el primer "
          "cuadrante: se ve. Más allá de h pasa al cuarto cuadrante: queda oculta por el plano "
          "horizontal.";
   QTest::newRow("parallel to LT") << SpacePoint{-80, 40, 20} << SpacePoint{40, 40, 20}
@@ -219,8 +219,8 @@ void TestStretches::explanation_data() {
          "tiene trazas. Está entera en el tercer cuadrante: queda oculta por los dos planos.";
   QTest::newRow("in H across LT") << SpacePoint{-30, 20, 0} << SpacePoint{30, -40, 0}
       << "La recta está contenida en el plano horizontal: tiene cota cero en todos sus puntos. "
-         "Corta la línea de tierra en v, su traza vertical. Hasta v la recta está en el "
-         "semiplano horizontal anterior: se ve. Más allá de v pasa al semiplano horizontal "
+         "Corta la línea de tierra en v`, su traza vertical. Hasta v` la recta está en el "
+         "semiplano horizontal anterior: se ve. Más allá de v` pasa al semiplano horizontal "
          "posterior: queda oculta por el plano vertical.";
   QTest::newRow("in V, parallel to LT") << SpacePoint{-30, 0, -20} << SpacePoint{30, 0, -20}
       << "La recta está contenida en el plano vertical: tiene alejamiento cero en todos sus "

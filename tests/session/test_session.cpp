@@ -51,8 +51,13 @@ class TestSession : public QObject {
     Fixture f;
     QVERIFY(f.session.IntroVisible());
     QVERIFY(!f.session.HelpVisible());
-    QCOMPARE(Text(f.session, Caption::nombre), QStringLiteral("nombre"));
-    QCOMPARE(Text(f.session, Caption::trazaV), QStringLiteral("trazaH"));
+    // The coordinates show where the sliders start; name, definition and traces wait for a line.
+    QCOMPARE(Text(f.session, Caption::AA_), QStringLiteral("-40"));
+    QCOMPARE(Text(f.session, Caption::BC_), QStringLiteral("40"));
+    for (Caption empty : {Caption::nombre, Caption::def, Caption::trazaH, Caption::trazaV}) {
+      QCOMPARE(Text(f.session, empty), QString());
+    }
+    QCOMPARE(Text(f.session, Caption::HX_), QStringLiteral("HX"));
     const LinePoints p = f.session.Points();
     QCOMPARE((std::vector<int>{p.ax, p.ad, p.az, p.bx, p.bd, p.bz}),
              (std::vector<int>{-40, 40, 20, 40, 20, 40}));
@@ -190,7 +195,7 @@ class TestSession : public QObject {
     QVERIFY(!session.CanvasAttached());
     session.LoadExample(Example::Oblicua);
     QCOMPARE(Text(session, Caption::nombre), QStringLiteral("OBLICUA"));
-    QCOMPARE(Text(session, Caption::trazaH), QStringLiteral("trazaH"));
+    QCOMPARE(Text(session, Caption::trazaH), QString());
     for (int y = 0; y < picture.Height(); y += 7) {
       for (int x = 0; x < picture.Width(); x += 7) QCOMPARE(picture.Pixel(x, y), ColorValue{0});
     }

@@ -35,27 +35,44 @@ class TestFoldAnimation : public QObject {
     QFETCH(double, fold);
     QFETCH(bool, running);
     FoldAnimation animation;
-    double shown = start;
+    ViewState shown = Folded(DefaultView(), start);
     for (const QString& event : script.split(QLatin1Char(' '))) {
       const double now = event.mid(1).toDouble();
       if (event.startsWith(QLatin1Char('p'))) {
         animation.Press(shown, now);
       } else {
-        shown = animation.Step(now);
+        shown = animation.Step(shown, now);
       }
     }
-    QVERIFY2(std::fabs(shown - fold) < 1e-9, qPrintable(QString::number(shown)));
+    QVERIFY2(std::fabs(shown.fold - fold) < 1e-9, qPrintable(QString::number(shown.fold)));
     QCOMPARE(animation.Running(), running);
+  }
+
+  // The camera turns with the plane: flat, the view is square-on to V, as the picture is;
+  // upright again, the camera is back where the user had it; the zoom stays the user's.
+  void cameraEndsSquareOnAndComesBack() {
+    FoldAnimation animation;
+    const ViewState oblique = Zoomed(DragOrbit(DefaultView(), -60, 30), 1.5);
+    animation.Press(oblique, 0);
+    const ViewState halfway = animation.Step(oblique, 750);
+    QVERIFY(std::fabs(halfway.azimuth) > 1 &&
+            std::fabs(halfway.azimuth) < std::fabs(oblique.azimuth));
+    const ViewState flat = animation.Step(halfway, 1500);
+    QCOMPARE(flat, (ViewState{0, 0, oblique.zoom, kMaxFold}));
+    animation.Press(flat, 2000);
+    const ViewState upright = animation.Step(flat, 3500);
+    QCOMPARE(upright, oblique);
+    QVERIFY(!animation.Running());
   }
 
   // Taken over by the slider, the animation stays where it was.
   void stopKeepsTheFold() {
     FoldAnimation animation;
-    animation.Press(0, 0);
-    const double at = animation.Step(500);
+    animation.Press(DefaultView(), 0);
+    const ViewState at = animation.Step(DefaultView(), 500);
     animation.Stop();
     QVERIFY(!animation.Running());
-    QCOMPARE(animation.Step(1500), at);
+    QCOMPARE(animation.Step(at, 1500), at);
   }
 };
 

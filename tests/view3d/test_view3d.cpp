@@ -122,7 +122,7 @@ class TestView3D : public QObject {
     QCOMPARE(reset.azimuth, start.azimuth);
     QCOMPARE(reset.elevation, start.elevation);
     QCOMPARE(reset.zoom, start.zoom);
-    QCOMPARE(reset.fold, 60.0);  // the fold is the plane's, not the camera's
+    QCOMPARE(reset.fold, 0.0);  // the initial view stands the plane up again
 
     // Turning wraps the azimuth and stops the elevation short of the poles.
     QCOMPARE(Orbit({170, 0, 1, 0}, 20, 0).azimuth, -170.0);

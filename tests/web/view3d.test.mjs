@@ -12,9 +12,9 @@ const env = SiteAndBrowser();
 
 /** The desktop core's explanation of the Oblicua example's line, A (-40, 20, 60), B (40, 40, 20). */
 const kOblicua =
-    'La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en v, su ' +
-    'traza vertical. Atraviesa los cuadrantes II, I y IV. Hasta v la recta está en el segundo ' +
-    'cuadrante: queda oculta por el plano vertical. Entre v y h está en el primer cuadrante: se ' +
+    'La recta corta al plano horizontal en h, su traza horizontal, y al plano vertical en v`, su ' +
+    'traza vertical. Atraviesa los cuadrantes II, I y IV. Hasta v` la recta está en el segundo ' +
+    'cuadrante: queda oculta por el plano vertical. Entre v` y h está en el primer cuadrante: se ' +
     've. Más allá de h pasa al cuarto cuadrante: queda oculta por el plano horizontal.';
 
 /** The 3D canvas as the user sees it: its size, how many pixels are not black, and a digest. */
@@ -114,11 +114,28 @@ test('the fold, a drag, the arrow keys and Vista inicial turn and restore the vi
   await page.click('#vistaInicial');
   assert.equal((await View(page)).sha256, initial.sha256, 'Vista inicial after the keys');
 
-  // The animation folds down to 90 and, pressed again, back up to where it started.
+  // Vista inicial stands a folded plane up again.
+  await page.locator('#pliegue').fill('45');
+  assert.equal(await page.textContent('#gradosPliegue'), '45°');
+  await page.click('#vistaInicial');
+  assert.equal(await page.inputValue('#pliegue'), '0');
+  assert.equal(await page.textContent('#gradosPliegue'), '0°');
+  assert.equal((await View(page)).sha256, initial.sha256, 'Vista inicial unfolds');
+
+  // The slider alone folds the plane under the oblique camera.
+  await page.locator('#pliegue').fill('90');
+  const slid = await View(page);
+  await page.locator('#pliegue').fill('0');
+
+  // The animation folds down to 90 and turns the camera square-on, so that its last frame is
+  // the dihedral picture; pressed again, it goes back up to where it started.
   await page.click('#animarPliegue');
   await page.waitForFunction(() => document.getElementById('pliegue').value === '90');
   const flat = await View(page);
   assert.notEqual(flat.sha256, initial.sha256);
+  assert.notEqual(flat.sha256, slid.sha256, 'the camera turned with the fold');
+  assert.equal(await page.textContent('#gradosPliegue'), '90°');
+  assert.match(await page.textContent('#leyendaRayado'), /ascendente/);
   await page.click('#animarPliegue');
   await page.waitForFunction(() => document.getElementById('pliegue').value === '0');
   assert.equal(await Settled(page, initial.sha256), initial.sha256, 'the animation ends unfolded');
@@ -147,6 +164,37 @@ test('on a 360 x 740 phone the 3D view follows the controls, within the width', 
   const canvas = await page.locator('#PaintBox3D').boundingBox();
   assert.equal(view.width, Math.min(1200, Math.round(canvas.width * 2)), 'sharp on a dense screen');
   assert.equal(await page.textContent('#explicacion'), kOblicua);
+
+  // One finger on the view scrolls the page and leaves the view; two fingers turn it.
+  assert.equal(await page.$eval('#PaintBox3D', (c) => getComputedStyle(c).touchAction), 'pan-x pan-y');
+  const before = await View(page);
+  await page.evaluate(() => {
+    const canvas = document.getElementById('PaintBox3D');
+    const box = canvas.getBoundingClientRect();
+    const at = (x) => ({ pointerId: 7, pointerType: 'touch', isPrimary: true, button: 0, bubbles: true,
+                         clientX: box.x + x, clientY: box.y + 40 });
+    canvas.dispatchEvent(new PointerEvent('pointerdown', at(40)));
+    canvas.dispatchEvent(new PointerEvent('pointermove', at(120)));
+    canvas.dispatchEvent(new PointerEvent('pointerup', at(120)));
+  });
+  assert.equal((await View(page)).sha256, before.sha256, 'one finger leaves the view');
+  const prevented = await page.evaluate(() => {
+    const canvas = document.getElementById('PaintBox3D');
+    const box = canvas.getBoundingClientRect();
+    const fingers = (dx) => [0, 1].map((i) => new Touch({
+      identifier: i, target: canvas, clientX: box.x + 40 + 60 * i + dx, clientY: box.y + 40 }));
+    const send = (type, touches) => {
+      const event = new TouchEvent(type, { touches, cancelable: true, bubbles: true });
+      canvas.dispatchEvent(event);
+      return event.defaultPrevented;
+    };
+    send('touchstart', fingers(0));
+    const moved = send('touchmove', fingers(50));
+    send('touchend', []);
+    return moved;
+  });
+  assert.ok(prevented, 'two fingers keep the page still');
+  assert.notEqual((await View(page)).sha256, before.sha256, 'two fingers turn the view');
   assert.deepEqual(watch.problems(), []);
   await context.close();
 });

@@ -232,9 +232,12 @@ class View3DCore {
     this.maxHeight = c.view3DMaxHeight();
   }
 
-  /** The view drawn at width x height pixels (kept within the largest size), as ImageData. */
-  render(width, height) {
-    const bytes = this.c.view3DRender(width, height);
+  /**
+   * The view drawn at width x height pixels (kept within the largest size), as ImageData; its
+   * letters and marks grow by `scale`, the canvas pixels per CSS pixel.
+   */
+  render(width, height, scale = 1) {
+    const bytes = this.c.view3DRender(width, height, scale);
     return ImageOf(bytes, this.c.view3DWidth(), this.c.view3DHeight());
   }
 
@@ -242,7 +245,7 @@ class View3DCore {
   drag(dx, dy) { this.c.view3DDrag(dx, dy); }
   /** One arrow key: 0 left, 1 right, 2 up, 3 down. */
   key(key) { this.c.view3DKey(key); }
-  /** The camera back where the view opens; the fold stays. */
+  /** Back where the view opens: the default camera, the horizontal plane upright. */
   reset() { this.c.view3DReset(); }
   /** The fold of the horizontal plane in degrees, kept within 0..90. */
   setFold(degrees) { this.c.view3DSetFold(degrees); }
@@ -255,4 +258,6 @@ class View3DCore {
   stopFold() { this.c.view3DStopFold(); }
   /** Which stretches of the line are seen and which hidden, in sentences. */
   explanation() { return this.c.view3DExplanation(); }
+  /** What the hatching of each half-plane means. */
+  legend() { return this.c.view3DLegend(); }
 }

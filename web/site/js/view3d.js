@@ -1,10 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 3D view panel: the line in space on the canvas PaintBox3D, turned by dragging it or by the
-// arrow keys, the horizontal plane folded by the Pliegue slider or its animation, and the
-// explanation of the seen and hidden stretches. Every picture and text comes from the core.
+// The 3D view panel: the line in space on the canvas PaintBox3D, turned by dragging it with the
+// mouse or two fingers or by the arrow keys, the horizontal plane folded by the Pliegue slider or
+// its animation, the caption of the hatching and the explanation of the seen and hidden
+// stretches. Every picture and text comes from the core. One finger on the view scrolls the
+// page, as it does anywhere else on it.
 
 /** Arrow keys as the core numbers them. */
 const kKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+
+/** The element that shows the fold's angle, right after its slider; made when the page has none. */
+function FoldDegrees(doc, slider) {
+  let output = doc.getElementById('gradosPliegue');
+  if (!output) {
+    output = doc.createElement('output');
+    output.id = 'gradosPliegue';
+    output.htmlFor = slider.id;
+    slider.insertAdjacentElement('afterend', output);
+  }
+  return output;
+}
+
+/** The caption of the hatching, right under the view; made when the page has none. */
+function Legend(doc, canvas) {
+  let legend = doc.getElementById('leyendaRayado');
+  if (!legend) {
+    legend = doc.createElement('p');
+    legend.id = 'leyendaRayado';
+    canvas.insertAdjacentElement('afterend', legend);
+  }
+  return legend;
+}
 
 export class View3D {
   /** @param {Document} doc  @param core the loaded core */
@@ -16,12 +41,17 @@ export class View3D {
     this.animate = doc.getElementById('animarPliegue');
     this.reset = doc.getElementById('vistaInicial');
     this.explanation = doc.getElementById('explicacion');
+    this.degrees = FoldDegrees(doc, this.fold);
+    this.legend = Legend(doc, this.canvas);
     this.animation = 0;
     this.drag = null;
+    this.pinch = null;
     this.scheduled = false;
 
+    // One finger scrolls the page; the browser keeps two-finger gestures for the view.
+    this.canvas.style.touchAction = 'pan-x pan-y';
     this.canvas.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0) return;
+      if (event.button !== 0 || event.pointerType === 'touch') return;
       this.canvas.setPointerCapture(event.pointerId);
       this.drag = { id: event.pointerId, x: event.clientX, y: event.clientY };
       event.preventDefault();
@@ -33,6 +63,7 @@ export class View3D {
       this.drag.x = event.clientX;
       this.drag.y = event.clientY;
       if (dx === 0 && dy === 0) return;
+      this.stopAnimation();
       this.view.drag(dx, dy);
       this.draw();
     });
@@ -41,10 +72,38 @@ export class View3D {
     };
     this.canvas.addEventListener('pointerup', endDrag);
     this.canvas.addEventListener('pointercancel', endDrag);
+    // Two fingers turn the view by the movement of the point between them.
+    const middle = (touches) => ({
+      x: (touches[0].clientX + touches[1].clientX) / 2,
+      y: (touches[0].clientY + touches[1].clientY) / 2,
+    });
+    const touch = (event) => {
+      if (event.touches.length < 2) {
+        this.pinch = null;
+        return;
+      }
+      event.preventDefault();
+      const at = middle(event.touches);
+      if (this.pinch) {
+        const dx = at.x - this.pinch.x;
+        const dy = at.y - this.pinch.y;
+        if (dx !== 0 || dy !== 0) {
+          this.stopAnimation();
+          this.view.drag(dx, dy);
+          this.draw();
+        }
+      }
+      this.pinch = at;
+    };
+    this.canvas.addEventListener('touchstart', touch, { passive: false });
+    this.canvas.addEventListener('touchmove', touch, { passive: false });
+    this.canvas.addEventListener('touchend', touch);
+    this.canvas.addEventListener('touchcancel', () => { this.pinch = null; });
     this.canvas.addEventListener('keydown', (event) => {
       const key = kKeys[event.key];
       if (key === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
+      this.stopAnimation();
       this.view.key(key);
       this.draw();
     });
@@ -54,8 +113,9 @@ export class View3D {
     });
     this.animate.addEventListener('click', () => this.animateFold());
     this.reset.addEventListener('click', () => {
+      this.stopAnimation();
       this.view.reset();
-      this.draw();
+      this.showFold();
     });
     // The canvas keeps as many pixels as the screen shows: a new size draws the view again.
     new ResizeObserver(() => this.draw()).observe(this.canvas);
@@ -66,16 +126,23 @@ export class View3D {
     this.draw();
     const text = this.view.explanation();
     if (this.explanation.textContent !== text) this.explanation.textContent = text;
+    const legend = this.view.legend();
+    if (this.legend.textContent !== legend) this.legend.textContent = legend;
+    this.showDegrees();
   }
 
-  /** Draws the view at the canvas's CSS size times the screen's pixel ratio. */
+  /**
+   * Draws the view at the canvas's CSS size times the screen's pixel ratio, its letters grown by
+   * the canvas pixels each CSS pixel gets, so that they keep their size on every screen.
+   */
   draw() {
     const box = this.canvas.getBoundingClientRect();
     if (box.width <= 0 || box.height <= 0) return;
     const ratio = window.devicePixelRatio || 1;
     const width = Math.min(Math.round(box.width * ratio), this.view.maxWidth);
     const height = Math.min(Math.round(box.height * ratio), this.view.maxHeight);
-    const image = this.view.render(width, height);
+    const scale = Math.min(width / box.width, height / box.height);
+    const image = this.view.render(width, height, scale);
     if (this.canvas.width !== image.width) this.canvas.width = image.width;
     if (this.canvas.height !== image.height) this.canvas.height = image.height;
     this.context.putImageData(image, 0, 0);
@@ -90,7 +157,15 @@ export class View3D {
   showFold() {
     const fold = Math.round(this.view.fold());
     if (this.fold.valueAsNumber !== fold) this.fold.value = String(fold);
+    this.showDegrees();
     this.draw();
+  }
+
+  /** The fold's angle beside its slider and in what the slider tells assistive technology. */
+  showDegrees() {
+    const text = `${Math.round(this.view.fold())}°`;
+    if (this.degrees.textContent !== text) this.degrees.textContent = text;
+    this.fold.setAttribute('aria-valuetext', text);
   }
 
   stopAnimation() {
