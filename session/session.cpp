@@ -52,19 +52,24 @@ constexpr std::array<Preset, kExampleCount> kPresets = {{
     {{{sAA, -80}, {sBA, 60}, {sAL, 0}, {sBL, 40}, {sAC, 0}, {sBC, 70}}},    // corta a LT
 }};
 
-/// The captions as the window shows them before the first recomputation.
+/// The captions as the window shows them before the first recomputation: each coordinate label
+/// shows the value its slider starts at, while the name, the definition and the two traces stay
+/// empty until there is a line to report. The hidden labels keep their names.
 std::vector<std::string> StartCaptions() {
   std::vector<std::string> captions(kCaptionCount);
   const std::pair<Caption, const char*> start[] = {
-      {Caption::trazaH, "trazaH"},  {Caption::trazaV, "trazaH"},   {Caption::coory_, "COORY"},
-      {Caption::HX_, "HX"},         {Caption::HY_, "HY"},          {Caption::VX_, "VX_"},
-      {Caption::VY_, "VY_"},        {Caption::Label12, "Label12"}, {Caption::Label13, "Label13"},
-      {Caption::PXA_, "PXA_"},      {Caption::PYA_, "PYA_"},       {Caption::AA_, "AA_"},
-      {Caption::AL_, "AL_"},        {Caption::AC_, "AC_"},         {Caption::BA_, "BA_"},
-      {Caption::BL_, "BL_"},        {Caption::BC_, "BC_"},         {Caption::nombre, "nombre"},
-      {Caption::def, "definición"},
+      {Caption::coory_, "COORY"},    {Caption::HX_, "HX"},    {Caption::HY_, "HY"},
+      {Caption::VX_, "VX_"},         {Caption::VY_, "VY_"},   {Caption::Label12, "Label12"},
+      {Caption::Label13, "Label13"}, {Caption::PXA_, "PXA_"}, {Caption::PYA_, "PYA_"},
   };
   for (const auto& [which, text] : start) captions[static_cast<int>(which)] = text;
+  const std::pair<Caption, SpinEdit> coordinates[] = {
+      {Caption::AA_, sAA}, {Caption::AL_, sAL}, {Caption::AC_, sAC},
+      {Caption::BA_, sBA}, {Caption::BL_, sBL}, {Caption::BC_, sBC},
+  };
+  for (const auto& [which, edit] : coordinates) {
+    captions[static_cast<int>(which)] = std::to_string(kSpinEditStart[Index(edit)]);
+  }
   return captions;
 }
 

@@ -51,8 +51,20 @@ class TestSession : public QObject {
     Fixture f;
     QVERIFY(f.session.IntroVisible());
     QVERIFY(!f.session.HelpVisible());
-    QCOMPARE(Text(f.session, Caption::nombre), QStringLiteral("nombre"));
-    QCOMPARE(Text(f.session, Caption::trazaV), QStringLiteral("trazaH"));
+    // The coordinate labels show where the sliders start; the line's own captions stay empty.
+    for (const auto& [which, value] :
+         std::vector<std::pair<Caption, const char*>>{{Caption::AA_, "-40"},
+                                                      {Caption::AL_, "40"},
+                                                      {Caption::AC_, "20"},
+                                                      {Caption::BA_, "40"},
+                                                      {Caption::BL_, "20"},
+                                                      {Caption::BC_, "40"}}) {
+      QCOMPARE(Text(f.session, which), QString::fromLatin1(value));
+    }
+    for (Caption empty : {Caption::nombre, Caption::def, Caption::trazaH, Caption::trazaV}) {
+      QCOMPARE(Text(f.session, empty), QString());
+      QCOMPARE(QString::fromStdString(f.session.ShownCaption(empty)), QString());
+    }
     const LinePoints p = f.session.Points();
     QCOMPARE((std::vector<int>{p.ax, p.ad, p.az, p.bx, p.bd, p.bz}),
              (std::vector<int>{-40, 40, 20, 40, 20, 40}));
@@ -190,7 +202,7 @@ class TestSession : public QObject {
     QVERIFY(!session.CanvasAttached());
     session.LoadExample(Example::Oblicua);
     QCOMPARE(Text(session, Caption::nombre), QStringLiteral("OBLICUA"));
-    QCOMPARE(Text(session, Caption::trazaH), QStringLiteral("trazaH"));
+    QCOMPARE(Text(session, Caption::trazaH), QString());
     for (int y = 0; y < picture.Height(); y += 7) {
       for (int x = 0; x < picture.Width(); x += 7) QCOMPARE(picture.Pixel(x, y), ColorValue{0});
     }
