@@ -8,6 +8,9 @@
 #include <string>
 
 #include "geometry/stretches.h"
+#include "view3d/projection.h"
+#include "view3d/render.h"
+#include "view3d/view_model.h"
 #include "web/web_core.h"
 #include "words/stretches_text.h"
 
@@ -38,7 +41,18 @@ ByteView WebCore::View3DRender(int width, int height) {
     s.height = height;
   }
   const LinePoints points = session_.Points();
-  s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view);
+  if (session_.Recomputations() == 0) {
+    // Before the first line, as the picture shows its introduction, the view shows the planes,
+    // the quadrants and the ground line alone.
+    ViewModel planes = BuildViewModel(PointA(points), PointB(points), s.view.fold);
+    std::erase_if(planes.marks,
+                  [](const ViewMark& mark) { return mark.kind != MarkKind::Quadrant; });
+    planes.segments.clear();
+    planes.profile = false;
+    RenderViewModel(*s.canvas, planes, ProjectionFor(s.view, width, height));
+  } else {
+    s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view);
+  }
   s.canvas->TakeDirty();
   s.copy->Invalidate();
   s.copy->Update(s.canvas->Bits(), s.canvas->Stride(), 0, 0, width, height);
@@ -71,6 +85,7 @@ bool WebCore::View3DStepFold(double now) {
 void WebCore::View3DStopFold() { view3d_.fold.Stop(); }
 
 std::string WebCore::View3DExplanation() const {
+  if (session_.Recomputations() == 0) return {};
   const LinePoints points = session_.Points();
   return ExplainStretches(DescribeStretches(PointA(points), PointB(points)));
 }
