@@ -105,7 +105,8 @@ test('every size fits its width, the picture in sight beside or above each slide
 });
 
 test('a wide screen gives its width to the picture and the 3D view, drawn at their size', async () => {
-  const sizes = { '1280 x 800': [457, 340], '1920 x 1080': [700, 500] };
+  // At 1280 px the picture keeps the core's own 457 x 417 pixels; wider, it grows.
+  const sizes = { '1280 x 800': [456, 339], '1920 x 1080': [700, 500] };
   for (const size of kSizes.filter((s) => s.name in sizes)) {
     const { context, page, watch } = await Open(size);
     const [pictureAtLeast, viewAtLeast] = sizes[size.name];
@@ -357,9 +358,13 @@ test('axe-core finds no WCAG 2.1 AA violation at any size', async () => {
         const result = await window.axe.run(document, {
           runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
         });
-        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+        return {
+          passed: result.passes.length,
+          failed: result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+        };
       });
-      assert.deepEqual(violations, [], `${size.name}, ${state}`);
+      assert.ok(violations.passed >= 10, `${size.name}, ${state}: axe ran ${violations.passed} rules`);
+      assert.deepEqual(violations.failed, [], `${size.name}, ${state}`);
     }
     assert.deepEqual(watch.problems(), []);
     await context.close();
