@@ -88,7 +88,8 @@ test('every size fits its width, the picture in sight beside or above each slide
       await page.focus(`#${slider}`);
       const picture = await Box(page, '#PaintBox1');
       const box = await Box(page, `#${slider}`);
-      const where = `${size.name}, ${slider}: picture ${JSON.stringify(picture)}, slider ${JSON.stringify(box)}`;
+      const where =
+          `${size.name}, ${slider}: picture ${JSON.stringify(picture)}, slider ${JSON.stringify(box)}`;
       assert.ok(picture.top >= -0.5 && picture.bottom <= height + 0.5, `the picture in sight: ${where}`);
       assert.ok(box.top >= -0.5 && box.bottom <= height + 0.5, `the slider in sight: ${where}`);
       const beside = box.left >= picture.right || box.right <= picture.left;
@@ -136,7 +137,7 @@ test('a wide screen gives its width to the picture and the 3D view, drawn at the
   }
 });
 
-test('on a phone a vertical swipe that starts on a slider scrolls the page, a tap still sets it', async () => {
+test('on a phone a vertical swipe from a slider scrolls the page; a tap still sets it', async () => {
   for (const size of kSizes.filter((s) => s.isMobile)) {
     const { context, page, watch } = await Open(size);
     const cdp = await context.newCDPSession(page);
@@ -244,22 +245,28 @@ test('"Ver solución" brings the picture into view', async () => {
 });
 
 test('"Copiar enlace" copies the share link; a clamped link says so', async () => {
-  const { context, page, watch } = await Open(kSizes[3], {
-    contextOptions: { permissions: ['clipboard-read', 'clipboard-write'] },
-  });
-  await page.click('#Oblicua');
-  await page.click('#copiarEnlace');
-  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-               `${env.server.origin}/#A=-40,20,60&B=40,40,20`);
-  assert.equal(await page.textContent('#notice'), 'Enlace copiado al portapapeles.');
-
+  for (const size of kSizes) {
+    const opened = await Open(size, {
+      contextOptions: { permissions: ['clipboard-read', 'clipboard-write'] },
+    });
+    await opened.page.click('#Oblicua');
+    await opened.page.click('#copiarEnlace');
+    await opened.page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    assert.equal(await opened.page.evaluate(() => navigator.clipboard.readText()),
+                 `${env.server.origin}/#A=-40,20,60&B=40,40,20`, size.name);
+    assert.equal(await opened.page.textContent('#notice'), 'Enlace copiado al portapapeles.');
+    assert.deepEqual(opened.watch.problems(), []);
+    await opened.context.close();
+  }
+  const { context, page, watch } = await Open(kSizes[3]);
   await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('no')); });
   await page.click('#copiarEnlace');
   await page.waitForFunction(() => /no permitió/.test(document.getElementById('notice').textContent));
+  assert.deepEqual(watch.problems(), []);
   await context.close();
 
-  for (const [hash, clamped] of [['#A=-500,20,60&B=40,40,999', true], ['#A=-90,50,100&B=0,-50,-100', false]]) {
+  const links = [['#A=-500,20,60&B=40,40,999', true], ['#A=-90,50,100&B=0,-50,-100', false]];
+  for (const [hash, clamped] of links) {
     const opened = await Open(kSizes[0], { hash });
     const notice = await opened.page.textContent('#notice');
     assert.equal(/fuera de los límites/.test(notice), clamped, `${hash}: «${notice}»`);
@@ -270,11 +277,10 @@ test('"Copiar enlace" copies the share link; a clamped link says so', async () =
     assert.deepEqual(opened.watch.problems(), []);
     await opened.context.close();
   }
-  assert.deepEqual(watch.problems(), []);
 });
 
 test('long or garbage answers never widen the page; "no  tiene" reads as "no tiene"', async () => {
-  for (const size of [kSizes[3], kSizes[0]]) {
+  for (const size of kSizes) {
     const { context, page, watch } = await Open(size);
     await page.click('#BotonPracticar');
     const garbage = 'x'.repeat(30) + 'ñ'.repeat(400);
@@ -327,19 +333,21 @@ test('the worker answers the site\'s own files only; a mistyped address is not f
 });
 
 test('the lettering menu has a visible label and says what each choice does', async () => {
-  const { context, page, watch } = await Open(kSizes[3]);
-  for (const id of ['idioma', 'notacion']) {
-    const label = page.locator(`label[for="${id}"]`);
-    assert.ok(await label.isVisible(), `${id} has a visible label`);
+  for (const size of kSizes) {
+    const { context, page, watch } = await Open(size);
+    for (const id of ['idioma', 'notacion']) {
+      const label = page.locator(`label[for="${id}"]`);
+      assert.ok(await label.isVisible(), `${size.name}: ${id} has a visible label`);
+    }
+    assert.equal(await page.textContent('label[for="notacion"]'), 'Letras de las proyecciones');
+    assert.deepEqual(await page.$$eval('#notacion option', (options) => options.map((o) => o.text)),
+                     ['Diseño: a y a`', 'Primas: A′ y A″', 'Subíndices: A₁ y A₂']);
+    await page.selectOption('#idioma', 'en');
+    assert.equal(await page.textContent('label[for="notacion"]'), 'Letters of the projections');
+    assert.equal(await page.$eval('#notacion option', (o) => o.text), 'Designed: a and a`');
+    assert.deepEqual(watch.problems(), []);
+    await context.close();
   }
-  assert.equal(await page.textContent('label[for="notacion"]'), 'Letras de las proyecciones');
-  assert.deepEqual(await page.$$eval('#notacion option', (options) => options.map((o) => o.text)),
-                   ['Diseño: a y a`', 'Primas: A′ y A″', 'Subíndices: A₁ y A₂']);
-  await page.selectOption('#idioma', 'en');
-  assert.equal(await page.textContent('label[for="notacion"]'), 'Letters of the projections');
-  assert.equal(await page.$eval('#notacion option', (o) => o.text), 'Designed: a and a`');
-  assert.deepEqual(watch.problems(), []);
-  await context.close();
 });
 
 test('axe-core finds no WCAG 2.1 AA violation at any size', async () => {
@@ -360,7 +368,8 @@ test('axe-core finds no WCAG 2.1 AA violation at any size', async () => {
         });
         return {
           passed: result.passes.length,
-          failed: result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+          failed: result.violations.map(
+              (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
         };
       });
       assert.ok(violations.passed >= 10, `${size.name}, ${state}: axe ran ${violations.passed} rules`);
