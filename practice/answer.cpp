@@ -28,11 +28,40 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
+/// A typed text with its outer blanks gone and every run of blanks inside it (spaces, tabs, the
+/// no-break space a phone's keyboard may put in) made one space: "no  tiene" reads "no tiene".
+std::string Collapsed(std::string_view text) {
+  std::string collapsed;
+  bool blank = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool noBreak =
+        c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA0;
+    if (std::isspace(c) != 0 || noBreak) {
+      if (noBreak) ++i;
+      blank = true;
+      continue;
+    }
+    if (blank && !collapsed.empty()) collapsed += ' ';
+    blank = false;
+    collapsed += static_cast<char>(c);
+  }
+  return collapsed;
+}
+
+/// The longest piece of what a student typed that a message quotes, in characters.
+constexpr std::size_t kLongestQuote = 40;
+
+/// A piece of the answer as a message quotes it: whole up to kLongestQuote characters, else cut
+/// there and ended with an ellipsis, so that no garbage makes a message longer than a line or
+/// two. The cut never splits a UTF-8 character.
+std::string Quoted(const std::string& word) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((static_cast<unsigned char>(word[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kLongestQuote) return word.substr(0, i) + "\u2026";
+  }
+  return word;
 }
 
 /// The words of a text split at blanks, commas and semicolons.
@@ -132,7 +161,7 @@ std::vector<int> ExerciseQuadrants(const Exercise& exercise) {
 
 Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
   const bool horizontal = plane == 'H';
-  const std::string_view trimmed = Trim(text);
+  const std::string trimmed = Collapsed(text);
   if (trimmed.empty()) {
     return {
         std::nullopt,
@@ -148,7 +177,7 @@ Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
       return {std::nullopt,
               Arg(horizontal ? Tr("Practica", "En la traza horizontal «%1» no es un número entero.")
                              : Tr("Practica", "En la traza vertical «%1» no es un número entero."),
-                  {word})};
+                  {Quoted(word)})};
     }
   }
   if (words.size() != 2) {
@@ -177,7 +206,7 @@ Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
 }
 
 Parsed<std::vector<int>> ParseQuadrants(std::string_view text) {
-  const std::string lower = Lower(Trim(text));
+  const std::string lower = Lower(Collapsed(text));
   const std::string askQuadrants =
       Tr("Practica", "Escriba los cuadrantes que atraviesa, en orden.");
   if (lower.empty()) return {std::nullopt, askQuadrants};
@@ -190,8 +219,8 @@ Parsed<std::vector<int>> ParseQuadrants(std::string_view text) {
       if (word == kRoman[q - 1] || word == std::to_string(q)) quadrant = q;
     }
     if (quadrant == 0) {
-      return {std::nullopt,
-              Arg(Tr("Practica", "«%1» no es un cuadrante: escriba I, II, III o IV."), {word})};
+      return {std::nullopt, Arg(Tr("Practica", "«%1» no es un cuadrante: escriba I, II, III o IV."),
+                                {Quoted(word)})};
     }
     quadrants.push_back(quadrant);
   }
@@ -215,7 +244,7 @@ const std::vector<std::string>& LineNames() {
 Verdict CheckAnswer(const Exercise& exercise, const Answer& answer, PracticeMode mode) {
   Verdict verdict;
   const std::string name = ExerciseName(exercise);
-  if (Lower(Trim(answer.name)) == Lower(name)) {
+  if (Lower(Collapsed(answer.name)) == Lower(name)) {
     verdict.name = {true, Arg(Tr("Practica", "Nombre: correcto, %1."), {ShownLineText(name)})};
   } else {
     verdict.name = {false, Tr("Practica",

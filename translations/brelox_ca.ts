@@ -673,6 +673,11 @@
         <source>Notación</source>
         <translation>Notació</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Letras de las proyecciones</source>
+        <translation>Lletres de les projeccions</translation>
+    </message>
 </context>
 <context>
     <name>Lectura</name>
@@ -2589,6 +2594,41 @@
         <location filename="../web/site/index.html"/>
         <source>Pliegue</source>
         <translation>Plegament</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Diseño: a y a`</source>
+        <translation>Disseny: a i a`</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Primas: A′ y A″</source>
+        <translation>Primes: A′ i A″</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Subíndices: A₁ y A₂</source>
+        <translation>Subíndexs: A₁ i A₂</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace traía valores fuera de los límites: se han ajustado.</source>
+        <translation>L&apos;enllaç duia valors fora dels límits: s&apos;han ajustat.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Enllaç copiat al porta-retalls.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar el enlace.</source>
+        <translation>El navegador no ha permès copiar l&apos;enllaç.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Copiar enlace</source>
+        <translation>Copia l&apos;enllaç</translation>
     </message>
 </context>
 </TS>

@@ -673,6 +673,11 @@
         <source>Notación</source>
         <translation>Notation</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Letras de las proyecciones</source>
+        <translation>Letters of the projections</translation>
+    </message>
 </context>
 <context>
     <name>Lectura</name>
@@ -2589,6 +2594,41 @@ view</translation>
         <location filename="../web/site/index.html"/>
         <source>Pliegue</source>
         <translation>Fold</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Diseño: a y a`</source>
+        <translation>Designed: a and a`</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Primas: A′ y A″</source>
+        <translation>Primes: A′ and A″</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Subíndices: A₁ y A₂</source>
+        <translation>Subscripts: A₁ and A₂</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace traía valores fuera de los límites: se han ajustado.</source>
+        <translation>The link had values beyond the limits: they have been adjusted.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Link copied to the clipboard.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar el enlace.</source>
+        <translation>The browser did not allow copying the link.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Copiar enlace</source>
+        <translation>Copy link</translation>
     </message>
 </context>
 </TS>

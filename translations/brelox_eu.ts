@@ -673,6 +673,11 @@
         <source>Notación</source>
         <translation>Notazioa</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Letras de las proyecciones</source>
+        <translation>Proiekzioen letrak</translation>
+    </message>
 </context>
 <context>
     <name>Lectura</name>
@@ -2589,6 +2594,41 @@ bista</translation>
         <location filename="../web/site/index.html"/>
         <source>Pliegue</source>
         <translation>Tolestura</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Diseño: a y a`</source>
+        <translation>Diseinua: a eta a`</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Primas: A′ y A″</source>
+        <translation>Primak: A′ eta A″</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Subíndices: A₁ y A₂</source>
+        <translation>Azpiindizeak: A₁ eta A₂</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace traía valores fuera de los límites: se han ajustado.</source>
+        <translation>Estekak mugetatik kanpoko balioak zituen: doitu egin dira.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Esteka arbelean kopiatu da.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar el enlace.</source>
+        <translation>Nabigatzaileak ez du utzi esteka kopiatzen.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Copiar enlace</source>
+        <translation>Kopiatu esteka</translation>
     </message>
 </context>
 </TS>

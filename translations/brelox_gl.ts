@@ -673,6 +673,11 @@
         <source>Notación</source>
         <translation>Notación</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Letras de las proyecciones</source>
+        <translation>Letras das proxeccións</translation>
+    </message>
 </context>
 <context>
     <name>Lectura</name>
@@ -2589,6 +2594,41 @@
         <location filename="../web/site/index.html"/>
         <source>Pliegue</source>
         <translation>Pregue</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Diseño: a y a`</source>
+        <translation>Deseño: a e a`</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Primas: A′ y A″</source>
+        <translation>Primas: A′ e A″</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Subíndices: A₁ y A₂</source>
+        <translation>Subíndices: A₁ e A₂</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace traía valores fuera de los límites: se han ajustado.</source>
+        <translation>A ligazón traía valores fóra dos límites: axustáronse.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Ligazón copiada no portapapeis.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar el enlace.</source>
+        <translation>O navegador non permitiu copiar a ligazón.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Copiar enlace</source>
+        <translation>Copiar ligazón</translation>
     </message>
 </context>
 </TS>

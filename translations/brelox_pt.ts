@@ -673,6 +673,11 @@
         <source>Notación</source>
         <translation>Notação</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Letras de las proyecciones</source>
+        <translation>Letras das projeções</translation>
+    </message>
 </context>
 <context>
     <name>Lectura</name>
@@ -2589,6 +2594,41 @@
         <location filename="../web/site/index.html"/>
         <source>Pliegue</source>
         <translation>Rebatimento</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Diseño: a y a`</source>
+        <translation>Desenho: a e a`</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Primas: A′ y A″</source>
+        <translation>Plicas: A′ e A″</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/language.js"/>
+        <source>Subíndices: A₁ y A₂</source>
+        <translation>Índices: A₁ e A₂</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/link.js"/>
+        <source>El enlace traía valores fuera de los límites: se han ajustado.</source>
+        <translation>A ligação trazia valores fora dos limites: foram ajustados.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>Enlace copiado al portapapeles.</source>
+        <translation>Ligação copiada para a área de transferência.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/main.js"/>
+        <source>El navegador no permitió copiar el enlace.</source>
+        <translation>O navegador não permitiu copiar a ligação.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Copiar enlace</source>
+        <translation>Copiar ligação</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "translation/catalog.h"
@@ -27,6 +28,22 @@ bool ValidTrack(int track) { return track >= 1 && track <= 6; }
 /// Whether a text holds a zero byte: no code, key or catalogue entry does, so such a text
 /// names none of them.
 bool HoldsZero(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+/// A help line with its traces' letters, written "h - h'" and "v - v'" in every language, in
+/// the current notation, as the picture letters them.
+std::string LetteredTraces(std::string line) {
+  if (CurrentNotation() == Notation::Designed) return line;
+  for (const char trace : {'h', 'v'}) {
+    const std::string designed = std::string(1, trace) + " - " + trace + "'";
+    const std::string lettered =
+        Lettered(std::string(1, trace)) + " - " + Lettered(std::string(1, trace) + "`");
+    for (std::size_t at = line.find(designed); at != std::string::npos;
+         at = line.find(designed, at + lettered.size())) {
+      line.replace(at, designed.size(), lettered);
+    }
+  }
+  return line;
+}
 
 }  // namespace
 
@@ -112,7 +129,9 @@ int WebCore::PanelLineCount(int panel) const {
 }
 std::string WebCore::PanelLine(int panel, int index) const {
   if (index < 0 || index >= PanelLineCount(panel)) return {};
-  return (panel == 1 ? IntroductionLines() : HelpLines())[static_cast<std::size_t>(index)];
+  std::string line =
+      (panel == 1 ? IntroductionLines() : HelpLines())[static_cast<std::size_t>(index)];
+  return panel == 2 ? LetteredTraces(std::move(line)) : line;
 }
 
 std::string WebCore::Readout() const { return session_.Readout(); }

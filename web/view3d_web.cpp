@@ -9,6 +9,9 @@
 
 #include "geometry/stretches.h"
 #include "view3d/legend.h"
+#include "view3d/projection.h"
+#include "view3d/render.h"
+#include "view3d/view_model.h"
 #include "web/web_core.h"
 #include "words/stretches_text.h"
 
@@ -42,8 +45,19 @@ ByteView WebCore::View3DRender(int width, int height, double scale) {
   }
   const LinePoints points = session_.Points();
   // letters never smaller than on a screen of ratio 1, whatever the page asks
-  s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view,
-                    std::clamp(scale, 1.0, kMaxScale));
+  const double letterScale = std::clamp(scale, 1.0, kMaxScale);
+  if (session_.Recomputations() == 0) {
+    // Before the first line, as the picture shows its introduction, the view shows the planes,
+    // the quadrants and the ground line alone.
+    ViewModel planes = BuildViewModel(PointA(points), PointB(points), s.view.fold);
+    std::erase_if(planes.marks,
+                  [](const ViewMark& mark) { return mark.kind != MarkKind::Quadrant; });
+    planes.segments.clear();
+    planes.profile = false;
+    RenderViewModel(*s.canvas, planes, ProjectionFor(s.view, width, height), letterScale);
+  } else {
+    s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view, letterScale);
+  }
   s.canvas->TakeDirty();
   s.copy->Invalidate();
   s.copy->Update(s.canvas->Bits(), s.canvas->Stride(), 0, 0, width, height);
@@ -86,6 +100,7 @@ void WebCore::View3DStopFold() { view3d_.fold.Stop(); }
 std::string WebCore::View3DLegend() const { return HatchingLegend(); }
 
 std::string WebCore::View3DExplanation() const {
+  if (session_.Recomputations() == 0) return {};
   const LinePoints points = session_.Points();
   return ExplainStretches(DescribeStretches(PointA(points), PointB(points)));
 }

@@ -140,6 +140,8 @@ class TestPractice : public QObject {
     QTest::newRow("pair") << " 80, 50 " << QChar('H') << "80 50";
     QTest::newRow("blanks") << "-120 100" << QChar('V') << "-120 100";
     QTest::newRow("none") << "No tiene" << QChar('V') << "none";
+    QTest::newRow("none, blanks doubled") << "no  tiene" << QChar('H') << "none";
+    QTest::newRow("none, tab and no-break space") << " no\t\u00a0tiene " << QChar('V') << "none";
     QTest::newRow("dash") << "-" << QChar('H') << "none";
     QTest::newRow("empty") << "   " << QChar('H') << "Escriba la traza horizontal";
     QTest::newRow("letter") << "8o, 50" << QChar('H') << "En la traza horizontal «8o»";
@@ -148,6 +150,9 @@ class TestPractice : public QObject {
     QTest::newRow("beyond the drawing") << "500, 10" << QChar('H') << "El punto (500, 10)";
     QTest::newRow("too deep") << "0, 250" << QChar('H') << "El punto (0, 250)";
     QTest::newRow("huge") << "99999999999, 1" << QChar('H') << "En la traza horizontal";
+    // Garbage is quoted up to 40 characters and cut with an ellipsis.
+    QTest::newRow("long garbage") << QString(300, QChar(u'ñ')) + ", 5" << QChar('V')
+                                  << "En la traza vertical «" + QString(40, QChar(u'ñ')) + "…» no";
   }
   void traceFields() {
     QFETCH(QString, text);

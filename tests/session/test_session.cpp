@@ -51,13 +51,20 @@ class TestSession : public QObject {
     Fixture f;
     QVERIFY(f.session.IntroVisible());
     QVERIFY(!f.session.HelpVisible());
-    // The coordinates show where the sliders start; name, definition and traces wait for a line.
-    QCOMPARE(Text(f.session, Caption::AA_), QStringLiteral("-40"));
-    QCOMPARE(Text(f.session, Caption::BC_), QStringLiteral("40"));
+    // The coordinate labels show where the sliders start; the line's own captions stay empty.
+    for (const auto& [which, value] :
+         std::vector<std::pair<Caption, const char*>>{{Caption::AA_, "-40"},
+                                                      {Caption::AL_, "40"},
+                                                      {Caption::AC_, "20"},
+                                                      {Caption::BA_, "40"},
+                                                      {Caption::BL_, "20"},
+                                                      {Caption::BC_, "40"}}) {
+      QCOMPARE(Text(f.session, which), QString::fromLatin1(value));
+    }
     for (Caption empty : {Caption::nombre, Caption::def, Caption::trazaH, Caption::trazaV}) {
       QCOMPARE(Text(f.session, empty), QString());
+      QCOMPARE(QString::fromStdString(f.session.ShownCaption(empty)), QString());
     }
-    QCOMPARE(Text(f.session, Caption::HX_), QStringLiteral("HX"));
     const LinePoints p = f.session.Points();
     QCOMPARE((std::vector<int>{p.ax, p.ad, p.az, p.bx, p.bd, p.bz}),
              (std::vector<int>{-40, 40, 20, 40, 20, 40}));

@@ -33,6 +33,8 @@ test('on a 360 x 740 phone nothing scrolls sideways and every control is in reac
     assert.ok(box.width >= 44 && box.height >= 44, `${box.id} big enough: ${JSON.stringify(box)}`);
   }
 
+  // Measured from the top: further down the controls scroll under the picture, which stays.
+  await page.evaluate(() => scrollTo(0, 0));
   const canvas = await page.locator('#PaintBox1').boundingBox();
   const firstSlider = await page.locator('#TrackBar1').boundingBox();
   assert.ok(canvas.width >= 330, `the picture spans the width: ${canvas.width}`);

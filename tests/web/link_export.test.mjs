@@ -25,17 +25,20 @@ function Shown(page) {
 
 test('a link opens its line, clamped to the sliders, and follows later changes', async () => {
   // [fragment, sliders 1..6 (abscissa A, abscissa B, depth A, depth B, height A, height B),
-  //  the line the core places, the fragment the page then shows]
+  //  the line the core places, the fragment the page then shows]; a link whose values had to
+  // be clamped says so.
+  const clamped = 'El enlace traía valores fuera de los límites: se han ajustado.';
   const links = [
-    ['#A=-40,20,60&B=40,40,20', [-40, 40, 20, 40, 60, 20], [-40, 20, 60, 40, 40, 20]],
-    ['#A=-500,-51,100&B=91,0,-101', [-90, 90, -50, 0, 100, -100], [-90, -50, 100, 90, 0, -100]],
-    ['#A=5,0,0&B=-5,0,0', [0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0]],
+    ['#A=-40,20,60&B=40,40,20', [-40, 40, 20, 40, 60, 20], [-40, 20, 60, 40, 40, 20], ''],
+    ['#A=-500,-51,100&B=91,0,-101', [-90, 90, -50, 0, 100, -100], [-90, -50, 100, 90, 0, -100],
+     clamped],
+    ['#A=5,0,0&B=-5,0,0', [0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0], clamped],
   ];
   const desktop = DesktopAnswers(links.map(([, , line]) => ({ line })));
-  for (const [i, [hash, sliders, line]] of links.entries()) {
+  for (const [i, [hash, sliders, line, notice]] of links.entries()) {
     const { context, page, watch } = await OpenPage(env.browser, env.server.origin, { hash });
     const canonical = `#A=${line.slice(0, 3).join(',')}&B=${line.slice(3).join(',')}`;
-    assert.deepEqual(await Shown(page), { sliders, intro: false, notice: '', hash: canonical }, hash);
+    assert.deepEqual(await Shown(page), { sliders, intro: false, notice, hash: canonical }, hash);
     assert.deepEqual(await PageState(page), desktop[i], hash);
     assert.deepEqual(watch.problems(), []);
     await context.close();

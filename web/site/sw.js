@@ -20,15 +20,36 @@ self.addEventListener('activate', (event) => {
                       .then(() => self.clients.claim()));
 });
 
-// The site's own files come from the cache; anything else, or a file the cache lacks, from
-// the network. Any address of the page itself is answered with the page.
+// The worker answers for the site's own files only: each from the cache (or, should the cache
+// lack it, the network), and the page for its directory's own address, with or without a query
+// or "index.html". Any other address under the site, a mistyped one, gets a plain "not found"
+// rather than the page; a request elsewhere is left to the browser.
+const kScope = new URL(self.registration.scope);
+const kOwn = new Set(kFiles.map((file) => new URL(file, kScope).pathname));
+
+function NotFound() {
+  return new Response('404 Not Found\n', {
+    status: 404,
+    statusText: 'Not Found',
+    headers: { 'Content-Type': 'text/plain; charset=utf-8' },
+  });
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== kScope.origin ||
+      !url.pathname.startsWith(kScope.pathname)) {
+    return;
+  }
+  const page = url.pathname === kScope.pathname || url.pathname === `${kScope.pathname}index.html`;
+  if (!page && !kOwn.has(url.pathname)) {
+    event.respondWith(NotFound());
+    return;
+  }
   event.respondWith((async () => {
     const cache = await caches.open(kCache);
-    const page = request.mode === 'navigate' ? await cache.match('./') : undefined;
-    const cached = page || await cache.match(request, { ignoreSearch: true });
+    const cached = await cache.match(page ? './' : url.pathname, { ignoreSearch: true });
     return cached || fetch(request);
   })());
 });

@@ -7,6 +7,8 @@ import { kExamples } from './core.js';
 
 /** The window's page step: PgUp and PgDn move a slider two units. */
 const kPageStep = 2;
+/** How far a finger moves sideways on a slider, in CSS pixels, before it is taken as a drag. */
+const kTouchSlop = 8;
 
 export class Controls {
   /**
@@ -33,19 +35,82 @@ export class Controls {
         changed();
       });
     });
-    doc.getElementById('BitBtn1').addEventListener('click', () => {
+    // The help closes as it opened, with "?", and also with Escape or a click on it; the core
+    // keeps it open until the next line, so the page remembers that the user closed it.
+    this.helpButton = doc.getElementById('BitBtn1');
+    this.helpClosed = false;
+    this.helpButton.addEventListener('click', () => {
+      if (this.helpShown()) {
+        this.closeHelp();
+        return;
+      }
+      this.helpClosed = false;
       core.showHelp();
       changed();
     });
+    this.help.addEventListener('click', () => this.closeHelp());
+    doc.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape' || !this.helpShown()) return;
+      event.preventDefault();
+      this.closeHelp();
+    });
+  }
+
+  helpShown() { return this.core.helpVisible() && !this.helpClosed; }
+
+  closeHelp() {
+    const focused = this.help.contains(this.doc.activeElement);
+    this.helpClosed = true;
+    this.render();
+    if (focused) this.helpButton.focus();
   }
 
   bindSlider(slider, track) {
     const { minimum, maximum } = this.core.trackBar(track);
     slider.min = String(minimum);
     slider.max = String(maximum);
-    slider.addEventListener('input', () => {
+    // A touch on a slider may be the start of a swipe up or down the page: its value waits
+    // until the finger moves sideways or lifts. A finger lifted after moving more up or down
+    // than sideways, or a touch the browser cancels to scroll, leaves the slider where it was.
+    let touch = null;
+    const apply = () => {
       this.core.setTrackBar(track, slider.valueAsNumber);
       this.changed();
+    };
+    slider.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'touch') return;
+      touch = { x: event.clientX, y: event.clientY, waiting: false, sideways: false };
+    });
+    slider.addEventListener('pointermove', (event) => {
+      if (!touch || touch.sideways) return;
+      const dx = Math.abs(event.clientX - touch.x);
+      const dy = Math.abs(event.clientY - touch.y);
+      if (dx < kTouchSlop || dx < dy) return;
+      touch.sideways = true;
+      if (touch.waiting) apply();
+    });
+    slider.addEventListener('pointerup', (event) => {
+      // A finger that went more up or down than sideways was scrolling the page.
+      const dx = Math.abs(event.clientX - (touch?.x ?? 0));
+      const dy = Math.abs(event.clientY - (touch?.y ?? 0));
+      const swiped = touch && !touch.sideways && dy >= kTouchSlop && dy > dx;
+      if (swiped) {
+        slider.value = String(this.core.trackBar(track).position);
+      } else if (touch?.waiting) {
+        apply();
+      }
+      touch = null;
+    });
+    slider.addEventListener('pointercancel', () => {
+      touch = null;
+      slider.value = String(this.core.trackBar(track).position);
+    });
+    slider.addEventListener('input', () => {
+      if (touch && !touch.sideways) {
+        touch.waiting = true;
+        return;
+      }
+      apply();
     });
     slider.addEventListener('keydown', (event) => {
       const step = { PageUp: kPageStep, PageDown: -kPageStep }[event.key];
@@ -87,7 +152,9 @@ export class Controls {
       if (slider.valueAsNumber !== position) slider.value = String(position);
     });
     this.intro.hidden = !this.core.introVisible();
-    this.help.hidden = !this.core.helpVisible();
+    if (!this.core.helpVisible()) this.helpClosed = false;
+    this.help.hidden = !this.helpShown();
+    this.helpButton.setAttribute('aria-expanded', String(this.helpShown()));
     const readout = this.core.readout();
     if (this.readout.textContent !== readout) this.readout.textContent = readout;
   }

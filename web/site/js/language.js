@@ -14,9 +14,9 @@ const kDesigned = 'diseno';
 
 /** The letterings in the menu's order, by the key the core knows them by. */
 const kNotations = [
-  ['diseno', () => tr('Idioma', 'Como en el diseño (a, a`)')],
-  ['primas', () => tr('Idioma', 'A′ y A″')],
-  ['subindices', () => tr('Idioma', 'A₁ y A₂')],
+  ['diseno', () => tr('Web', 'Diseño: a y a`')],
+  ['primas', () => tr('Web', 'Primas: A′ y A″')],
+  ['subindices', () => tr('Web', 'Subíndices: A₁ y A₂')],
   ['portuguesa', () => tr('Idioma', 'Portuguesa (A₁, A₂, H, F)')],
   ['inglesa', () => tr('Idioma', 'Inglesa (a, a′, HT, VT)')],
 ];

@@ -60,10 +60,29 @@ export class Link {
     if (link.kind === 'line') {
       this.core.loadLine(link.values);
       this.changed();
+      // The core keeps every value within its slider's range, as the sliders do.
+      const placed = this.core.points();
+      if (link.values.some((value, i) => value !== placed[i])) {
+        this.notify(() => tr('Web', 'El enlace traía valores fuera de los límites: se han ajustado.'));
+      }
     } else if (link.kind === 'invalid') {
       this.notify(atStart ? () => tr('Web', 'El enlace no es válido: se muestra el estado inicial.')
                           : () => tr('Web', 'El enlace no es válido.'));
     }
+  }
+
+  /** The address that opens the page with the current line: the share link. */
+  shareAddress() {
+    const url = new URL(this.win.location.href);
+    url.hash = FormatLink(this.core.points());
+    return url.href;
+  }
+
+  /** Puts the share link on the clipboard; throws when the browser refuses. */
+  async copy() {
+    const clipboard = this.win.navigator.clipboard;
+    if (!clipboard) throw new Error('Clipboard API');
+    await clipboard.writeText(this.shareAddress());
   }
 
   /** Has the address follow the current line, without a new history entry. */

@@ -61,6 +61,10 @@ async function Start() {
   document.getElementById('saveImage').addEventListener('click', () => {
     picture.save().catch(() => Notify(() => tr('Web', 'No se pudo guardar la imagen.')));
   });
+  document.getElementById('copiarEnlace').addEventListener('click', () => {
+    link.copy().then(() => Notify(() => tr('Web', 'Enlace copiado al portapapeles.')),
+                     () => Notify(() => tr('Web', 'El navegador no permitió copiar el enlace.')));
+  });
   document.getElementById('copyImage').addEventListener('click', () => {
     picture.copy().then(() => Notify(() => tr('Web', 'Imagen copiada al portapapeles.')),
                         () => Notify(() => tr('Web', 'El navegador no permitió copiar la imagen.')));

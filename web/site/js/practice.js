@@ -146,5 +146,7 @@ export class Practice {
     this.solution.hidden = false;
     this.core.loadLine(this.practice.points());
     this.changed();
+    // The line is drawn in the main picture, which may be far above the panel.
+    this.doc.querySelector('section.picture').scrollIntoView({ block: 'nearest' });
   }
 }
