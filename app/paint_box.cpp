@@ -3,7 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTransform>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -26,13 +26,42 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent), canvas_(457, 417) {
 void TPaintBox::flush() {
   const PixelRect dirty = canvas_.TakeDirty();
   if (dirty.Empty()) return;
-  if (OnePixelPerPixel(devicePixelRatioF())) {
+  const qreal ratio = devicePixelRatioF();
+  if (OnePixelPerPixel(ratio)) {
     update(dirty.left, dirty.top, dirty.width, dirty.height);
     return;
   }
-  // A pixel of the picture may share a device pixel with its neighbours.
   resampler_.Changed(dirty);
-  update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
+  if (refreshShown(ratio)) {
+    update();
+    return;
+  }
+  // Only the device pixels that changed are painted again, each rectangle grown to whole
+  // pixels of the box.
+  QRegion changed;
+  for (const PixelRect& area : resampler_.Written()) {
+    const int left = static_cast<int>(std::floor(area.left / ratio));
+    const int top = static_cast<int>(std::floor(area.top / ratio));
+    const int right = static_cast<int>(std::ceil((area.left + area.width) / ratio));
+    const int bottom = static_cast<int>(std::ceil((area.top + area.height) / ratio));
+    changed += QRect(left, top, right - left, bottom - top);
+  }
+  if (!changed.isEmpty()) update(changed);
+}
+
+bool TPaintBox::refreshShown(qreal ratio) {
+  const int scale = FineScaleForRatio(ratio);
+  if (scale != canvas_.FineScale()) setFineScale(scale);
+  // The box's size in whole device pixels, rounded as the window's own device size is.
+  const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
+  const bool whole = shown_.size() != size;
+  if (whole) shown_ = QImage(size, QImage::Format_RGB32);
+  resampler_.Refresh(canvas_, whole, reinterpret_cast<std::uint32_t*>(shown_.bits()), size.width(),
+                     size.height(), static_cast<int>(shown_.bytesPerLine() / 4),
+                     PixelOrder::kRgb32);
+  // One device pixel of the image on each device pixel of the screen: no second scaling.
+  shown_.setDevicePixelRatio(ratio);
+  return whole;
 }
 
 void TPaintBox::setFineScale(int scale) {
@@ -62,29 +91,13 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
-  const int scale = FineScaleForRatio(ratio);
-  if (scale != canvas_.FineScale()) setFineScale(scale);
-  Canvas& source = scale > 1 ? *canvas_.Fine() : canvas_;
-  // The box's size in whole device pixels, rounded as the window's own device size is.
+  // Kept up to date by flush(); a new ratio or a first paint resamples it whole.
   const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
-  if (source.Width() == size.width() && source.Height() == size.height()) {
-    resampler_.TakeChanged(canvas_);
-    // The twin has the device's pixels already: it is shown as it is, one buffer pixel on each
-    // device pixel, under a painter whose transform undoes the screen's scale.
+  if (shown_.size() != size || FineScaleForRatio(ratio) != canvas_.FineScale() ||
+      std::abs(shown_.devicePixelRatio() - ratio) > 1e-6) {
     shown_ = QImage();
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(QPoint(0, 0), CanvasImage(source));
-    painter.restore();
-    return;
+    refreshShown(ratio);
   }
-  const bool whole = shown_.size() != size;
-  if (whole) shown_ = QImage(size, QImage::Format_RGB32);
-  resampler_.Refresh(canvas_, whole, reinterpret_cast<std::uint32_t*>(shown_.bits()), size.width(),
-                     size.height(), static_cast<int>(shown_.bytesPerLine() / 4),
-                     PixelOrder::kRgb32);
-  // One device pixel of the image on each device pixel of the screen: no second scaling.
-  shown_.setDevicePixelRatio(ratio);
   painter.drawImage(QPointF(0, 0), shown_);
   // A box that does not end on a whole device pixel keeps a sliver past the image: black, as
   // the picture's ground.
