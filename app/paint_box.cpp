@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,12 @@ void TPaintBox::flush() {
     update(dirty.left, dirty.top, dirty.width, dirty.height);
     return;
   }
+  if (TwinFitsScreen(ratio)) {
+    // The twin is shown as it is: the part drawn, grown by a pixel that may share a device
+    // pixel with its neighbours. Comparing the whole twin to find less costs more than that.
+    update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
+    return;
+  }
   resampler_.Changed(dirty);
   if (refreshShown(ratio)) {
     update();
@@ -47,6 +54,12 @@ void TPaintBox::flush() {
     changed += QRect(left, top, right - left, bottom - top);
   }
   if (!changed.isEmpty()) update(changed);
+}
+
+bool TPaintBox::TwinFitsScreen(qreal ratio) const {
+  const int scale = FineScaleForRatio(ratio);
+  return scale > 1 && qRound(canvas_.Width() * ratio) == canvas_.Width() * scale &&
+         qRound(canvas_.Height() * ratio) == canvas_.Height() * scale;
 }
 
 bool TPaintBox::refreshShown(qreal ratio) {
@@ -91,6 +104,18 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
+  if (TwinFitsScreen(ratio)) {
+    if (FineScaleForRatio(ratio) != canvas_.FineScale()) setFineScale(FineScaleForRatio(ratio));
+    resampler_.TakeChanged(canvas_);
+    // The twin has the device's pixels already: it is shown as it is, one buffer pixel on each
+    // device pixel, under a painter whose transform undoes the screen's scale.
+    shown_ = QImage();
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPoint(0, 0), CanvasImage(*canvas_.Fine()));
+    painter.restore();
+    return;
+  }
   // Kept up to date by flush(); a new ratio or a first paint resamples it whole.
   const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
   if (shown_.size() != size || FineScaleForRatio(ratio) != canvas_.FineScale() ||

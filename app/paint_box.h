@@ -35,6 +35,8 @@ class TPaintBox : public QWidget {
   /// Brings `shown_` up to date for the screen's ratio: what changed, or all of it when its
   /// size is new (then returns true).
   bool refreshShown(qreal ratio);
+  /// Whether the twin for the ratio has exactly the box's device pixels (ratios 2 and 3).
+  bool TwinFitsScreen(qreal ratio) const;
   void setFineScale(int scale);
 
   Canvas canvas_;
