@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,54 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent), canvas_(457, 417) {
 void TPaintBox::flush() {
   const PixelRect dirty = canvas_.TakeDirty();
   if (dirty.Empty()) return;
-  if (OnePixelPerPixel(devicePixelRatioF())) {
+  const qreal ratio = devicePixelRatioF();
+  if (OnePixelPerPixel(ratio)) {
     update(dirty.left, dirty.top, dirty.width, dirty.height);
     return;
   }
-  // A pixel of the picture may share a device pixel with its neighbours.
+  if (TwinFitsScreen(ratio)) {
+    // The twin is shown as it is: the part drawn, grown by a pixel that may share a device
+    // pixel with its neighbours. Comparing the whole twin to find less costs more than that.
+    update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
+    return;
+  }
   resampler_.Changed(dirty);
-  update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
+  if (refreshShown(ratio)) {
+    update();
+    return;
+  }
+  // Only the device pixels that changed are painted again, each rectangle grown to whole
+  // pixels of the box.
+  QRegion changed;
+  for (const PixelRect& area : resampler_.Written()) {
+    const int left = static_cast<int>(std::floor(area.left / ratio));
+    const int top = static_cast<int>(std::floor(area.top / ratio));
+    const int right = static_cast<int>(std::ceil((area.left + area.width) / ratio));
+    const int bottom = static_cast<int>(std::ceil((area.top + area.height) / ratio));
+    changed += QRect(left, top, right - left, bottom - top);
+  }
+  if (!changed.isEmpty()) update(changed);
+}
+
+bool TPaintBox::TwinFitsScreen(qreal ratio) const {
+  const int scale = FineScaleForRatio(ratio);
+  return scale > 1 && qRound(canvas_.Width() * ratio) == canvas_.Width() * scale &&
+         qRound(canvas_.Height() * ratio) == canvas_.Height() * scale;
+}
+
+bool TPaintBox::refreshShown(qreal ratio) {
+  const int scale = FineScaleForRatio(ratio);
+  if (scale != canvas_.FineScale()) setFineScale(scale);
+  // The box's size in whole device pixels, rounded as the window's own device size is.
+  const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
+  const bool whole = shown_.size() != size;
+  if (whole) shown_ = QImage(size, QImage::Format_RGB32);
+  resampler_.Refresh(canvas_, whole, reinterpret_cast<std::uint32_t*>(shown_.bits()), size.width(),
+                     size.height(), static_cast<int>(shown_.bytesPerLine() / 4),
+                     PixelOrder::kRgb32);
+  // One device pixel of the image on each device pixel of the screen: no second scaling.
+  shown_.setDevicePixelRatio(ratio);
+  return whole;
 }
 
 void TPaintBox::setFineScale(int scale) {
@@ -62,29 +104,25 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
-  const int scale = FineScaleForRatio(ratio);
-  if (scale != canvas_.FineScale()) setFineScale(scale);
-  Canvas& source = scale > 1 ? *canvas_.Fine() : canvas_;
-  // The box's size in whole device pixels, rounded as the window's own device size is.
-  const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
-  if (source.Width() == size.width() && source.Height() == size.height()) {
+  if (TwinFitsScreen(ratio)) {
+    if (FineScaleForRatio(ratio) != canvas_.FineScale()) setFineScale(FineScaleForRatio(ratio));
     resampler_.TakeChanged(canvas_);
     // The twin has the device's pixels already: it is shown as it is, one buffer pixel on each
     // device pixel, under a painter whose transform undoes the screen's scale.
     shown_ = QImage();
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(QPoint(0, 0), CanvasImage(source));
+    painter.drawImage(QPoint(0, 0), CanvasImage(*canvas_.Fine()));
     painter.restore();
     return;
   }
-  const bool whole = shown_.size() != size;
-  if (whole) shown_ = QImage(size, QImage::Format_RGB32);
-  resampler_.Refresh(canvas_, whole, reinterpret_cast<std::uint32_t*>(shown_.bits()), size.width(),
-                     size.height(), static_cast<int>(shown_.bytesPerLine() / 4),
-                     PixelOrder::kRgb32);
-  // One device pixel of the image on each device pixel of the screen: no second scaling.
-  shown_.setDevicePixelRatio(ratio);
+  // Kept up to date by flush(); a new ratio or a first paint resamples it whole.
+  const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
+  if (shown_.size() != size || FineScaleForRatio(ratio) != canvas_.FineScale() ||
+      std::abs(shown_.devicePixelRatio() - ratio) > 1e-6) {
+    shown_ = QImage();
+    refreshShown(ratio);
+  }
   painter.drawImage(QPointF(0, 0), shown_);
   // A box that does not end on a whole device pixel keeps a sliver past the image: black, as
   // the picture's ground.

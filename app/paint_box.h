@@ -11,7 +11,8 @@ class Session;
 
 /// The drawing surface: owns the off-screen canvas the graphics layer draws on and shows it.
 /// On a screen of one device pixel per pixel it shows the canvas's own pixels; on any other it
-/// shows the canvas's finer twin, resampled once to the screen's pixels.
+/// shows the canvas's finer twin, resampled once to the screen's pixels as soon as it is drawn,
+/// and repaints only the device pixels that changed.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
@@ -29,8 +30,13 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  /// Brings `shown_` up to date for the screen's ratio and paints it.
+  /// Paints `shown_`, brought up to date first when the screen's ratio changed.
   void paintFine(QPainter& painter, qreal ratio);
+  /// Brings `shown_` up to date for the screen's ratio: what changed, or all of it when its
+  /// size is new (then returns true).
+  bool refreshShown(qreal ratio);
+  /// Whether the twin for the ratio has exactly the box's device pixels (ratios 2 and 3).
+  bool TwinFitsScreen(qreal ratio) const;
   void setFineScale(int scale);
 
   Canvas canvas_;

@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "geometry/line_state.h"
 #include "geometry/solve.h"
 #include "graphics/delgraph.h"
+#include "graphics/device_resampler.h"
 #include "graphics/picture_scale.h"
 #include "scene/scene.h"
 #include "session/fine_picture.h"
@@ -35,6 +38,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The screen ratios measured: common laptops (1.25, 1.5, 1.75), high-density screens (2)
+/// and phones (3), against 1.
+constexpr std::array<const char*, 6> kRatios = {"1", "1.25", "1.5", "1.75", "2", "3"};
 
 TForm1* gForm = nullptr;
 QImage::Format gWindowFormat = QImage::Format_RGB32;
@@ -57,9 +64,9 @@ constexpr std::array<Line, 7> kLines = {{
 }};
 
 /// Puts the line through the window's sliders, as a user would, and lets the repaint happen.
-void SetLine(const Line& line) {
-  const std::array<QSlider*, 6> sliders = {gForm->TrackBar1, gForm->TrackBar3, gForm->TrackBar5,
-                                           gForm->TrackBar2, gForm->TrackBar4, gForm->TrackBar6};
+void SetLine(const Line& line, TForm1* form = gForm) {
+  const std::array<QSlider*, 6> sliders = {form->TrackBar1, form->TrackBar3, form->TrackBar5,
+                                           form->TrackBar2, form->TrackBar4, form->TrackBar6};
   for (std::size_t i = 0; i < sliders.size(); ++i) sliders[i]->setValue(line.values[i]);
   QCoreApplication::processEvents();
 }
@@ -168,6 +175,44 @@ void BM_SliderStep(benchmark::State& state) {
   state.counters["ratio"] = gForm->PaintBox1->devicePixelRatioF();
 }
 
+/// BM_SliderStep in a window of its own on the offscreen screen of `ratio` device pixels per
+/// pixel (see ScreenConfiguration): the same key presses, recomputations and repaints, the
+/// picture shown in the screen's pixels.
+void BM_WindowSliderStepAtRatio(benchmark::State& state, double ratio) {
+  QScreen* screen = nullptr;
+  for (QScreen* candidate : QGuiApplication::screens()) {
+    if (std::abs(candidate->devicePixelRatio() - ratio) < 1e-3) screen = candidate;
+  }
+  if (screen == nullptr) {
+    state.SkipWithError("no screen of that ratio (QT_QPA_PLATFORM other than offscreen?)");
+    return;
+  }
+  TForm1 form;
+  form.setScreen(screen);
+  form.move(screen->geometry().topLeft());
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form) ||
+      std::abs(form.PaintBox1->devicePixelRatioF() - ratio) > 1e-3) {
+    state.SkipWithError("the window did not open on the screen of that ratio");
+    return;
+  }
+  form.FormActivate(nullptr);
+  SetLine(kLines[6], &form);
+  PaintCounter counter;
+  form.PaintBox1->installEventFilter(&counter);
+  const std::array<QSlider*, 6> sliders = {form.TrackBar1, form.TrackBar2, form.TrackBar3,
+                                           form.TrackBar4, form.TrackBar5, form.TrackBar6};
+  std::size_t step = 0;
+  for (auto _ : state) {
+    QSlider* slider = sliders[(step / 2) % sliders.size()];
+    StepSlider(slider, step % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+    ++step;
+  }
+  form.PaintBox1->removeEventFilter(&counter);
+  state.counters["picture_paints"] = counter.paints / static_cast<double>(step);
+  state.counters["ratio"] = form.PaintBox1->devicePixelRatioF();
+}
+
 /// The same slider steps with the 3D view open beside the window, its view 600 x 500 pixels:
 /// every step also draws the view anew and shows it.
 void BM_SliderStepWith3DView(benchmark::State& state) {
@@ -215,34 +260,50 @@ int DeviceSide(int side, double ratio) { return static_cast<int>(std::lround(sid
 
 /// A slider step on a screen of `ratio` device pixels per picture pixel, as both faces make it
 /// below their toolkit: the session's two recomputations drawn into the picture and its twin,
-/// then the changed part resampled to the device's pixels. The picture is a session of its own;
-/// the window's session gets the drawing back afterwards.
+/// then what changed brought to the device's pixels by the faces' resampler. At ratio 1 the
+/// faces show the picture's own pixels and there is nothing to resample. The picture is a
+/// session of its own; the window's session gets the drawing back afterwards.
 void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   Canvas picture(457, 417);
   Session session(picture);
   session.FormActivate();
   session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
   SetPictureScale(session, FineScaleForRatio(ratio));
-  Canvas& source = picture.Fine() != nullptr ? *picture.Fine() : picture;
   const int width = DeviceSide(picture.Width(), ratio);
   const int height = DeviceSide(picture.Height(), ratio);
-  std::vector<std::uint32_t> device(static_cast<std::size_t>(width) * height);
+  const bool device = width != picture.Width() || height != picture.Height();
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  DeviceResampler resampler;
+  if (device) {
+    resampler.Refresh(picture, true, pixels.data(), width, height, width, PixelOrder::kRgb32);
+  }
   const long long before = session.Recomputations();
   std::size_t step = 0;
+  double around = 0;
+  double written = 0;
   for (auto _ : state) {
     const int track = static_cast<int>((step / 2) % 6) + 1;
     const int position = session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1);
     session.SetTrackBar(track, position);
-    picture.TakeDirty();
-    const PixelRect area =
-        ResampledArea(source.TakeDirty(), source.Width(), source.Height(), width, height);
-    ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), device.data(),
-                   width, height, width, area, PixelOrder::kRgb32);
+    const PixelRect dirty = picture.TakeDirty();
+    if (device) {
+      resampler.Changed(dirty);
+      const PixelRect area = resampler.Refresh(picture, false, pixels.data(), width, height, width,
+                                               PixelOrder::kRgb32);
+      around += static_cast<double>(area.width) * area.height;
+      for (const PixelRect& part : resampler.Written()) {
+        written += static_cast<double>(part.width) * part.height;
+      }
+    }
     ++step;
-    benchmark::DoNotOptimize(device.data());
+    benchmark::DoNotOptimize(pixels.data());
   }
   state.counters["recomputations"] =
       static_cast<double>(session.Recomputations() - before) / static_cast<double>(step);
+  // the shares of the device picture a step resampled, and of the rectangle around it
+  const double shown = static_cast<double>(step) * width * height;
+  state.counters["resampled"] = written / shown;
+  state.counters["around"] = around / shown;
   gForm->FormActivate(nullptr);
   Recompute();
   QCoreApplication::processEvents();
@@ -373,12 +434,17 @@ void RegisterAll() {
     const std::string name = "BM_ExampleButton/" + buttons[i]->objectName().toStdString();
     benchmark::RegisterBenchmark(name.c_str(), BM_ExampleButton, i)->UseRealTime();
   }
-  for (const char* ratio : {"1", "1.25", "1.5", "2", "2.5", "3"}) {
+  for (const char* ratio : kRatios) {
     benchmark::RegisterBenchmark((std::string("BM_SliderStepAtRatio/") + ratio).c_str(),
                                  BM_SliderStepAtRatio, std::stod(ratio))
         ->UseRealTime();
   }
-  for (const char* ratio : {"1.25", "1.5", "2", "2.5", "3"}) {
+  for (const char* ratio : kRatios) {
+    benchmark::RegisterBenchmark((std::string("BM_WindowSliderStepAtRatio/") + ratio).c_str(),
+                                 BM_WindowSliderStepAtRatio, std::stod(ratio))
+        ->UseRealTime();
+  }
+  for (const char* ratio : {"1.25", "1.5", "1.75", "2", "3"}) {
     benchmark::RegisterBenchmark((std::string("BM_ResamplePixels/") + ratio).c_str(),
                                  BM_ResamplePixels, std::stod(ratio))
         ->UseRealTime();
@@ -401,6 +467,21 @@ void RegisterAll() {
   }
 }
 
+/// The offscreen platform's configuration: a screen of 4000 x 3000 device pixels for each
+/// ratio of kRatios, side by side.
+std::string ScreenConfiguration() {
+  std::string screens;
+  for (std::size_t i = 0; i < kRatios.size(); ++i) {
+    if (i > 0) screens += ",";
+    screens += "{\"name\": \"ratio " + std::string(kRatios[i]) +
+               "\", \"x\": " + std::to_string(4000 * i) +
+               ", \"y\": 0, \"width\": 4000, \"height\": 3000, \"logicalDpi\": 96, "
+               "\"logicalBaseDpi\": 96, \"dpr\": " +
+               kRatios[i] + "}";
+  }
+  return "{\"screens\": [" + screens + "]}";
+}
+
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -409,7 +490,19 @@ double MillisecondsSince(Clock::time_point start) {
 
 int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform with one screen per ratio measured; the first, of ratio 1, holds
+  // the window of every other benchmark.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  char configPath[] = "/tmp/brelox_bench_screens_XXXXXX";
+  const int config = platform.isEmpty() || platform == "offscreen" ? mkstemp(configPath) : -1;
+  if (config >= 0) {
+    const std::string text = ScreenConfiguration();
+    const bool written =
+        write(config, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(config);
+    qputenv("QT_QPA_PLATFORM",
+            written ? QByteArray("offscreen:configfile=") + configPath : QByteArray("offscreen"));
+  }
   QApplication app(argc, argv);
   const double appReady = MillisecondsSince(start);
 
@@ -438,5 +531,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   delete form;
+  if (config >= 0) unlink(configPath);
   return 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "graphics/canvas.h"
 #include "graphics/picture_scale.h"
@@ -12,6 +13,10 @@ PixelRect UnitedRect(const PixelRect& a, const PixelRect& b);
 /// Keeps a picture shown at a screen's device pixels up to date: what changed in the picture
 /// since the last refresh, and only the device pixels that depend on it resampled, from the
 /// picture's finer twin when it has one, else from the picture itself.
+///
+/// A drawing clears the whole picture and draws it again, so the canvas's own record of what
+/// changed covers all of it although a slider step moves a few lines. The resampler keeps the
+/// pixels it last resampled from and resamples only the tiles whose pixels really differ.
 class DeviceResampler {
  public:
   /// Picture pixels a drawing changed (the picture's own dirty rectangle). A twin keeps its
@@ -21,10 +26,30 @@ class DeviceResampler {
   /// when it has one), and forgets it.
   PixelRect TakeChanged(Canvas& picture);
   /// Resamples onto `dest` (destWidth x destHeight pixels, destStride words a row) what changed
-  /// since the last call, or the whole picture when `whole`; returns the device pixels written.
+  /// since the last call, or the whole picture when `whole`; returns the device pixels written
+  /// (the smallest rectangle around them). The pixels written are those a whole resampling
+  /// gives; `dest` must hold what the last call left there unless `whole`.
   PixelRect Refresh(Canvas& picture, bool whole, std::uint32_t* dest, int destWidth, int destHeight,
                     int destStride, PixelOrder order);
+  /// The device rectangles the last Refresh wrote, row band after row band; their union is
+  /// what it returned.
+  const std::vector<PixelRect>& Written() const { return written_; }
 
  private:
+  /// Compares `source` with the kept pixels inside `changed`, takes over what differs and
+  /// notes in tiles_ where it differed.
+  void FindChangedTiles(const Canvas& source, const PixelRect& changed);
+  void KeepWhole(const Canvas& source);
+
   PixelRect changed_;  // picture pixels changed since the last refresh, without a twin
+  // The resampled canvas's pixels as last resampled, one row after another, and the sizes of
+  // that resampling; empty before the first.
+  std::vector<std::uint32_t> kept_;
+  int keptWidth_ = 0;
+  int keptHeight_ = 0;
+  int destWidth_ = 0;
+  int destHeight_ = 0;
+  PixelOrder order_ = PixelOrder::kRgb32;
+  std::vector<PixelRect> tiles_;  // per tile of the source, around its pixels that differed
+  std::vector<PixelRect> written_;
 };

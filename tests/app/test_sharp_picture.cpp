@@ -3,12 +3,14 @@
 // it is and once more under each of QT_SCALE_FACTOR 1.25, 1.5, 1.75, 2 and 3.
 #include <QApplication>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <cmath>
 
 #include "app/canvas_image.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
+#include "graphics/picture_scale.h"
 
 namespace {
 
@@ -63,6 +65,28 @@ class TestSharpPicture : public QObject {
     const QImage shown = Shown();
     QCOMPARE(shown, CanvasImage(form->PaintBox1->canvas()));
     QVERIFY(form->PaintBox1->canvas().Fine() == nullptr);
+  }
+
+  // Slider steps bring only what changed to the screen's pixels: after a sweep the picture
+  // shown is the twin resampled whole, pixel for pixel.
+  void stepsShowTheWholeResampling() {
+    if (std::abs(ratio - 1) < 1e-3) QSKIP("the screen ratio is 1");
+    for (int i = 0; i < 24; ++i) {
+      QSlider* slider = i % 3 == 0 ? form->TrackBar6 : form->TrackBar1;
+      QTest::keyClick(slider, i % 6 < 3 ? Qt::Key_Right : Qt::Key_Left);
+      QApplication::processEvents();
+    }
+    const Canvas& canvas = form->PaintBox1->canvas();
+    QVERIFY(canvas.Fine() != nullptr);
+    const Canvas& source = *canvas.Fine();
+    QImage afresh(qRound(457 * ratio), qRound(417 * ratio), QImage::Format_RGB32);
+    ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(),
+                   reinterpret_cast<std::uint32_t*>(afresh.bits()), afresh.width(), afresh.height(),
+                   static_cast<int>(afresh.bytesPerLine() / 4),
+                   PixelRect{0, 0, afresh.width(), afresh.height()}, PixelOrder::kRgb32);
+    afresh.setDevicePixelRatio(ratio);
+    QCOMPARE(Shown(), afresh);
+    form->OblicuaClick(nullptr);
   }
 
   void pictureFillsTheBoxAndNoMore() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <cmath>
 #include <vector>
 
 #include "graphics/device_resampler.h"
@@ -78,6 +79,77 @@ class TestDeviceResampler : public QObject {
     area =
         resampler.Refresh(picture, false, device.data(), width, height, width, PixelOrder::kRgb32);
     QVERIFY(area.Empty());
+  }
+
+  // A drawing that clears the picture and draws it again, a few lines moved each time as by a
+  // slider: the device picture kept up to date tile by tile equals the whole picture resampled
+  // afresh, pixel for pixel, at every ratio; and it resamples less than all of it.
+  void incrementalRefreshEqualsAWholeOne_data() {
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+      QTest::newRow(QByteArray::number(ratio).constData()) << ratio;
+    }
+  }
+  void incrementalRefreshEqualsAWholeOne() {
+    QFETCH(double, ratio);
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 110;
+    Canvas picture(kWidth, kHeight);
+    picture.SetFineScale(FineScaleForRatio(ratio));
+    const Canvas& source = *picture.Fine();
+    const int width = static_cast<int>(std::lround(kWidth * ratio));
+    const int height = static_cast<int>(std::lround(kHeight * ratio));
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(width * height), 0);
+    std::vector<std::uint32_t> afresh(kept.size(), 0);
+    DeviceResampler resampler;
+    resampler.Refresh(picture, true, kept.data(), width, height, width, PixelOrder::kRgbaBytes);
+    for (int step = 0; step < 12; ++step) {
+      picture.SetBrushColor(0);
+      picture.FillRect(0, 0, kWidth, kHeight);
+      picture.SetPenColor(0x54FCFCu);
+      picture.MoveTo(0, 60);
+      picture.LineTo(kWidth, 60);  // the same every time
+      picture.SetPenColor(kRed);
+      picture.SetPenWidth(1 + step % 3);
+      picture.MoveTo(10 + step, 5);
+      picture.LineTo(90 - 2 * step, 100);  // moves
+      picture.SetFontColor(0xFFFFFFu);
+      picture.SetBrushStyle(1);
+      picture.TextOut(100, 10 + step % 4, "A'");
+      picture.TakeDirty();
+      const PixelRect area = resampler.Refresh(picture, false, kept.data(), width, height, width,
+                                               PixelOrder::kRgbaBytes);
+      ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), afresh.data(),
+                     width, height, width, PixelRect{0, 0, width, height}, PixelOrder::kRgbaBytes);
+      QVERIFY2(kept == afresh, qPrintable(QStringLiteral("step %1").arg(step)));
+      long long written = 0;
+      PixelRect around;
+      for (const PixelRect& part : resampler.Written()) {
+        written += static_cast<long long>(part.width) * part.height;
+        around = UnitedRect(around, part);
+      }
+      QVERIFY(Same(around, area));
+      if (step > 0) QVERIFY(written < static_cast<long long>(width) * height / 2);
+    }
+  }
+
+  // The kept pixels follow the source's size and the device's: a new twin or another device
+  // size resamples all of it, even when asked for what changed only.
+  void newSizesResampleEverything() {
+    Canvas picture(40, 30);
+    picture.SetFineScale(2);
+    std::vector<std::uint32_t> device(50 * 38, 0);
+    DeviceResampler resampler;
+    resampler.Refresh(picture, true, device.data(), 50, 38, 50, PixelOrder::kRgb32);
+    picture.SetFineScale(3);
+    picture.Fine()->TakeDirty();
+    PixelRect area =
+        resampler.Refresh(picture, false, device.data(), 50, 38, 50, PixelOrder::kRgb32);
+    QVERIFY(Same(area, PixelRect{0, 0, 50, 38}));
+    std::vector<std::uint32_t> larger(60 * 45, 0);
+    area = resampler.Refresh(picture, false, larger.data(), 60, 45, 60, PixelOrder::kRgb32);
+    QVERIFY(Same(area, PixelRect{0, 0, 60, 45}));
+    QVERIFY(larger[0] == 0xFF000000u);
   }
 };
 

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A slider step of the browser edition at the screen ratios of common screens, in one run of
+// headless Chromium: for each ratio a fresh page whose canvas holds the device pixels it
+// covers, the abscissa of A swept back and forth, each input event timed from dispatch to the
+// end of its handler (both recomputations, the picture brought to the device's pixels and put
+// on the canvas, the captions and the rest of the page). Every ratio is compared with ratio 1.
+// Usage: node bench_ratios.mjs [steps] (400 by default).
+
+import { LaunchBrowser, OpenPage, ServeSite } from '../../tests/web/support.mjs';
+
+const kSteps = Number(process.argv[2] ?? 400);
+const kRatios = [1, 1.25, 1.5, 1.75, 2, 3];
+// A step at any ratio may cost this many times the step at ratio 1.
+const kGoal = 1.5;
+
+function Median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function Percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+/** The slider steps on one page, as bench_web.mjs makes them. */
+function SliderSteps(page, count) {
+  return page.evaluate((steps) => {
+    const slider = document.getElementById('TrackBar1');
+    const caption = document.getElementById('AA_');
+    const times = [];
+    let position = Number(slider.value);
+    let direction = 1;
+    for (let i = 0; i < steps; ++i) {
+      if (position + direction > Number(slider.max) || position + direction < Number(slider.min)) {
+        direction = -direction;
+      }
+      position += direction;
+      const start = performance.now();
+      slider.value = String(position);
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+      times.push(performance.now() - start);
+      if (caption.textContent !== String(position)) throw new Error(`step ${i} not shown`);
+    }
+    return times;
+  }, count);
+}
+
+async function Main() {
+  const server = await ServeSite({ headers: {
+    'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp',
+  } });
+  const browser = await LaunchBrowser();
+  const rows = [];
+  try {
+    for (const ratio of kRatios) {
+      const { context, page } = await OpenPage(browser, server.origin, {
+        contextOptions: { viewport: { width: 1280, height: 900 }, deviceScaleFactor: ratio },
+      });
+      await page.click('#Oblicua');
+      const wanted = Math.round(457 * ratio);
+      await page.waitForFunction(
+        (width) => Math.abs(document.getElementById('PaintBox1').width - width) <= 1, wanted);
+      // A first sweep warms the page up; the second is measured.
+      await SliderSteps(page, Math.min(kSteps, 100));
+      const times = await SliderSteps(page, kSteps);
+      const canvas = await page.evaluate(() => {
+        const c = document.getElementById('PaintBox1');
+        return `${c.width}x${c.height}`;
+      });
+      rows.push({ ratio, canvas, median: Median(times), p90: Percentile(times, 0.9) });
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  const base = rows[0].median;
+  for (const row of rows) row.timesRatioOne = row.median / base;
+  console.log(JSON.stringify({ chromium: browser.version(), steps: kSteps, rows }, null, 2));
+  for (const row of rows) {
+    console.log(`ratio ${row.ratio} (canvas ${row.canvas}): slider step median ` +
+                `${row.median.toFixed(3)} ms, 90 % within ${row.p90.toFixed(3)} ms, ` +
+                `${row.timesRatioOne.toFixed(2)} x ratio 1`);
+  }
+  const worst = Math.max(...rows.map((row) => row.timesRatioOne));
+  console.log(`slider step at every ratio within ${kGoal} x ratio 1: ` +
+              `${worst <= kGoal ? 'met' : 'NOT met'} (worst ${worst.toFixed(2)} x)`);
+}
+
+await Main();
