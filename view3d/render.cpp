@@ -11,6 +11,7 @@
 #include "graphics/palette.h"
 #include "translation/notation.h"
 #include "translation/translate.h"
+#include "view3d/construction_render.h"
 #include "view3d/polygon_fill.h"
 
 namespace {
@@ -270,9 +271,19 @@ void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& v
                   ProjectionFor(view, canvas.Width(), canvas.Height()));
 }
 
-void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
-  const ViewModel model = BuildViewModel(a, b, view.fold);
+void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                  const Constructions& shown) {
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  const ConstructionModel constructions = BuildConstructionModel(a, b, view.fold, shown);
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  RenderBackground(canvas, model, projection);
+  RenderConstructionPlanes(canvas, constructions, projection);
+  RenderForeground(canvas, model, projection);
+  RenderConstructionItems(canvas, constructions, projection);
+}
+
+void View3DRenderer::CopyBackground(Canvas& canvas, const ViewModel& model,
+                                    const ViewProjection& projection, const ViewState& view) {
   if (!background_ || background_->Width() != canvas.Width() ||
       background_->Height() != canvas.Height() || !(backgroundView_ == view)) {
     background_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
@@ -280,5 +291,22 @@ void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const Vi
     backgroundView_ = view;
   }
   canvas = *background_;
+}
+
+void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  CopyBackground(canvas, model, projection, view);
   RenderForeground(canvas, model, projection);
+}
+
+void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                            const Constructions& shown) {
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  const ConstructionModel constructions = BuildConstructionModel(a, b, view.fold, shown);
+  CopyBackground(canvas, model, projection, view);
+  RenderConstructionPlanes(canvas, constructions, projection);
+  RenderForeground(canvas, model, projection);
+  RenderConstructionItems(canvas, constructions, projection);
 }
