@@ -45,6 +45,13 @@ void TPaintBox3D::setView(const ViewState& view) {
   update();
 }
 
+void TPaintBox3D::setConstructions(const Constructions& shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  stale_ = true;
+  update();
+}
+
 void TPaintBox3D::RedrawTexts() {
   // The renderer keeps the background, ground line label included, until the view changes.
   renderer_ = View3DRenderer();
@@ -72,7 +79,7 @@ void TPaintBox3D::Render() {
     stale_ = true;
   }
   if (!stale_) return;
-  renderer_.Render(*canvas_, a_, b_, view_);
+  renderer_.Render(*canvas_, a_, b_, view_, shown_);
   canvas_->TakeDirty();  // the whole canvas is shown every time
   stale_ = false;
 }

@@ -2,6 +2,7 @@
 #include "view3d/construction_model.h"
 
 #include <optional>
+#include <utility>
 
 #include "geometry/chapter.h"
 #include "view3d/view_model.h"
@@ -16,6 +17,12 @@ LinePoints Points(SpacePoint a, SpacePoint b) {
   return {a.x, a.depth, a.height, b.x, b.depth, b.height};
 }
 
+/// Whether the point lies within the box the view draws the planes in.
+bool InBox(const WorldPoint& p) {
+  return p.x >= kGroundLeft && p.x <= kGroundRight && p.depth >= -kPlaneReach &&
+         p.depth <= kPlaneReach && p.height >= -kPlaneReach && p.height <= kPlaneReach;
+}
+
 void AddBisectors(const LinePoints& points, ConstructionModel& model) {
   // Each bisector runs through the ground line and the box's opposite corners of the
   // cross-section: (r, r) and (-r, -r) for the first, (r, -r) and (-r, r) for the second.
@@ -26,14 +33,14 @@ void AddBisectors(const LinePoints& points, ConstructionModel& model) {
   model.planes.push_back({2,
                           {WorldPoint{kGroundLeft, r, -r}, WorldPoint{kGroundRight, r, -r},
                            WorldPoint{kGroundRight, -r, r}, WorldPoint{kGroundLeft, -r, r}}});
-  // A line parallel to a bisector, lying in it, or no line at all meets it in no one point.
-  const PlaneMeeting first = MeetFirstBisector(points);
-  if (first.kind == Meeting::Point) {
-    model.marks.push_back({"i", At(first.point), ConstructionMarkKind::BisectorPoint});
-  }
-  const PlaneMeeting second = MeetSecondBisector(points);
-  if (second.kind == Meeting::Point) {
-    model.marks.push_back({"j", At(second.point), ConstructionMarkKind::BisectorPoint});
+  // A line parallel to a bisector, lying in it, or no line at all meets it in no one point;
+  // a meeting beyond the planes' edges is left out, as the picture leaves out what falls
+  // outside its frame.
+  const std::pair<const char*, PlaneMeeting> meetings[] = {{"i", MeetFirstBisector(points)},
+                                                           {"j", MeetSecondBisector(points)}};
+  for (const auto& [label, meeting] : meetings) {
+    if (meeting.kind != Meeting::Point || !InBox(At(meeting.point))) continue;
+    model.marks.push_back({label, At(meeting.point), ConstructionMarkKind::BisectorPoint});
   }
 }
 

@@ -38,7 +38,7 @@ ByteView WebCore::View3DRender(int width, int height) {
     s.height = height;
   }
   const LinePoints points = session_.Points();
-  s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view);
+  s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view, session_.Shown());
   s.canvas->TakeDirty();
   s.copy->Invalidate();
   s.copy->Update(s.canvas->Bits(), s.canvas->Stride(), 0, 0, width, height);

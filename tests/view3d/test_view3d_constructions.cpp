@@ -70,6 +70,9 @@ bool ColorNear(const Canvas& canvas, const ScreenPoint& p, Color color, int reac
 
 constexpr SpacePoint kObliqueA{-40, 20, 60};
 constexpr SpacePoint kObliqueB{40, 40, 20};
+// a line that meets both bisectors within the planes
+constexpr SpacePoint kBothA{-60, 10, 50};
+constexpr SpacePoint kBothB{60, -30, -10};
 
 }  // namespace
 
@@ -101,8 +104,10 @@ class TestView3DConstructions : public QObject {
     QTest::addColumn<SpacePoint>("b");
     QTest::addColumn<bool>("hasI");
     QTest::addColumn<bool>("hasJ");
-    // x = -40 + 80t, depth 20 + 20t, height 60 - 40t: i at t = 2/3, j at t = 4
-    QTest::newRow("oblique") << kObliqueA << kObliqueB << true << true;
+    // x = -40 + 80t, depth 20 + 20t, height 60 - 40t: i at t = 2/3, j at t = 4, at x = 280
+    // beyond the planes' right edge
+    QTest::newRow("oblique") << kObliqueA << kObliqueB << true << false;
+    QTest::newRow("both within the planes") << kBothA << kBothB << true << true;
     QTest::newRow("parallel to the first")
         << SpacePoint{0, 10, 20} << SpacePoint{50, 30, 40} << false << true;
     QTest::newRow("in the first") << SpacePoint{0, 10, 10} << SpacePoint{50, 30, 30} << false
@@ -133,10 +138,14 @@ class TestView3DConstructions : public QObject {
   }
 
   void ObliqueBisectorPoints() {
-    const ConstructionModel model =
+    const ConstructionModel oblique =
         BuildConstructionModel(kObliqueA, kObliqueB, 0, Only(true, false, false));
-    QVERIFY(Near(MarkNamed(model, "i")->at, {40.0 / 3, 100.0 / 3, 100.0 / 3}));
-    QVERIFY(Near(MarkNamed(model, "j")->at, {280, 100, -100}));
+    QVERIFY(Near(MarkNamed(oblique, "i")->at, {40.0 / 3, 100.0 / 3, 100.0 / 3}));
+    // x = -60 + 120t, depth 10 - 40t, height 50 - 60t: i at t = 2, j at t = 3/5
+    const ConstructionModel both =
+        BuildConstructionModel(kBothA, kBothB, 0, Only(true, false, false));
+    QVERIFY(Near(MarkNamed(both, "i")->at, {180, -70, -70}));
+    QVERIFY(Near(MarkNamed(both, "j")->at, {12, -14, 14}));
   }
 
   // The true-length triangles: a leg of no length means an angle of 0 or 90 degrees and no
