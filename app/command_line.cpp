@@ -20,12 +20,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line_pictures.h"
 #include "app/export.h"
-#include "app/line_picture.h"
 #include "app/safe_write.h"
 #include "app/shown_text.h"
 #include "app/worksheet.h"
 #include "practice/exercise.h"
+#include "scene/constructions.h"
 #include "session/session.h"
 #include "translation/translate.h"
 #include "words/solve_json.h"
@@ -43,7 +44,7 @@ struct OptionSpec {
 };
 
 // The options' names are the same in every language; what they take and do is translated.
-constexpr std::array<OptionSpec, 12> kOptions = {{
+constexpr std::array<OptionSpec, 15> kOptions = {{
     {"--export", TrNoop("LineaDeOrdenes", "ARCHIVO.png"),
      TrNoop("LineaDeOrdenes",
             "guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el "
@@ -56,6 +57,16 @@ constexpr std::array<OptionSpec, 12> kOptions = {{
      TrNoop("LineaDeOrdenes",
             "escribe en JSON la recta AB resuelta: nombre, trazas, bisectores, cuadrantes, "
             "verdadera magnitud")},
+    {"--show", TrNoop("LineaDeOrdenes", "C1,C2,..."),
+     TrNoop("LineaDeOrdenes", "construcciones del dibujo: bisectors, true-length, third, point-c")},
+    {"--point-c", TrNoop("LineaDeOrdenes", "X"),
+     TrNoop("LineaDeOrdenes",
+            "abscisa del punto C, de -150 a 150 (alejamiento en una recta de perfil; 0 si no "
+            "se da)")},
+    {"--vista3d", "",
+     TrNoop("LineaDeOrdenes",
+            "guarda la vista 3D de la recta, con sus construcciones, en lugar "
+            "del dibujo")},
     {"--worksheet", TrNoop("LineaDeOrdenes", "ARCHIVO.pdf"),
      TrNoop("LineaDeOrdenes", "escribe una ficha A4 en PDF: enunciados y soluciones")},
     {"--count", TrNoop("LineaDeOrdenes", "N"),
@@ -295,6 +306,45 @@ std::optional<std::string> ReadLinePoints(const Given& given, std::string_view t
   return std::nullopt;
 }
 
+/// The constructions' names on the command line, in the order the help gives them.
+constexpr std::array<std::string_view, 4> kShowNames = {"bisectors", "true-length", "third",
+                                                        "point-c"};
+
+/// Switches on the constructions named in "name,name,...".
+std::optional<std::string> ReadShown(std::string_view text, Constructions& shown) {
+  for (std::string_view word : Split(text, ',')) {
+    bool* which = word == kShowNames[0]   ? &shown.bisectors
+                  : word == kShowNames[1] ? &shown.trueLength
+                  : word == kShowNames[2] ? &shown.thirdProjection
+                  : word == kShowNames[3] ? &shown.pointOnLine
+                                          : nullptr;
+    if (which == nullptr) {
+      return Arg(Tr("LineaDeOrdenes", "--show: %1 no es una construcción; son %2"),
+                 {Quoted(word), "bisectors, true-length, third, point-c"});
+    }
+    *which = true;
+  }
+  return std::nullopt;
+}
+
+/// The constructions of --show and the place of --point-c.
+std::optional<std::string> ReadConstructions(const Given& given, Constructions& shown) {
+  if (const auto found = given.find("--show"); found != given.end()) {
+    if (auto fault = ReadShown(found->second, shown)) return fault;
+  }
+  if (const auto found = given.find("--point-c"); found != given.end()) {
+    long long along = 0;
+    if (ReadWhole(found->second, true, &along) != NumberRead::Ok || along < kPointAbscissaMin ||
+        along > kPointAbscissaMax) {
+      return Arg(Tr("LineaDeOrdenes", "--point-c: %1 debe ser un número entero de %2 a %3"),
+                 {Quoted(found->second), std::to_string(kPointAbscissaMin),
+                  std::to_string(kPointAbscissaMax)});
+    }
+    shown.pointAbscissa = static_cast<std::int32_t>(along);
+  }
+  return std::nullopt;
+}
+
 int Export(const Given& given) {
   // The suffix says the format: a PNG never goes out under another name.
   const char* format = PictureFormat(QString::fromLocal8Bit(given.at("--export").c_str()));
@@ -310,10 +360,17 @@ int Export(const Given& given) {
     Say(*fault);
     return kBadUsage;
   }
+  Constructions shown;
+  if (auto fault = ReadConstructions(given, shown)) {
+    Say(*fault);
+    return kBadUsage;
+  }
   const std::string& path = given.at("--export");
+  const QImage picture =
+      given.contains("--vista3d") ? DrawView3D(points, shown) : DrawPictureShowing(points, shown);
   QByteArray bytes;
   QString error;
-  if (!EncodePicture(DrawLinePicture(points), format, &bytes, &error)) {
+  if (!EncodePicture(picture, format, &bytes, &error)) {
     Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la imagen: %1"), {error.toStdString()}));
     return kNotWritten;
   }
@@ -439,7 +496,7 @@ int RunCommandLine(int argc, char* argv[]) {
     std::vector<std::string_view> belongs;
   };
   const std::array<Task, 3> tasks = {{
-      {"--export", {"--export", "--A", "--B"}},
+      {"--export", {"--export", "--A", "--B", "--show", "--point-c", "--vista3d"}},
       {"--worksheet",
        {"--worksheet", "--count", "--kinds", "--seed", "--title", "--solo-enunciados",
         "--solo-soluciones"}},

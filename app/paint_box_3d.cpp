@@ -45,6 +45,13 @@ void TPaintBox3D::setView(const ViewState& view) {
   update();
 }
 
+void TPaintBox3D::setConstructions(const Constructions& shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  stale_ = true;
+  update();
+}
+
 void TPaintBox3D::RedrawTexts() {
   // The renderer keeps the background, ground line label included, until the view changes.
   renderer_ = View3DRenderer();
@@ -74,7 +81,7 @@ void TPaintBox3D::Render() {
   }
   if (!stale_) return;
   // Letters and marks at the screen's ratio: as large on a dense screen as on a plain one.
-  renderer_.Render(*canvas_, a_, b_, view_, ratio);
+  renderer_.Render(*canvas_, a_, b_, view_, shown_, ratio);
   canvas_->TakeDirty();  // the whole canvas is shown every time
   stale_ = false;
 }

@@ -7,6 +7,7 @@
 
 #include "geometry/stretches.h"
 #include "graphics/canvas.h"
+#include "scene/constructions.h"
 #include "view3d/render.h"
 #include "view3d/view_state.h"
 
@@ -24,6 +25,8 @@ class TPaintBox3D : public QWidget {
   /// The line shown: A and B as the user gives them.
   void setLine(SpacePoint a, SpacePoint b);
   void setView(const ViewState& view);
+  /// The constructions shown in space with the line; all off by default.
+  void setConstructions(const Constructions& shown);
   const ViewState& view() const { return view_; }
   /// Draws the view again with its texts in the current language and lettering.
   void RedrawTexts();
@@ -57,6 +60,7 @@ class TPaintBox3D : public QWidget {
   SpacePoint b_{};
   ViewState view_ = DefaultView();
   double ratio_ = 1;  // the screen ratio the canvas was drawn for
+  Constructions shown_;
   bool stale_ = true;
   bool dragging_ = false;
   QPointF dragFrom_;

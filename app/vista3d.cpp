@@ -2,6 +2,7 @@
 #include "app/vista3d.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -138,6 +139,18 @@ Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
     ShowFoldStep(PaintBox3D->view());
   });
   connect(&form, &TForm1::recomputed, this, &Vista3D::Follow);
+  // A switch or a place of the constructions panel changes the picture without recomputing the
+  // line; the panel hands it to the session first, being connected before this window exists.
+  const auto followConstructions = [this] {
+    PaintBox3D->setConstructions(form_.session().Shown());
+  };
+  for (QCheckBox* box :
+       {form.verBisectores, form.verMagnitud, form.verTerceraProyeccion, form.verPuntoC}) {
+    if (box != nullptr) connect(box, &QCheckBox::toggled, this, followConstructions);
+  }
+  for (QSlider* slider : {form.abscisaC, form.abscisaPerfil}) {
+    if (slider != nullptr) connect(slider, &QSlider::valueChanged, this, followConstructions);
+  }
 
   resize(kPreferredWidth, kPreferredHeight);
   Retranslate();
@@ -211,6 +224,7 @@ void Vista3D::Follow() {
   const LinePoints points = form_.session().Points();
   const SpacePoint a = PointA(points);
   const SpacePoint b = PointB(points);
+  PaintBox3D->setConstructions(form_.session().Shown());
   if (lineKnown_ && Same(a, a_) && Same(b, b_)) return;
   lineKnown_ = true;
   a_ = a;

@@ -806,6 +806,31 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>C1,C2,...</source>
+        <translation>C1,C2,...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>construcciones del dibujo: bisectors, true-length, third, point-c</source>
+        <translation>constructions in the drawing: bisectors, true-length, third, point-c</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>abscisa del punto C, de -150 a 150 (alejamiento en una recta de perfil; 0 si no se da)</source>
+        <translation>abscissa of point C, from -150 to 150 (its depth on a profile line; 0 if not given)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>guarda la vista 3D de la recta, con sus construcciones, en lugar del dibujo</source>
+        <translation>saves the line&apos;s 3D view, with its constructions, instead of the drawing</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FILE.pdf</translation>
     </message>
@@ -983,6 +1008,16 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 is not a kind of line; the kinds are %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--show: %1 no es una construcción; son %2</source>
+        <translation>--show: %1 is not a construction; they are %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--point-c: %1 debe ser un número entero de %2 a %3</source>
+        <translation>--point-c: %1 must be a whole number from %2 to %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -806,6 +806,31 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>C1,C2,...</source>
+        <translation>E1,E2,...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>construcciones del dibujo: bisectors, true-length, third, point-c</source>
+        <translation>marrazkiaren eraikuntzak: bisectors, true-length, third, point-c</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>abscisa del punto C, de -150 a 150 (alejamiento en una recta de perfil; 0 si no se da)</source>
+        <translation>C puntuaren abzisa, -150etik 150era (urruntasuna profil-zuzen batean; 0 ematen ez bada)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>guarda la vista 3D de la recta, con sus construcciones, en lugar del dibujo</source>
+        <translation>zuzenaren 3D ikuspegia gordetzen du, bere eraikuntzekin, marrazkiaren ordez</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FITXATEGI.pdf</translation>
     </message>
@@ -983,6 +1008,16 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 ez da zuzen-mota bat; motak hauek dira: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--show: %1 no es una construcción; son %2</source>
+        <translation>--show: %1 ez da eraikuntza bat; hauek dira: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--point-c: %1 debe ser un número entero de %2 a %3</source>
+        <translation>--point-c: %1 zenbaki oso bat izan behar da, %2 eta %3 artekoa</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

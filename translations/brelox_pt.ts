@@ -806,6 +806,31 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
+        <source>C1,C2,...</source>
+        <translation>C1,C2,...</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>construcciones del dibujo: bisectors, true-length, third, point-c</source>
+        <translation>construções do desenho: bisectors, true-length, third, point-c</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>abscisa del punto C, de -150 a 150 (alejamiento en una recta de perfil; 0 si no se da)</source>
+        <translation>abcissa do ponto C, de -150 a 150 (afastamento numa reta de perfil; 0 se não for dada)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>guarda la vista 3D de la recta, con sus construcciones, en lugar del dibujo</source>
+        <translation>guarda a vista 3D da reta, com as suas construções, em vez do desenho</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
         <source>ARCHIVO.pdf</source>
         <translation>FICHEIRO.pdf</translation>
     </message>
@@ -983,6 +1008,16 @@
         <location filename="../app/command_line.cpp"/>
         <source>--kinds: %1 no es un tipo de recta; los tipos son %2</source>
         <translation>--kinds: %1 não é um tipo de reta; os tipos são %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--show: %1 no es una construcción; son %2</source>
+        <translation>--show: %1 não é uma construção; são %2</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>--point-c: %1 debe ser un número entero de %2 a %3</source>
+        <translation>--point-c: %1 deve ser um número inteiro de %2 a %3</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -11,6 +11,7 @@
 #include "graphics/palette.h"
 #include "translation/notation.h"
 #include "translation/translate.h"
+#include "view3d/construction_render.h"
 #include "view3d/polygon_fill.h"
 
 namespace {
@@ -309,10 +310,20 @@ void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& v
                   ProjectionFor(view, canvas.Width(), canvas.Height()), scale);
 }
 
-void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
-                            double scale) {
-  const ViewModel model = BuildViewModel(a, b, view.fold);
+void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                  const Constructions& shown, double scale) {
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  const ConstructionModel constructions = BuildConstructionModel(a, b, view.fold, shown);
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  RenderBackground(canvas, model, projection, scale);
+  RenderConstructionPlanes(canvas, constructions, projection);
+  RenderForeground(canvas, model, projection, scale);
+  RenderConstructionItems(canvas, constructions, projection);
+}
+
+void View3DRenderer::CopyBackground(Canvas& canvas, const ViewModel& model,
+                                    const ViewProjection& projection, const ViewState& view,
+                                    double scale) {
   if (!background_ || background_->Width() != canvas.Width() ||
       background_->Height() != canvas.Height() || !(backgroundView_ == view) ||
       backgroundScale_ != scale) {
@@ -322,5 +333,23 @@ void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const Vi
     backgroundScale_ = scale;
   }
   canvas = *background_;
+}
+
+void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                            double scale) {
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  CopyBackground(canvas, model, projection, view, scale);
   RenderForeground(canvas, model, projection, scale);
+}
+
+void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                            const Constructions& shown, double scale) {
+  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
+  const ConstructionModel constructions = BuildConstructionModel(a, b, view.fold, shown);
+  CopyBackground(canvas, model, projection, view, scale);
+  RenderConstructionPlanes(canvas, constructions, projection);
+  RenderForeground(canvas, model, projection, scale);
+  RenderConstructionItems(canvas, constructions, projection);
 }

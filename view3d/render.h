@@ -8,6 +8,7 @@
 #include "geometry/stretches.h"
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
+#include "scene/constructions.h"
 #include "view3d/projection.h"
 #include "view3d/view_model.h"
 #include "view3d/view_state.h"
@@ -71,6 +72,10 @@ void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjectio
 /// view's camera, fitted to the canvas.
 void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
                   double scale = 1);
+/// The same with the constructions switched on in `shown`: the bisector planes under the line,
+/// the rest over it. With every switch off it gives the pixels of the plain view.
+void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+                  const Constructions& shown, double scale = 1);
 
 /// Draws the view again and again as the line moves, keeping the background of the last view
 /// and canvas size: a new line then costs a copy of the background and the line's own drawing.
@@ -78,8 +83,15 @@ void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& v
 class View3DRenderer {
  public:
   void Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view, double scale = 1);
+  /// The same with the constructions switched on in `shown`, as RenderView3D draws them.
+  void Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
+              const Constructions& shown, double scale = 1);
 
  private:
+  /// The background of the view on the canvas, drawn anew only when the view or size changed.
+  void CopyBackground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                      const ViewState& view, double scale);
+
   std::unique_ptr<Canvas> background_;
   ViewState backgroundView_;
   double backgroundScale_ = 1;

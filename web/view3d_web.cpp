@@ -56,7 +56,8 @@ ByteView WebCore::View3DRender(int width, int height, double scale) {
     planes.profile = false;
     RenderViewModel(*s.canvas, planes, ProjectionFor(s.view, width, height), letterScale);
   } else {
-    s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view, letterScale);
+    s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view, session_.Shown(),
+                      letterScale);
   }
   s.canvas->TakeDirty();
   s.copy->Invalidate();

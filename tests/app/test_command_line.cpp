@@ -171,6 +171,21 @@ class TestCommandLine : public QObject {
     QTest::newRow("other task's option")
         << exportAB + QStringList{"--count", "3"} << "--count no sirve con --export";
     QTest::newRow("stray word") << exportAB + QStringList{"recta"} << "argumento de más: \"recta\"";
+    QTest::newRow("unknown construction")
+        << exportAB + QStringList{"--show", "bisectors,perfil"}
+        << "--show: \"perfil\" no es una construcción; son bisectors, true-length, third, point-c";
+    QTest::newRow("empty construction")
+        << exportAB + QStringList{"--show=bisectors,"} << "--show: \"\" no es una construcción";
+    for (const char* along : {"151", "-151", "x", "2.5", "99999999999999999999"}) {
+      QTest::addRow("point-c %s", along)
+          << exportAB + QStringList{QStringLiteral("--point-c=%1").arg(along)}
+          << QStringLiteral("--point-c: \"%1\" debe ser un número entero de -150 a 150").arg(along);
+    }
+    QTest::newRow("vista3d with a value")
+        << exportAB + QStringList{"--vista3d=si"} << "--vista3d no lleva valor";
+    QTest::newRow("constructions in a worksheet")
+        << QStringList{"--worksheet", "f.pdf", "--show", "bisectors"}
+        << "--show no sirve con --worksheet";
   }
   void wrongArgumentsSayWhat() {
     QFETCH(QStringList, arguments);
@@ -240,7 +255,7 @@ class TestCommandLine : public QObject {
     QCOMPARE(run.err, QString());
     for (const char* option :
          {"--export", "--A", "--B", "--worksheet", "--count", "--kinds", "--seed", "--title",
-          "--solo-enunciados", "--solo-soluciones", "--help"}) {
+          "--solo-enunciados", "--solo-soluciones", "--show", "--point-c", "--vista3d", "--help"}) {
       QVERIFY2(run.out.contains(QLatin1String(option) + QLatin1Char(' ')), option);
     }
     QVERIFY(run.out.contains(QStringLiteral("Uso: brelox")));

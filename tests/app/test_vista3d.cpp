@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -256,6 +257,41 @@ class TestVista3D : public QObject {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QVERIFY(Pixels(form->PaintBox1->canvas()) == picture);
+  }
+
+  // The constructions panel drives the open view: each switch redraws it, C's slider moves C,
+  // and every switch off again gives the plain view back.
+  void followsTheConstructionSwitches() {
+    form->Oblicua->click();
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    const std::vector<ColorValue> plain = Pixels(view->PaintBox3D->canvas());
+    for (QCheckBox* box : {form->verBisectores, form->verMagnitud, form->verPuntoC}) {
+      box->setChecked(true);
+      QVERIFY2(Pixels(view->PaintBox3D->canvas()) != plain, qPrintable(box->objectName()));
+      box->setChecked(false);
+      QVERIFY2(Pixels(view->PaintBox3D->canvas()) == plain, qPrintable(box->objectName()));
+    }
+    form->verPuntoC->setChecked(true);
+    const std::vector<ColorValue> withC = Pixels(view->PaintBox3D->canvas());
+    form->abscisaC->setValue(form->abscisaC->value() + 30);
+    QVERIFY(Pixels(view->PaintBox3D->canvas()) != withC);
+    // The profile projection is the picture's alone.
+    form->verPuntoC->setChecked(false);
+    form->verTerceraProyeccion->setChecked(true);
+    QVERIFY(Pixels(view->PaintBox3D->canvas()) == plain);
+    form->verTerceraProyeccion->setChecked(false);
+  }
+
+  // A view opened while a switch is on shows that construction at once.
+  void opensWithTheSwitchesOn() {
+    form->Oblicua->click();
+    form->verBisectores->setChecked(true);
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    const std::vector<ColorValue> shown = Pixels(view->PaintBox3D->canvas());
+    form->verBisectores->setChecked(false);
+    QVERIFY(Pixels(view->PaintBox3D->canvas()) != shown);
   }
 };
 

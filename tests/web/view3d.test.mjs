@@ -198,3 +198,24 @@ test('on a 360 x 740 phone the 3D view follows the controls, within the width', 
   assert.deepEqual(watch.problems(), []);
   await context.close();
 });
+
+test('a construction switched on shows in the 3D view, and off again leaves it as it was', async () => {
+  const { context, page, watch } = await Wide();
+  await page.click('#Oblicua');
+  const plain = await View(page);
+  // The switches sit in a closed panel: clicking the box itself, as parity does.
+  const toggle = (id) => page.evaluate((box) => document.getElementById(box).click(), id);
+  for (const id of ['verBisectores', 'verMagnitud', 'verPuntoC']) {
+    await toggle(id);
+    const shown = await View(page);
+    assert.notEqual(shown.sha256, plain.sha256, `${id} draws the view again`);
+    await toggle(id);
+    assert.equal(await Settled(page, plain.sha256), plain.sha256, `${id} off restores the view`);
+  }
+  // The profile projection belongs to the picture alone.
+  await toggle('verTerceraProyeccion');
+  assert.equal(await Settled(page, plain.sha256), plain.sha256);
+  await toggle('verTerceraProyeccion');
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
