@@ -49,21 +49,6 @@ std::string Collapsed(std::string_view text) {
   return collapsed;
 }
 
-/// The longest piece of what a student typed that a message quotes, in characters.
-constexpr std::size_t kLongestQuote = 40;
-
-/// A piece of the answer as a message quotes it: whole up to kLongestQuote characters, else cut
-/// there and ended with an ellipsis, so that no garbage makes a message longer than a line or
-/// two. The cut never splits a UTF-8 character.
-std::string Quoted(const std::string& word) {
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if ((static_cast<unsigned char>(word[i]) & 0xC0) == 0x80) continue;
-    if (characters++ == kLongestQuote) return word.substr(0, i) + "\u2026";
-  }
-  return word;
-}
-
 /// The words of a text split at blanks, commas and semicolons.
 std::vector<std::string> Words(std::string_view text, std::string_view separators) {
   std::vector<std::string> words;
@@ -159,6 +144,20 @@ std::vector<int> ExerciseQuadrants(const Exercise& exercise) {
 
 }  // namespace
 
+/// The longest piece of what a student typed that a message quotes, in characters.
+constexpr std::size_t kLongestQuote = 40;
+
+// Cut at kLongestQuote characters and ended with an ellipsis, so that no garbage makes a message
+// longer than a line or two. The cut never splits a UTF-8 character.
+std::string QuotedAnswer(const std::string& word) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((static_cast<unsigned char>(word[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kLongestQuote) return word.substr(0, i) + "\u2026";
+  }
+  return word;
+}
+
 Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
   const bool horizontal = plane == 'H';
   const std::string trimmed = Collapsed(text);
@@ -177,7 +176,7 @@ Parsed<TraceReading> ParseTrace(std::string_view text, char plane) {
       return {std::nullopt,
               Arg(horizontal ? Tr("Practica", "En la traza horizontal «%1» no es un número entero.")
                              : Tr("Practica", "En la traza vertical «%1» no es un número entero."),
-                  {Quoted(word)})};
+                  {QuotedAnswer(word)})};
     }
   }
   if (words.size() != 2) {
@@ -220,7 +219,7 @@ Parsed<std::vector<int>> ParseQuadrants(std::string_view text) {
     }
     if (quadrant == 0) {
       return {std::nullopt, Arg(Tr("Practica", "«%1» no es un cuadrante: escriba I, II, III o IV."),
-                                {Quoted(word)})};
+                                {QuotedAnswer(word)})};
     }
     quadrants.push_back(quadrant);
   }

@@ -29,6 +29,10 @@ struct Parsed {
   std::string error;  // empty when value holds
 };
 
+/// A piece of an answer as a message quotes it: whole up to 40 characters, else cut there with
+/// an ellipsis.
+std::string QuotedAnswer(const std::string& word);
+
 /// Reads a trace: "no tiene" (or "no", "-"), or two whole numbers such as "80, 50" or "80 50".
 /// `plane` is 'H' or 'V'. An empty field, a letter where a number goes or a point beyond the
 /// drawing gives a message instead.

@@ -176,9 +176,9 @@ Parsed<std::vector<double>> Numbers(std::string_view text, std::size_t count,
   for (const std::string& word : words) {
     const auto value = Number(word);
     if (!value) {
-      return {
-          std::nullopt,
-          Arg(Tr("Practica", "«%1» no es un número: escriba por ejemplo 91,65 o 40/3."), {word})};
+      return {std::nullopt,
+              Arg(Tr("Practica", "«%1» no es un número: escriba por ejemplo 91,65 o 40/3."),
+                  {QuotedAnswer(word)})};
     }
     values.push_back(*value);
   }
@@ -202,7 +202,7 @@ Parsed<double> ParseMeasure(std::string_view text) {
   if (const auto value = Number(trimmed)) return {*value, {}};
   return {std::nullopt,
           Arg(Tr("Practica", "«%1» no es un número: escriba por ejemplo 91,65 o 40/3."),
-              {std::string(trimmed)})};
+              {QuotedAnswer(std::string(trimmed))})};
 }
 
 Parsed<BisectorReading> ParseBisectorPoint(std::string_view text) {

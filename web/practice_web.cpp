@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "session/line_picture.h"
 #include "web/web_core.h"
@@ -25,6 +27,28 @@ void DrawExercise(PracticeState& s) {
 
 bool ValidItem(int item) { return item >= 0 && item < kAnswerFieldCount; }
 
+/// Reads the chapter's typed answers as the desktop's window does: a blank field is left out,
+/// one that cannot be read gets its message. With `keep`, the answers read before stay as they
+/// were and only the messages are worded again, so that "none" typed in English is not lost
+/// when the page turns to Spanish.
+void ReadChapter(ChapterCheck& check, bool keep) {
+  const auto read = [&check, keep](int field, auto parse, auto& into) {
+    std::string& message = check.messages[static_cast<std::size_t>(field)];
+    const std::string& typed = check.typed[static_cast<std::size_t>(field)];
+    if (keep ? message.empty() : typed.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    auto parsed = parse(typed);
+    message = parsed.error;
+    if (!keep && parsed.value) into = *parsed.value;
+  };
+  ChapterAnswer& answer = check.answer;
+  read(0, ParseBisectorPoint, answer.first);
+  read(1, ParseBisectorPoint, answer.second);
+  read(2, ParseMeasure, answer.trueLength);
+  read(3, ParseMeasure, answer.alpha);
+  read(4, ParseMeasure, answer.beta);
+  read(5, ParsePointC, answer.pointC);
+}
+
 }  // namespace
 
 int WebCore::PracticeKindCount() const { return kLineKindCount; }
@@ -42,6 +66,7 @@ std::string WebCore::PracticeName(int index) const {
 void WebCore::PracticeNew(int kind, double seed) {
   if (kind < 0 || kind >= kLineKindCount) kind = static_cast<int>(LineKind::cualquiera);
   practice_.round.NewExercise(static_cast<LineKind>(kind), ClampPracticeSeed(seed));
+  practice_.chapter.reset();
   DrawExercise(practice_);
 }
 int WebCore::PracticeSeed() const { return static_cast<int>(practice_.round.exercise().seed); }
@@ -81,7 +106,47 @@ int WebCore::PracticeCheck(int nameIndex, bool picture, const std::string& trace
   return 0;
 }
 
-void WebCore::PracticeRetranslate() { practice_.round.Retranslate(); }
+void WebCore::PracticeRetranslate() {
+  practice_.round.Retranslate();
+  // Checking the chapter again only words it anew: it never counts in the score.
+  if (ChapterCheck* check = practice_.chapter ? &*practice_.chapter : nullptr) {
+    ReadChapter(*check, true);
+    check->verdict = CheckChapter(practice_.round.exercise(), check->answer, check->mode);
+  }
+}
+
+void WebCore::PracticeCheckChapter(bool picture, const std::string& bisector1,
+                                   const std::string& bisector2, const std::string& trueLength,
+                                   const std::string& alpha, const std::string& beta,
+                                   const std::string& pointC) {
+  ChapterCheck check;
+  check.typed = {bisector1, bisector2, trueLength, alpha, beta, pointC};
+  check.mode = picture ? PracticeMode::Picture : PracticeMode::Coordinates;
+  ReadChapter(check, false);
+  check.verdict = CheckChapter(practice_.round.exercise(), check.answer, check.mode);
+  practice_.chapter = std::move(check);
+}
+
+std::string WebCore::PracticeChapterMessage(int field) const {
+  if (field < 0 || field >= kChapterFieldCount || !practice_.chapter) return {};
+  return practice_.chapter->messages[static_cast<std::size_t>(field)];
+}
+
+int WebCore::PracticeChapterVerdictCount() const {
+  return practice_.chapter ? static_cast<int>(practice_.chapter->verdict.size()) : 0;
+}
+std::string WebCore::PracticeChapterVerdict(int item) const {
+  if (item < 0 || item >= PracticeChapterVerdictCount()) return {};
+  return practice_.chapter->verdict[static_cast<std::size_t>(item)].text;
+}
+bool WebCore::PracticeChapterVerdictRight(int item) const {
+  if (item < 0 || item >= PracticeChapterVerdictCount()) return false;
+  return practice_.chapter->verdict[static_cast<std::size_t>(item)].right;
+}
+
+std::string WebCore::PracticePointCQuestion() const {
+  return PointCQuestion(practice_.round.exercise()) + ':';
+}
 
 void WebCore::PracticeRedraw() { DrawExercise(practice_); }
 
@@ -100,12 +165,17 @@ bool WebCore::PracticeVerdictRight(int item) const {
 }
 
 int WebCore::PracticeSolutionCount() {
-  return static_cast<int>(practice_.round.ShowSolution().size());
+  const std::size_t round = practice_.round.ShowSolution().size();
+  return static_cast<int>(round + ChapterSolution(practice_.round.exercise()).size());
 }
 std::string WebCore::PracticeSolutionLine(int index) const {
+  // The round's lines (name, traces, quadrants), then the chapter's; none before they are asked.
+  if (index < 0 || practice_.round.SolutionLines().empty()) return {};
   const auto& lines = practice_.round.SolutionLines();
-  if (index < 0 || index >= static_cast<int>(lines.size())) return {};
-  return lines[static_cast<std::size_t>(index)];
+  const auto at = static_cast<std::size_t>(index);
+  if (at < lines.size()) return lines[at];
+  const std::vector<std::string> chapter = ChapterSolution(practice_.round.exercise());
+  return at - lines.size() < chapter.size() ? chapter[at - lines.size()] : std::string();
 }
 
 std::string WebCore::PracticeScoreText() const { return practice_.round.ScoreText(); }

@@ -12,6 +12,7 @@
 
 #include "graphics/canvas.h"
 #include "practice/answer.h"
+#include "practice/chapter_questions.h"
 #include "practice/exercise.h"
 #include "practice/practice_round.h"
 #include "session/captions.h"
@@ -39,9 +40,24 @@ class ChangeLog final : public SessionView {
   std::uint32_t captions_ = ~0u >> (32 - kCaptionCount);
 };
 
+/// The chapter's further questions: both bisector points, true length, alpha, beta, point C.
+constexpr int kChapterFieldCount = 6;
+
+/// The chapter's questions as last typed and checked, kept to be worded again in another
+/// language: the texts, the answer read from them, each field's message (empty when read or
+/// left blank) and the verdict.
+struct ChapterCheck {
+  std::array<std::string, kChapterFieldCount> typed;
+  PracticeMode mode = PracticeMode::Coordinates;
+  ChapterAnswer answer;
+  std::array<std::string, kChapterFieldCount> messages;
+  std::vector<ItemVerdict> verdict;
+};
+
 /// Practice: the round (exercise, last check, score) and the exercise's picture.
 struct PracticeState {
   PracticeRound round;
+  std::optional<ChapterCheck> chapter;
   Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
@@ -199,8 +215,23 @@ class WebCore {
   /// Item 0..3 of the last check (name, trace H, trace V, quadrants): its text, and whether right.
   std::string PracticeVerdict(int item) const;
   bool PracticeVerdictRight(int item) const;
-  /// The solution's lines; asking for their count settles the exercise, which then no longer
-  /// counts.
+  /// Checks the chapter's questions as typed: first and second bisector point, true length,
+  /// alpha, beta and point C; a blank field is left out. Nothing is counted in the score.
+  void PracticeCheckChapter(bool picture, const std::string& bisector1,
+                            const std::string& bisector2, const std::string& trueLength,
+                            const std::string& alpha, const std::string& beta,
+                            const std::string& pointC);
+  /// The message of chapter field 0..5 from its last check; empty when read or left blank.
+  std::string PracticeChapterMessage(int field) const;
+  /// The items of the chapter's last check, in the fields' order: how many, each one's text and
+  /// whether right.
+  int PracticeChapterVerdictCount() const;
+  std::string PracticeChapterVerdict(int item) const;
+  bool PracticeChapterVerdictRight(int item) const;
+  /// The question about C for this exercise, as its field's caption.
+  std::string PracticePointCQuestion() const;
+  /// The solution's lines, the chapter's answers last; asking for their count settles the
+  /// exercise, which then no longer counts.
   int PracticeSolutionCount();
   std::string PracticeSolutionLine(int index) const;
 

@@ -67,6 +67,8 @@ class TestChapterQuestions : public QObject {
                                  << "Escriba el punto del bisector";
     QTest::newRow("a letter") << "1, x, 2"
                               << "«x» no es un número";
+    QTest::newRow("a long word quoted in part") << "1, " + QString(50, 'x') + ", 2"
+                                                << "«" + QString(40, 'x') + "…» no es un número";
     QTest::newRow("empty") << " "
                            << "Escriba el punto del bisector";
   }

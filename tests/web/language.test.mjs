@@ -74,6 +74,7 @@ function Reference(page, code, { points = null, exercise = null } = {}) {
       }
       const count = c.practiceSolutionCount();
       for (let i = 0; i < count; ++i) practice.push(c.practiceSolutionLine(i));
+      practice.push(c.practicePointCQuestion());
     }
     return {
       practice,

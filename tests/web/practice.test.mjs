@@ -20,7 +20,9 @@ const kOblicua = {
 const kHorizontal = {
   kind: '0',
   solution: 'Nombre: HORIZONTAL.\nTraza horizontal: no tiene.\nTraza vertical: (-45, -20).\n' +
-            'Cuadrantes: IV y III.',
+            'Cuadrantes: IV y III.\nPrimer bisector: (5, -20, -20).\n' +
+            'Segundo bisector: (-95, 20, -20).\nVerdadera magnitud: 107,70; α = 0,0°, β = 21,8°.\n' +
+            'Punto C: (5, -20, -20).',
 };
 
 async function OpenPractice(page, { kind, seed = '1234' }) {
@@ -40,7 +42,8 @@ async function Answer(page, { name, h, v, quadrants }) {
 
 const Score = (page) => page.textContent('#puntuacion');
 const Verdict = (page) => page.locator('#veredicto li').allTextContents();
-const Notices = (page) => page.locator('.aviso').allTextContents();
+const Notices = (page) =>
+  page.locator('#avisoNombre, #avisoTrazaH, #avisoTrazaV, #avisoCuadrantes').allTextContents();
 
 test('answers are checked item by item and scored; what cannot be read is not counted', async () => {
   const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
@@ -187,6 +190,80 @@ test('on a 360 x 740 phone the open practice panel fits the width', async () => 
   for (const box of boxes.filter((b) => !b.id.startsWith('modo') && b.id !== 'dibujoPractica')) {
     assert.ok(box.height >= 44, `${box.id} tall enough to touch: ${JSON.stringify(box)}`);
   }
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
+});
+
+// The chapter's questions on the oblique line of seed 1234, A (-40, -10, 80) and B (20, 10, 40):
+// the field, a right and a wrong answer, what the right one says and the hint of the wrong one.
+const kChapter = [
+  ['#respuestaBisector1', '50; 20; 20', 'no tiene', 'Primer bisector: correcto, (50, 20, 20).',
+   'la cota es igual al alejamiento'],
+  ['#respuestaBisector2', '170, 60, -60', '170, -60, 60',
+   'Segundo bisector: correcto, (170, 60, -60).', 'cambiado de signo'],
+  ['#respuestaMagnitud', '74,83', '74,9', 'Verdadera magnitud: correcta, 74,83.',
+   'es la hipotenusa'],
+  ['#respuestaAlfa', '32.31', '15,5', 'Ángulo con H: correcto, 32,3°.', 'diferencia de cotas'],
+  ['#respuestaBeta', '15,50', '32,3', 'Ángulo con V: correcto, 15,5°.',
+   'diferencia de alejamientos'],
+  ['#respuestaPuntoC', '0; 60', '60; 0', 'Punto C: correcto, (-10, 0, 60).',
+   'cada proyección de C'],
+];
+
+test('the chapter questions on a phone: right, wrong with a hint, unreadable, never counted',
+     async () => {
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin, {
+    contextOptions: {
+      viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    },
+  });
+  await OpenPractice(page, kOblicua);
+  assert.equal(await page.textContent('#rotuloPuntoC'),
+               'Punto C de la recta con abscisa -10: alejamiento y cota:');
+  const AnswerChapter = async (column) => {
+    for (const row of kChapter) await page.fill(row[0], row[column]);
+    await page.tap('#comprobar');
+  };
+
+  // Checked even while the name is missing, and never counted in the score.
+  await AnswerChapter(1);
+  assert.deepEqual(await Verdict(page), kChapter.map((row) => `✔ ${row[3]}`));
+  await AnswerChapter(2);
+  const wrong = await Verdict(page);
+  kChapter.forEach((row, i) => {
+    assert.ok(wrong[i].startsWith('✘') && wrong[i].includes(`Pista: `) &&
+              wrong[i].includes(row[4]), `${row[0]}: ${wrong[i]}`);
+  });
+  assert.equal(await Score(page), 'Aciertos: 0 · Fallos: 0 · Racha: 0');
+
+  // What cannot be read is quoted up to 40 characters and wraps within the phone's width.
+  const garbage = 'x'.repeat(300);
+  await page.fill('#respuestaMagnitud', garbage);
+  await page.fill('#respuestaPuntoC', `1; ${garbage}`);
+  await page.tap('#comprobar');
+  const refused = `«${'x'.repeat(40)}…» no es un número: escriba por ejemplo 91,65 o 40/3.`;
+  assert.equal(await page.textContent('#avisoMagnitud'), refused);
+  assert.equal(await page.textContent('#avisoPuntoC'), refused);
+  assert.equal((await Verdict(page)).length, 4, 'the two unread answers are not judged');
+  assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth) <= 360);
+  const panel = await page.locator('#Practicar').boundingBox();
+  assert.ok(panel.x >= 0 && panel.x + panel.width <= 360, JSON.stringify(panel));
+
+  // In another language the captions, the verdict and the notices are worded anew.
+  await page.selectOption('#idioma', 'en');
+  assert.doesNotMatch(await page.textContent('#rotuloPuntoC'), /alejamiento/);
+  assert.doesNotMatch((await Verdict(page))[0], /Pista/);
+  assert.notEqual(await page.textContent('#avisoMagnitud'), refused);
+  await page.selectOption('#idioma', 'es');
+
+  // The solution ends with the chapter's answers; a new exercise clears them.
+  await page.tap('#verSolucion');
+  assert.match(await page.textContent('#solucion'),
+               /Primer bisector: \(50, 20, 20\)\.\nSegundo bisector: \(170, 60, -60\)\.\n/);
+  await page.tap('#nuevo');
+  assert.equal(await page.inputValue('#respuestaBisector1'), '');
+  assert.equal(await page.textContent('#avisoMagnitud'), '');
+  assert.deepEqual(await Verdict(page), []);
   assert.deepEqual(watch.problems(), []);
   await context.close();
 });

@@ -208,7 +208,25 @@ class PracticeCore {
   verdict() {
     return List(4, (i) => ({ right: this.c.practiceVerdictRight(i), text: this.c.practiceVerdict(i) }));
   }
-  /** The solution's lines; asking for them settles the exercise, which then no longer counts. */
+  /** The caption of the question about C, which each exercise asks at its own place. */
+  pointCQuestion() { return this.c.practicePointCQuestion(); }
+  /**
+   * Checks the chapter's questions as typed, each handed over whole: first and second bisector
+   * point, true length, alpha, beta and point C. A blank field is left out; nothing is counted.
+   */
+  checkChapter(picture, typed) {
+    const [first, second, trueLength, alpha, beta, pointC] = typed;
+    this.c.practiceCheckChapter(picture, first, second, trueLength, alpha, beta, pointC);
+  }
+  /** What could not be read at the chapter's last check, one per field ('' if read or blank). */
+  chapterMessages() { return List(6, (i) => this.c.practiceChapterMessage(i)); }
+  /** The chapter's last check item by item as {right, text}; none before a check. */
+  chapterVerdict() {
+    return List(this.c.practiceChapterVerdictCount(), (i) => ({
+      right: this.c.practiceChapterVerdictRight(i), text: this.c.practiceChapterVerdict(i),
+    }));
+  }
+  /** The solution's lines, the chapter's last; asking for them settles the exercise. */
   solution() {
     return List(this.c.practiceSolutionCount(), (i) => this.c.practiceSolutionLine(i));
   }

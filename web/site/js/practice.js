@@ -5,6 +5,8 @@
 
 /** The kind a new panel starts with: "cualquiera", last of the core's kinds. */
 const kAnyKind = 8;
+/** The chapter's questions: both bisector points, true length, alpha, beta and point C. */
+const kChapterFields = ['Bisector1', 'Bisector2', 'Magnitud', 'Alfa', 'Beta', 'PuntoC'];
 
 export class Practice {
   /**
@@ -27,6 +29,10 @@ export class Practice {
     this.name = get('respuestaNombre');
     this.fields = [get('respuestaTrazaH'), get('respuestaTrazaV'), get('respuestaCuadrantes')];
     this.notices = ['avisoNombre', 'avisoTrazaH', 'avisoTrazaV', 'avisoCuadrantes'].map(get);
+    // The chapter's further questions, each optional, in the order the core reads them.
+    this.chapterFields = kChapterFields.map((name) => get(`respuesta${name}`));
+    this.chapterNotices = kChapterFields.map((name) => get(`aviso${name}`));
+    this.pointCCaption = get('rotuloPuntoC');
     this.verdict = get('veredicto');
     this.solution = get('solucion');
     this.score = get('puntuacion');
@@ -90,8 +96,8 @@ export class Practice {
     const seed = this.practice.newExercise(Number(this.kind.value), this.seed.valueAsNumber);
     if (String(seed) !== this.seed.value) this.seed.value = String(seed);
     this.name.value = '-1';
-    for (const field of this.fields) field.value = '';
-    for (const notice of this.notices) notice.textContent = '';
+    for (const field of [...this.fields, ...this.chapterFields]) field.value = '';
+    for (const notice of [...this.notices, ...this.chapterNotices]) notice.textContent = '';
     this.result = 0;
     this.verdict.replaceChildren();
     this.solution.replaceChildren();
@@ -102,6 +108,7 @@ export class Practice {
 
   /** The statement: the coordinates, or the exercise's picture to be read. */
   showExercise() {
+    this.pointCCaption.textContent = this.practice.pointCQuestion();
     this.statement.textContent = this.practice.statement(this.drawing.checked);
     if (this.drawing.checked) {
       this.picture.getContext('2d', { alpha: false }).putImageData(this.practice.picture(), 0, 0);
@@ -115,6 +122,8 @@ export class Practice {
   check() {
     this.result = this.practice.check(Number(this.name.value), this.drawing.checked,
                                       this.fields.map((field) => field.value));
+    this.practice.checkChapter(this.drawing.checked,
+                               this.chapterFields.map((field) => field.value));
     this.showVerdict();
     this.showScore();
   }
@@ -123,20 +132,21 @@ export class Practice {
   showVerdict() {
     const messages = this.practice.messages();
     this.notices.forEach((notice, i) => { notice.textContent = messages[i]; });
+    const chapterMessages = this.practice.chapterMessages();
+    this.chapterNotices.forEach((notice, i) => { notice.textContent = chapterMessages[i]; });
     const items = [];
+    const add = (text, right) => {
+      const item = this.doc.createElement('li');
+      if (right !== undefined) item.className = right ? 'right' : 'wrong';
+      item.textContent = right === undefined ? text : `${right ? '✔' : '✘'} ${text}`;
+      items.push(item);
+    };
     if (this.result !== 0) {
-      for (const { right, text } of this.practice.verdict()) {
-        const item = this.doc.createElement('li');
-        item.className = right ? 'right' : 'wrong';
-        item.textContent = `${right ? '✔' : '✘'} ${text}`;
-        items.push(item);
-      }
-      if (this.result === 2) {
-        const item = this.doc.createElement('li');
-        item.textContent = this.practice.lateNotice();
-        items.push(item);
-      }
+      for (const { right, text } of this.practice.verdict()) add(text, right);
+      if (this.result === 2) add(this.practice.lateNotice());
     }
+    // The chapter's answers are checked even when the first ones could not be read.
+    for (const { right, text } of this.practice.chapterVerdict()) add(text, right);
     this.verdict.replaceChildren(...items);
   }
 
