@@ -341,7 +341,8 @@ test('the lettering menu has a visible label and says what each choice does', as
     }
     assert.equal(await page.textContent('label[for="notacion"]'), 'Letras de las proyecciones');
     assert.deepEqual(await page.$$eval('#notacion option', (options) => options.map((o) => o.text)),
-                     ['Diseño: a y a`', 'Primas: A′ y A″', 'Subíndices: A₁ y A₂']);
+                     ['Diseño: a y a`', 'Primas: A′ y A″', 'Subíndices: A₁ y A₂',
+                      'Portuguesa (A₁, A₂, H, F)', 'Inglesa (a, a′, HT, VT)']);
     await page.selectOption('#idioma', 'en');
     assert.equal(await page.textContent('label[for="notacion"]'), 'Letters of the projections');
     assert.equal(await page.$eval('#notacion option', (o) => o.text), 'Designed: a and a`');
