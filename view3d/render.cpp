@@ -221,7 +221,41 @@ void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& pro
   }
 }
 
+/// The names of the upper half of V and the front half of H, where the lettering names the
+/// planes: each near the corner of its far edge that the quadrant labels' end holds.
+void LetterPlanes(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  for (const PlaneFace& face : model.planes) {
+    if (face.half != Region::VerticalUpper && face.half != Region::HorizontalFront) continue;
+    const std::string name = PlaneName(face.half == Region::HorizontalFront);
+    if (name.empty()) continue;
+    // A tenth of the way along the diagonal from the far corner c[3] to the ground line's c[1].
+    const WorldPoint& far = face.corners[3];
+    const WorldPoint& near = face.corners[1];
+    const WorldPoint at{far.x + 0.1 * (near.x - far.x), far.depth + 0.1 * (near.depth - far.depth),
+                        far.height + 0.1 * (near.height - far.height)};
+    const Pixel p = Round(Project(projection, at));
+    Label(canvas, p.x - 8, p.y - 8, name, colors::kLabel);
+  }
+}
+
 }  // namespace
+
+ViewModel LetteredViewModel(SpacePoint a, SpacePoint b, double fold) {
+  ViewModel model = BuildViewModel(a, b, fold);
+  if (!AbscissasGrowLeftward(CurrentNotation())) return model;
+  // The ground line's two ends trade places, and so does every abscissa between them.
+  const auto mirror = [](WorldPoint& p) { p.x = kGroundLeft + kGroundRight - p.x; };
+  for (PlaneFace& face : model.planes) {
+    for (WorldPoint& corner : face.corners) mirror(corner);
+  }
+  for (WorldPoint& corner : model.profilePlane) mirror(corner);
+  for (WorldSegment& segment : model.segments) {
+    mirror(segment.from);
+    mirror(segment.to);
+  }
+  for (ViewMark& mark : model.marks) mirror(mark.at);
+  return model;
+}
 
 FaceColors FaceColorsOf(Region half) {
   switch (half) {
@@ -242,6 +276,7 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   canvas.SetBrushColor(PaletteColor(colors::kBackground));
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   DrawPlanes(canvas, model, projection);
+  LetterPlanes(canvas, model, projection);
   for (const ViewMark& mark : model.marks) {
     if (mark.kind != MarkKind::Quadrant) continue;
     const Pixel at = Round(Project(projection, mark.at));
@@ -266,18 +301,20 @@ void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjectio
 }
 
 void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
-  RenderViewModel(canvas, BuildViewModel(a, b, view.fold),
+  RenderViewModel(canvas, LetteredViewModel(a, b, view.fold),
                   ProjectionFor(view, canvas.Width(), canvas.Height()));
 }
 
 void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view) {
-  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewModel model = LetteredViewModel(a, b, view.fold);
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
   if (!background_ || background_->Width() != canvas.Width() ||
-      background_->Height() != canvas.Height() || !(backgroundView_ == view)) {
+      background_->Height() != canvas.Height() || !(backgroundView_ == view) ||
+      backgroundNotation_ != CurrentNotation()) {
     background_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
     RenderBackground(*background_, model, projection);
     backgroundView_ = view;
+    backgroundNotation_ = CurrentNotation();
   }
   canvas = *background_;
   RenderForeground(canvas, model, projection);
