@@ -285,8 +285,17 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   }
   SetPen(canvas, colors::kGroundLine, kSolidPen, 1);
   Line(canvas, projection, {kGroundLeft, 0, 0}, {kGroundRight, 0, 0});
-  const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
-  Label(canvas, end.x + 4, end.y - 8, Tr("Vista3D", "LT"), colors::kGroundLine);
+  const std::string letters = Tr("Vista3D", "LT");
+  if (!AbscissasGrowLeftward(CurrentNotation())) {
+    const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
+    Label(canvas, end.x + 4, end.y - 8, letters, colors::kGroundLine);
+    return;
+  }
+  // Mirrored, the end of the largest abscissas is the model's left end: the letters end there.
+  const Pixel end = Round(Project(projection, {kGroundLeft, 0, 0}));
+  canvas.SetFontName("Default");
+  canvas.SetFontSize(kLabelPoints);
+  Label(canvas, end.x - 4 - canvas.TextWidth(letters), end.y - 8, letters, colors::kGroundLine);
 }
 
 void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {

@@ -87,17 +87,50 @@ class TestView3DMirror : public QObject {
     // where the quadrants are labelled: one above it on the vertical plane and one below it on
     // the horizontal plane, which comes towards the camera.
     const ColorValue white = PaletteColor(Color::White);
+    const ColorValue magenta = PaletteColor(Color::LightMagenta);
     const ScreenPoint ground = Project(projection, {kGroundRight, 0, 0});
     int above = 0;
     int below = 0;
     for (int y = 0; y < named.Height(); ++y) {
       for (int x = 0; x < named.Width(); ++x) {
         if (named.Pixel(x, y) == unnamed.Pixel(x, y)) continue;
+        // The ground line's letters stand at the other end in the Portuguese lettering.
+        if (named.Pixel(x, y) == magenta || unnamed.Pixel(x, y) == magenta) continue;
         QCOMPARE(named.Pixel(x, y), white);
         (y < ground.y ? above : below) += 1;
       }
     }
     QVERIFY2(above > 15 && below > 15, qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
+  }
+
+  void groundLineLettersStayAtTheEndOfTheLargestAbscissas_data() {
+    QTest::addColumn<bool>("portuguese");
+    QTest::newRow("designed: right of the right end") << false;
+    QTest::newRow("Portuguese: left of the left end") << true;
+  }
+
+  void groundLineLettersStayAtTheEndOfTheLargestAbscissas() {
+    QFETCH(bool, portuguese);
+    SetNotation(portuguese ? Notation::Portuguese : Notation::Designed);
+    const ViewProjection projection = ProjectionFor(DefaultView(), 457, 417);
+    Canvas canvas(457, 417);
+    RenderBackground(canvas, LetteredViewModel(kA, kB, 0), projection);
+    // The letters, in the ground line's colour, lie beyond one end of it and never beyond the
+    // other.
+    const double left = Project(projection, {kGroundLeft, 0, 0}).x;
+    const double right = Project(projection, {kGroundRight, 0, 0}).x;
+    const ColorValue magenta = PaletteColor(Color::LightMagenta);
+    int beyondLeft = 0;
+    int beyondRight = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+      for (int x = 0; x < canvas.Width(); ++x) {
+        if (canvas.Pixel(x, y) != magenta) continue;
+        beyondLeft += x < left - 2;
+        beyondRight += x > right + 2;
+      }
+    }
+    QCOMPARE(beyondLeft > 5, portuguese);
+    QCOMPARE(beyondRight > 5, !portuguese);
   }
 
   void keptBackgroundFollowsTheLettering() {
