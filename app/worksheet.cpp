@@ -16,6 +16,7 @@
 #include "app/safe_write.h"
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
+#include "translation/notation.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ QRectF KeyCell(int index) {
 }
 
 PaperFrame FrameAt(QPointF originMm, double mm) {
-  return PaperFrame{originMm * mm, kMillimetresPerUnit * mm, mm};
+  return PaperFrame{originMm * mm, kMillimetresPerUnit * mm, mm,
+                    AbscissasGrowLeftward(CurrentNotation())};
 }
 
 void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& options,
