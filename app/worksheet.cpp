@@ -17,6 +17,7 @@
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
 #include "practice/chapter_questions.h"
+#include "translation/notation.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ QRectF KeyCell(int index) {
 }
 
 PaperFrame FrameAt(QPointF originMm, double mm) {
-  return PaperFrame{originMm * mm, kMillimetresPerUnit * mm, mm};
+  return PaperFrame{originMm * mm, kMillimetresPerUnit * mm, mm,
+                    AbscissasGrowLeftward(CurrentNotation())};
 }
 
 void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& options,

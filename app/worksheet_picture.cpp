@@ -61,14 +61,16 @@ enum class Side { Left, Right };
 /// A projection's designed label in the current lettering.
 QString Lettering(std::string_view designed) { return QString::fromStdString(Lettered(designed)); }
 
-/// Writes a short label beside a device point: to its left or right, its middle level with the
-/// point raised by `rise` mm.
+/// Writes a short label beside a device point: to its left or right in the world, which a
+/// mirrored frame turns the other way on paper, its middle level with the point raised by
+/// `rise` mm.
 void Label(QPainter& painter, const PaperFrame& frame, QPointF at, const QString& text, Side side,
            double rise = 1.2) {
   const QFontMetricsF metrics(painter.font(), painter.device());
   const double width = metrics.horizontalAdvance(text);
   const double gap = frame.Mm(1.1);
-  const double x = side == Side::Right ? at.x() + gap : at.x() - gap - width;
+  const bool right = (side == Side::Right) != frame.mirrored;
+  const double x = right ? at.x() + gap : at.x() - gap - width;
   const double baseline = at.y() - frame.Mm(rise) + (metrics.ascent() - metrics.descent()) / 2;
   painter.drawText(QPointF(x, baseline), text);
 }
@@ -238,10 +240,10 @@ void DrawGroundLine(QPainter& painter, const PaperFrame& frame) {
   painter.setFont(LabelFont(7, false));
   const QPointF end = frame.At(half, 0);
   const QFontMetricsF big(painter.font(), painter.device());
-  // The ground line's letters, as the 3D view writes them.
+  // The ground line's letters, as the 3D view writes them, over the line at its end.
   const QString groundLine = QTr("Vista3D", "LT");
-  painter.drawText(QPointF(end.x() - big.horizontalAdvance(groundLine), end.y() - frame.Mm(1.0)),
-                   groundLine);
+  const double left = frame.mirrored ? end.x() : end.x() - big.horizontalAdvance(groundLine);
+  painter.drawText(QPointF(left, end.y() - frame.Mm(1.0)), groundLine);
   painter.restore();
 }
 

@@ -15,9 +15,13 @@ struct PaperFrame {
   QPointF origin;         // world (0, 0) in device units
   double unit = 1;        // device units per world unit
   double millimetre = 1;  // device units per millimetre
+  bool mirrored = false;  // abscissas grow to the left of the origin
 
-  /// The device point of world (x, y); y grows upwards in the world, downwards on the device.
-  QPointF At(double x, double y) const { return origin + QPointF(x * unit, -y * unit); }
+  /// The device point of world (x, y); y grows upwards in the world, downwards on the device,
+  /// and x to the right, or to the left when mirrored.
+  QPointF At(double x, double y) const {
+    return origin + QPointF((mirrored ? -x : x) * unit, -y * unit);
+  }
   double Mm(double mm) const { return mm * millimetre; }
 };
 

@@ -9,7 +9,8 @@
 /// The characters of the table, ascending: printable ASCII; Latin-1 from the no-break space on
 /// (every letter Spanish, Catalan, Galician, Basque and Portuguese use, with ¡ ¿ « » º ª · ÷),
 /// less the soft hyphen, which never shows; dashes, curly quotes, the ellipsis and the euro;
-/// the primes ′ ″ ‴ and the subscripts ₁ ₂ of the geometry's notation.
+/// the primes ′ ″ ‴ and the subscripts ₁ ₂ of the geometry's notation, and the Greek ν φ with
+/// the subscript ₀ that name the projection planes ν₀ and φ₀ in the Portuguese lettering.
 std::vector<char32_t> TableCodes();
 
 /// The families the canvas's face names resolve to, the default face's family first.

@@ -100,6 +100,8 @@ class Canvas {
   /// is filled with the brush colour first when the brush is solid. Characters the glyph table
   /// lacks ink nothing and take the width of '?'.
   void TextOut(int x, int y, std::string_view text);
+  /// How many columns TextOut's cell for the text covers in the current font, in picture pixels.
+  int TextWidth(std::string_view text);
   /// Forgets the selected pen, brush and font objects; the attributes stay.
   void ReleaseObjects();
 

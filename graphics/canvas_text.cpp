@@ -156,6 +156,14 @@ const GlyphFace& Canvas::ScaledFace(const GlyphFace& face, int scale) {
   return *best;
 }
 
+int Canvas::TextWidth(std::string_view text) {
+  if (text.empty()) return 0;
+  const GlyphFace& face = Face();
+  // The cell is as wide as the pen's way rounded to the nearest pixel, halves up.
+  const long long penEnd = LayOut(*family_, face, text, [](int, long long) {});
+  return static_cast<int>(std::clamp<long long>(FloorPixels(penEnd + 32), 0, INT_MAX));
+}
+
 void Canvas::TextOut(int x, int y, std::string_view text) {
   if (Mirrored()) Mirror().TextOut(x, y, text);
   if (text.empty() || pixels_.empty()) return;

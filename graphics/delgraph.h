@@ -66,6 +66,11 @@ class Layer {
   void DefineWorldWindow(std::uint8_t index, double x1, double y1, double x2, double y2);
   /// Makes window index current and computes the scales; 0 and 6..255 are ignored.
   void SelectWorldWindow(std::uint8_t index);
+  /// Draws abscissas growing leftwards (`mirrored`) or rightwards from now on: mirrored, world
+  /// x `left` lands on the column of `right` and back, every x between in its mirror place, and
+  /// each text's box moves to its mirror place while the letters still read left to right.
+  void MirrorWorldX(bool mirrored, double left, double right);
+  bool WorldXMirrored() const { return windows_.MirrorX; }
   /// Pixel column of world x in the current window.
   std::int32_t WorldToPixelX(double x) const;
   /// Pixel row of world y; rows above the top edge mirror below it.
@@ -75,7 +80,8 @@ class Layer {
   void WorldLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   void WorldDashedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   /// Text with its top-left corner at the world point, default face at 12 points, no
-  /// background.
+  /// background; with abscissas mirrored, its top-right corner, so the text's box is the mirror
+  /// of the unmirrored one.
   void WorldText(std::int32_t x, std::int32_t y, std::string_view text);
   /// Outline of the rectangle as four lines; the far corner pixel stays unpainted.
   void WorldRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
@@ -83,6 +89,11 @@ class Layer {
   void WorldPixelColumn(double y1, double y2, double x);
 
  private:
+  /// Column of world x in the current window, abscissas growing rightwards.
+  std::int32_t UnmirroredPixelX(double x) const;
+  /// The column sum that swaps the mirror's two ends, for the current window.
+  void UpdateMirrorColumns();
+
   Canvas* target_ = nullptr;
   std::uint16_t fillPatternCode_ = 0;
   Color fillColor_ = Color::Black;

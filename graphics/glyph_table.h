@@ -44,8 +44,9 @@ struct GlyphFamily {
   int faceCount;
 };
 
-/// Printable ASCII, Latin-1 and a few signs of geometry and typography.
-constexpr int kGlyphCount = 203;
+/// Printable ASCII, Latin-1, the Greek letters of the planes ν₀ and φ₀ and a few signs of
+/// geometry and typography.
+constexpr int kGlyphCount = 206;
 /// The characters of the table as Unicode code points, ascending.
 extern const std::uint16_t kGlyphCodes[kGlyphCount];
 

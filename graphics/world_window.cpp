@@ -42,12 +42,36 @@ void Layer::SelectWorldWindow(std::uint8_t index) {
   const double windowHeight = std::fabs(bounds.y2 - bounds.y1 + 1);
   windows_.XScale = (windows_.DeviceMaxX + 1.0) / windowWidth;
   windows_.YScale = (windows_.DeviceMaxY + 1.0) / windowHeight;
+  UpdateMirrorColumns();
 }
 
-std::int32_t Layer::WorldToPixelX(double x) const {
+void Layer::MirrorWorldX(bool mirrored, double left, double right) {
+  windows_.MirrorX = mirrored;
+  windows_.MirrorLeft = left;
+  windows_.MirrorRight = right;
+  UpdateMirrorColumns();
+}
+
+void Layer::UpdateMirrorColumns() {
+  // The sum of the ends' own columns, not twice the middle's: both ends then land exactly on
+  // each other's column, whatever the rounding of the scale.
+  const long long sum = static_cast<long long>(UnmirroredPixelX(windows_.MirrorLeft)) +
+                        UnmirroredPixelX(windows_.MirrorRight);
+  windows_.MirrorColumns =
+      static_cast<std::int32_t>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t Layer::UnmirroredPixelX(double x) const {
   if (windows_.CurrentWindow == 0) return 0;  // nothing is mapped before a window is selected
   const WorldBounds& bounds = windows_.WorldWindow[windows_.CurrentWindow - 1];
   return RoundHalfEven(static_cast<long double>(x - bounds.x1) * windows_.XScale);
+}
+
+std::int32_t Layer::WorldToPixelX(double x) const {
+  const std::int32_t column = UnmirroredPixelX(x);
+  if (!windows_.MirrorX) return column;
+  const long long mirrored = static_cast<long long>(windows_.MirrorColumns) - column;
+  return static_cast<std::int32_t>(std::clamp<long long>(mirrored, INT32_MIN, INT32_MAX));
 }
 
 std::int32_t Layer::WorldToPixelY(double y) const {
@@ -62,7 +86,11 @@ void Layer::WorldCircle(std::int32_t x, std::int32_t y, std::uint16_t radius, Co
   if (!target_) return;
   const ColorValue penColor = GetPenColor();
   SetDrawColor(color);
-  DrawCircle(WorldToPixelX(x), WorldToPixelY(y), radius);
+  // A circle's box leaves out its right column, so it stands half a pixel left of its centre;
+  // mirrored, one column further right keeps it the mirror of the unmirrored circle.
+  const std::int32_t column = WorldToPixelX(x);
+  DrawCircle(windows_.MirrorX && column < INT32_MAX ? column + 1 : column, WorldToPixelY(y),
+             radius);
   target_->SetPenColor(penColor);
 }
 
@@ -77,7 +105,14 @@ void Layer::WorldDashedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
 void Layer::WorldText(std::int32_t x, std::int32_t y, std::string_view text) {
   SetTextFont(0, 12);
   SetBrushStyle(1);  // no background behind the text
-  WriteText(WorldToPixelX(x), WorldToPixelY(y), FirstCharacters(text, kMaxTextLength));
+  const std::string_view shown = FirstCharacters(text, kMaxTextLength);
+  std::int32_t column = WorldToPixelX(x);
+  if (windows_.MirrorX && target_) {
+    // The box's first column c goes to the mirror's c; the text then ends there.
+    column = static_cast<std::int32_t>(std::clamp<long long>(
+        static_cast<long long>(column) - target_->TextWidth(shown) + 1, INT32_MIN, INT32_MAX));
+  }
+  WriteText(column, WorldToPixelY(y), shown);
 }
 
 void Layer::WorldRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

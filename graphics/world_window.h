@@ -20,4 +20,10 @@ struct WorldWindows {
   double YScale = 0;
   std::int32_t DeviceMaxX = 0;
   std::int32_t DeviceMaxY = 0;
+  // Abscissas growing leftwards: the world x MirrorLeft lands on the column of MirrorRight and
+  // back. Columns c and MirrorColumns - c trade places; text keeps reading left to right.
+  bool MirrorX = false;
+  double MirrorLeft = 0;
+  double MirrorRight = 0;
+  std::int32_t MirrorColumns = 0;
 };

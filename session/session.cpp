@@ -12,6 +12,7 @@
 #include "scene/scene.h"
 #include "scene/trace_constructions.h"
 #include "session/line_captions.h"
+#include "translation/notation.h"
 #include "translation/translate.h"
 #include "words/classification.h"
 
@@ -71,6 +72,12 @@ std::vector<std::string> StartCaptions() {
     captions[static_cast<int>(which)] = std::to_string(kSpinEditStart[Index(edit)]);
   }
   return captions;
+}
+
+/// Abscissas drawn growing leftwards where the lettering's schools measure them so; the frame
+/// maps onto itself, its left side landing where its right side was.
+void MirrorAsLettered(const TLineState& line, Layer& layer) {
+  layer.MirrorWorldX(AbscissasGrowLeftward(CurrentNotation()), line.FrameLeft, line.FrameRight);
 }
 
 }  // namespace
@@ -135,6 +142,7 @@ void Session::FormActivate() {
   layer_.Windows().DeviceMaxY = Layer::GetMaxPixelY();
   layer_.DefineWorldWindow(2, -200.0, -300.0, 400.0, 300.0);
   layer_.SelectWorldWindow(2);
+  MirrorAsLettered(line_, layer_);
   activated_ = true;
   NotifyPicture();
 }
@@ -200,6 +208,7 @@ void Session::Reletter() {
 
 void Session::ChangeNotation(Notation notation) {
   SetNotation(notation);
+  if (activated_) MirrorAsLettered(line_, layer_);
   Reletter();
   Retranslate();
 }

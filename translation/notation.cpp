@@ -106,3 +106,10 @@ std::string TraceName(bool horizontal) {
   }
   return horizontal ? "H" : "V";
 }
+
+bool AbscissasGrowLeftward(Notation notation) { return notation == Notation::Portuguese; }
+
+std::string PlaneName(bool horizontal) {
+  if (currentNotation != Notation::Portuguese) return {};
+  return horizontal ? "\u03BD\u2080" : "\u03C6\u2080";
+}

@@ -36,3 +36,11 @@ std::string Lettered(std::string_view designed);
 /// point itself: h and v in the designed notation, H and V with primes or subscripts, H and F in
 /// the Portuguese one, HT and VT in the English one.
 std::string TraceName(bool horizontal);
+
+/// Whether the schools of the lettering measure abscissas positive to the left of the origin, so
+/// that every picture draws the ground line's abscissas growing leftwards: the Portuguese one.
+bool AbscissasGrowLeftward(Notation notation);
+/// The letters of the horizontal (`horizontal`) or the frontal projection plane where a picture
+/// names the planes: ν₀ and φ₀ in the Portuguese lettering; empty in the others, which leave the
+/// planes unlettered.
+std::string PlaneName(bool horizontal);

@@ -253,6 +253,61 @@ void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& pro
   }
 }
 
+/// The names of the upper half of V and the front half of H, where the lettering names the
+/// planes: each near the corner of its far edge that the quadrant labels' end holds.
+void LetterPlanes(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+  for (const PlaneFace& face : model.planes) {
+    if (face.half != Region::VerticalUpper && face.half != Region::HorizontalFront) continue;
+    const std::string name = PlaneName(face.half == Region::HorizontalFront);
+    if (name.empty()) continue;
+    // A tenth of the way along the diagonal from the far corner c[3] to the ground line's c[1].
+    const WorldPoint& far = face.corners[3];
+    const WorldPoint& near = face.corners[1];
+    const WorldPoint at{far.x + 0.1 * (near.x - far.x), far.depth + 0.1 * (near.depth - far.depth),
+                        far.height + 0.1 * (near.height - far.height)};
+    const Pixel p = Round(Project(projection, at));
+    Label(canvas, p.x - 8, p.y - 8, name, colors::kLabel);
+  }
+}
+
+}  // namespace
+
+ViewModel LetteredViewModel(SpacePoint a, SpacePoint b, double fold) {
+  ViewModel model = BuildViewModel(a, b, fold);
+  if (!AbscissasGrowLeftward(CurrentNotation())) return model;
+  // The ground line's two ends trade places, and so does every abscissa between them.
+  const auto mirror = [](WorldPoint& p) { p.x = kGroundLeft + kGroundRight - p.x; };
+  for (PlaneFace& face : model.planes) {
+    for (WorldPoint& corner : face.corners) mirror(corner);
+  }
+  for (WorldPoint& corner : model.profilePlane) mirror(corner);
+  for (WorldSegment& segment : model.segments) {
+    mirror(segment.from);
+    mirror(segment.to);
+  }
+  for (ViewMark& mark : model.marks) mirror(mark.at);
+  return model;
+}
+
+namespace {
+
+/// The constructions for the line AB, mirrored as LetteredViewModel mirrors the line.
+ConstructionModel LetteredConstructionModel(SpacePoint a, SpacePoint b, double fold,
+                                            const Constructions& shown) {
+  ConstructionModel model = BuildConstructionModel(a, b, fold, shown);
+  if (!AbscissasGrowLeftward(CurrentNotation())) return model;
+  const auto mirror = [](WorldPoint& p) { p.x = kGroundLeft + kGroundRight - p.x; };
+  for (BisectorPlane& plane : model.planes) {
+    for (WorldPoint& corner : plane.corners) mirror(corner);
+  }
+  for (ConstructionSegment& segment : model.segments) {
+    mirror(segment.from);
+    mirror(segment.to);
+  }
+  for (ConstructionMark& mark : model.marks) mirror(mark.at);
+  return model;
+}
+
 }  // namespace
 
 FaceColors FaceColorsOf(Region half) {
@@ -279,6 +334,7 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   canvas.SetBrushColor(PaletteColor(colors::kBackground));
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   DrawPlanes(canvas, model, projection);
+  LetterPlanes(canvas, model, projection);
   for (const ViewMark& mark : model.marks) {
     if (mark.kind != MarkKind::Quadrant) continue;
     const Pixel at = Round(Project(projection, mark.at));
@@ -287,9 +343,19 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   }
   SetPen(canvas, colors::kGroundLine, kSolidPen, 1);
   Line(canvas, projection, {kGroundLeft, 0, 0}, {kGroundRight, 0, 0});
-  const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
-  Label(canvas, end.x + Scaled(4, scale), end.y - Scaled(8, scale), Tr("Vista3D", "LT"),
-        colors::kGroundLine, scale);
+  const std::string letters = Tr("Vista3D", "LT");
+  if (!AbscissasGrowLeftward(CurrentNotation())) {
+    const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
+    Label(canvas, end.x + Scaled(4, scale), end.y - Scaled(8, scale), letters,
+          colors::kGroundLine, scale);
+    return;
+  }
+  // Mirrored, the end of the largest abscissas is the model's left end: the letters end there.
+  const Pixel end = Round(Project(projection, {kGroundLeft, 0, 0}));
+  canvas.SetFontName("Default");
+  canvas.SetFontSize(std::max(1, Scaled(kLabelPoints, scale)));
+  Label(canvas, end.x - Scaled(4, scale) - canvas.TextWidth(letters), end.y - Scaled(8, scale),
+        letters, colors::kGroundLine, scale);
 }
 
 void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
@@ -306,15 +372,15 @@ void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjectio
 }
 
 void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view, double scale) {
-  RenderViewModel(canvas, BuildViewModel(a, b, view.fold),
+  RenderViewModel(canvas, LetteredViewModel(a, b, view.fold),
                   ProjectionFor(view, canvas.Width(), canvas.Height()), scale);
 }
 
 void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
                   const Constructions& shown, double scale) {
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
-  const ConstructionModel constructions = BuildConstructionModel(a, b, view.fold, shown);
-  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ConstructionModel constructions = LetteredConstructionModel(a, b, view.fold, shown);
+  const ViewModel model = LetteredViewModel(a, b, view.fold);
   RenderBackground(canvas, model, projection, scale);
   RenderConstructionPlanes(canvas, constructions, projection);
   RenderForeground(canvas, model, projection, scale);
@@ -326,18 +392,19 @@ void View3DRenderer::CopyBackground(Canvas& canvas, const ViewModel& model,
                                     double scale) {
   if (!background_ || background_->Width() != canvas.Width() ||
       background_->Height() != canvas.Height() || !(backgroundView_ == view) ||
-      backgroundScale_ != scale) {
+      backgroundScale_ != scale || backgroundNotation_ != CurrentNotation()) {
     background_ = std::make_unique<Canvas>(canvas.Width(), canvas.Height());
     RenderBackground(*background_, model, projection, scale);
     backgroundView_ = view;
     backgroundScale_ = scale;
+    backgroundNotation_ = CurrentNotation();
   }
   canvas = *background_;
 }
 
 void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
                             double scale) {
-  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewModel model = LetteredViewModel(a, b, view.fold);
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
   CopyBackground(canvas, model, projection, view, scale);
   RenderForeground(canvas, model, projection, scale);
@@ -345,9 +412,9 @@ void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const Vi
 
 void View3DRenderer::Render(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
                             const Constructions& shown, double scale) {
-  const ViewModel model = BuildViewModel(a, b, view.fold);
+  const ViewModel model = LetteredViewModel(a, b, view.fold);
   const ViewProjection projection = ProjectionFor(view, canvas.Width(), canvas.Height());
-  const ConstructionModel constructions = BuildConstructionModel(a, b, view.fold, shown);
+  const ConstructionModel constructions = LetteredConstructionModel(a, b, view.fold, shown);
   CopyBackground(canvas, model, projection, view, scale);
   RenderConstructionPlanes(canvas, constructions, projection);
   RenderForeground(canvas, model, projection, scale);

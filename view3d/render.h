@@ -9,6 +9,7 @@
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
 #include "scene/constructions.h"
+#include "translation/notation.h"
 #include "view3d/projection.h"
 #include "view3d/view_model.h"
 #include "view3d/view_state.h"
@@ -68,6 +69,11 @@ void RenderForeground(Canvas& canvas, const ViewModel& model, const ViewProjecti
 void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
                      double scale = 1);
 
+/// The model the view draws for the line AB at the fold, as the lettering wants it: where its
+/// schools measure abscissas to the left, mirrored about the middle of the ground line, so that
+/// the x axis points to the left while the camera stays where the view puts it.
+ViewModel LetteredViewModel(SpacePoint a, SpacePoint b, double fold);
+
 /// The 3D view of the line AB: builds the model for the view's fold and draws it with the
 /// view's camera, fitted to the canvas.
 void RenderView3D(Canvas& canvas, SpacePoint a, SpacePoint b, const ViewState& view,
@@ -95,4 +101,5 @@ class View3DRenderer {
   std::unique_ptr<Canvas> background_;
   ViewState backgroundView_;
   double backgroundScale_ = 1;
+  Notation backgroundNotation_ = Notation::Designed;  // mirrors the planes and letters them
 };

@@ -49,7 +49,7 @@ ByteView WebCore::View3DRender(int width, int height, double scale) {
   if (session_.Recomputations() == 0) {
     // Before the first line, as the picture shows its introduction, the view shows the planes,
     // the quadrants and the ground line alone.
-    ViewModel planes = BuildViewModel(PointA(points), PointB(points), s.view.fold);
+    ViewModel planes = LetteredViewModel(PointA(points), PointB(points), s.view.fold);
     std::erase_if(planes.marks,
                   [](const ViewMark& mark) { return mark.kind != MarkKind::Quadrant; });
     planes.segments.clear();

@@ -16,6 +16,7 @@
 #include "practice/answer.h"
 #include "practice/chapter_questions.h"
 #include "tests/app/scratch_disk.h"
+#include "translation/notation.h"
 
 Q_DECLARE_METATYPE(WorksheetContents)
 
@@ -240,6 +241,44 @@ class TestWorksheet : public QObject {
       // High above the ground line, in the frame's corner, the paper stays blank.
       const QPoint corner = at(-195, 195);
       QVERIFY(!InkNear(page, corner.x(), corner.y(), 2));
+    }
+  }
+
+  void keyPictureIsMirroredInThePortugueseLettering() {
+    constexpr double kPixelsPerMm = 100 / 25.4;
+    SetNotation(Notation::Portuguese);
+    const WorksheetOptions options = Sample(WorksheetContents::KeyOnly);
+    const QString path = Write(options, QStringLiteral("key-pt.pdf"));
+    SetNotation(Notation::Designed);
+    const std::vector<Exercise> exercises = WorksheetExercises(options);
+    for (int index : {0, 5}) {
+      const QImage page = RenderPage(path, KeyPage(index) + 1, 100, dir.path());
+      QVERIFY(!page.isNull());
+      const Exercise& e = exercises[static_cast<std::size_t>(index)];
+      const QPointF origin = KeyOrigin(index);
+      // Abscissas grow to the left of the origin.
+      const auto at = [&](double x, double y) {
+        return QPoint(qRound((origin.x() - x * kPromisedMmPerUnit) * kPixelsPerMm),
+                      qRound((origin.y() - y * kPromisedMmPerUnit) * kPixelsPerMm));
+      };
+      for (const QPoint p : {at(e.points.ax, -e.points.ad), at(e.points.ax, e.points.az),
+                             at(e.points.bx, -e.points.bd), at(e.points.bx, e.points.bz)}) {
+        QVERIFY2(InkNear(page, p.x(), p.y(), 1),
+                 qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+      }
+      const ExactTraces traces = ExerciseTraces(e);
+      const QPoint h = at(double(traces.h.x.num) / double(traces.h.x.den),
+                          -double(traces.h.depth.num) / double(traces.h.depth.den));
+      QVERIFY(InkNear(page, h.x(), h.y(), 2));
+      // The ground line's letters stand over its end at the abscissa 200, now the left end,
+      // and read rightwards from it; over the right end the paper stays blank.
+      const QPoint left = at(200, 0);
+      const QPoint right = at(-200, 0);
+      bool lettered = false;
+      for (int dx = 1; dx <= 8; ++dx)
+        lettered = lettered || InkNear(page, left.x() + dx, left.y() - 6, 1);
+      QVERIFY(lettered);
+      QVERIFY(!InkNear(page, right.x() - 4, right.y() - 6, 2));
     }
   }
 
