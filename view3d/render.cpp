@@ -346,8 +346,8 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   const std::string letters = Tr("Vista3D", "LT");
   if (!AbscissasGrowLeftward(CurrentNotation())) {
     const Pixel end = Round(Project(projection, {kGroundRight, 0, 0}));
-    Label(canvas, end.x + Scaled(4, scale), end.y - Scaled(8, scale), letters,
-          colors::kGroundLine, scale);
+    Label(canvas, end.x + Scaled(4, scale), end.y - Scaled(8, scale), letters, colors::kGroundLine,
+          scale);
     return;
   }
   // Mirrored, the end of the largest abscissas is the model's left end: the letters end there.
