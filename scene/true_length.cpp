@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "base/rounding.h"
@@ -15,6 +16,14 @@ struct Vec {
   long double y = 0;
 };
 
+// The arc's points are placed by turning a unit vector in double precision, within 1e-12 world
+// units of where the extended sine and cosine of each angle put them and far cheaper, and each
+// coordinate is mapped to a pixel at this distance on either side. The mapping never decreases
+// (nor, for rows, increases), so when both sides fall on one pixel the extended point does too;
+// only a point that close to the edge of a pixel is placed again the extended way. This holds
+// while a pixel spans more than twice the distance, as it does by far on any picture.
+constexpr double kPlacementSlack = 1e-9;
+
 /// Yellow pixels on the shorter arc of the given radius round `centre`, from the direction
 /// `from` to the direction `to`. Nothing for a null direction or a null angle.
 void DrawAngleArc(Vec centre, Vec from, Vec to, long double radius, Layer& layer) {
@@ -25,11 +34,30 @@ void DrawAngleArc(Vec centre, Vec from, Vec to, long double radius, Layer& layer
   if (sweep > std::numbers::pi_v<long double>) sweep -= 2 * std::numbers::pi_v<long double>;
   if (sweep <= -std::numbers::pi_v<long double>) sweep += 2 * std::numbers::pi_v<long double>;
   if (std::fabs(sweep) < 1e-9L) return;  // the angle is zero: nothing to mark
+  const double cx = static_cast<double>(centre.x);
+  const double cy = static_cast<double>(centre.y);
+  const double r = static_cast<double>(radius);
+  const double turn = static_cast<double>(sweep / kArcSteps);
+  const double turnCos = std::cos(turn);
+  const double turnSin = std::sin(turn);
+  double c = std::cos(static_cast<double>(start));
+  double s = std::sin(static_cast<double>(start));
   for (int i = 0; i <= kArcSteps; ++i) {
-    const long double t = start + sweep * i / kArcSteps;
-    layer.PlotPixel(layer.WorldToPixelX(static_cast<double>(centre.x + radius * std::cos(t))),
-                    layer.WorldToPixelY(static_cast<double>(centre.y + radius * std::sin(t))),
-                    Color::Yellow);
+    const double x = cx + r * c;
+    const double y = cy + r * s;
+    std::int32_t column = layer.WorldToPixelX(x - kPlacementSlack);
+    std::int32_t row = layer.WorldToPixelY(y - kPlacementSlack);
+    if (column != layer.WorldToPixelX(x + kPlacementSlack) ||
+        row != layer.WorldToPixelY(y + kPlacementSlack)) {
+      const long double t = start + sweep * i / kArcSteps;
+      column = layer.WorldToPixelX(static_cast<double>(centre.x + radius * std::cos(t)));
+      row = layer.WorldToPixelY(static_cast<double>(centre.y + radius * std::sin(t)));
+    }
+    layer.PlotPixel(column, row, Color::Yellow);
+    // One step further round: (c, s) turned by the step's angle.
+    const double turned = c * turnCos - s * turnSin;
+    s = s * turnCos + c * turnSin;
+    c = turned;
   }
 }
 
