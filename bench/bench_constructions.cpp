@@ -15,7 +15,7 @@ Constructions Every() {
   return shown;
 }
 
-/// Right and Left in turn on each of the six sliders, from the oblique example line.
+/// Right and Left in turn on each of the six sliders, from an example line.
 void BM_SessionSliderStep(benchmark::State& state, bool constructions, Example example) {
   Canvas picture(Session::kPictureWidth, Session::kPictureHeight);
   Session session(picture);
@@ -52,10 +52,20 @@ void BM_DrawConstructions(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_SessionSliderStep, none_oblique, false, Example::Oblicua);
-BENCHMARK_CAPTURE(BM_SessionSliderStep, all_oblique, true, Example::Oblicua);
-BENCHMARK_CAPTURE(BM_SessionSliderStep, none_profile, false, Example::Perfil);
-BENCHMARK_CAPTURE(BM_SessionSliderStep, all_profile, true, Example::Perfil);
+// Every example line, each with no construction and with every one: the two figures of a pair
+// are what the constructions add to a slider step of that kind of line.
+#define BRELOX_STEP_PAIR(name, example)                                          \
+  BENCHMARK_CAPTURE(BM_SessionSliderStep, none_##name, false, Example::example); \
+  BENCHMARK_CAPTURE(BM_SessionSliderStep, all_##name, true, Example::example)
+
+BRELOX_STEP_PAIR(horizontal, horizontal);
+BRELOX_STEP_PAIR(frontal, frontal);
+BRELOX_STEP_PAIR(vertical, vertical);
+BRELOX_STEP_PAIR(de_punta, DePunta);
+BRELOX_STEP_PAIR(profile, Perfil);
+BRELOX_STEP_PAIR(oblique, Oblicua);
+BRELOX_STEP_PAIR(parallel, paralela);
+BRELOX_STEP_PAIR(cuts_ground_line, Corta_L_T);
 BENCHMARK(BM_DrawConstructions);
 
 BENCHMARK_MAIN();

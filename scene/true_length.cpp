@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "base/rounding.h"
@@ -15,6 +17,16 @@ struct Vec {
   long double y = 0;
 };
 
+// The arc's points are placed by turning a unit vector in double precision, far cheaper than
+// the extended sine and cosine of each angle and within 1e-12 world units of where those put
+// them. A point farther than this from the edge between two pixels, in pixels, falls on the same
+// pixel either way; only a point nearer an edge is placed again the extended way.
+constexpr double kEdgeSlack = 1e-6;
+
+/// Whether the coordinate `u` of the picture, in pixels before rounding, lies so near the edge
+/// between two pixels that a point placed a little differently could round the other way.
+bool NearPixelEdge(double u) { return std::fabs(u - std::floor(u) - 0.5) < kEdgeSlack; }
+
 /// Yellow pixels on the shorter arc of the given radius round `centre`, from the direction
 /// `from` to the direction `to`. Nothing for a null direction or a null angle.
 void DrawAngleArc(Vec centre, Vec from, Vec to, long double radius, Layer& layer) {
@@ -25,11 +37,48 @@ void DrawAngleArc(Vec centre, Vec from, Vec to, long double radius, Layer& layer
   if (sweep > std::numbers::pi_v<long double>) sweep -= 2 * std::numbers::pi_v<long double>;
   if (sweep <= -std::numbers::pi_v<long double>) sweep += 2 * std::numbers::pi_v<long double>;
   if (std::fabs(sweep) < 1e-9L) return;  // the angle is zero: nothing to mark
+  // The current world window puts x1 on column 0 and y2 on row 0; it tells only how near an
+  // edge a point falls, the layer still maps it. Before a window is chosen every point is
+  // placed the extended way.
+  const WorldWindows& windows = layer.Windows();
+  const bool mapped = windows.CurrentWindow != 0;
+  const WorldBounds bounds =
+      mapped ? windows.WorldWindow[windows.CurrentWindow - 1] : WorldBounds{};
+  const double cx = static_cast<double>(centre.x);
+  const double cy = static_cast<double>(centre.y);
+  const double r = static_cast<double>(radius);
+  const double turn = static_cast<double>(sweep / kArcSteps);
+  const double turnCos = std::cos(turn);
+  const double turnSin = std::sin(turn);
+  double c = std::cos(static_cast<double>(start));
+  double s = std::sin(static_cast<double>(start));
+  // The pixel of the last point placed the cheap way, as the nearest whole column and row before
+  // the layer's mapping: a point on the same one need not be mapped and plotted again.
+  double lastColumn = std::numeric_limits<double>::quiet_NaN();
+  double lastRow = lastColumn;
   for (int i = 0; i <= kArcSteps; ++i) {
-    const long double t = start + sweep * i / kArcSteps;
-    layer.PlotPixel(layer.WorldToPixelX(static_cast<double>(centre.x + radius * std::cos(t))),
-                    layer.WorldToPixelY(static_cast<double>(centre.y + radius * std::sin(t))),
-                    Color::Yellow);
+    const double x = cx + r * c;
+    const double y = cy + r * s;
+    const double u = (x - bounds.x1) * windows.XScale;
+    const double v = (bounds.y2 - y) * windows.YScale;
+    if (mapped && !NearPixelEdge(u) && !NearPixelEdge(v)) {
+      const double column = std::floor(u + 0.5);
+      const double row = std::floor(v + 0.5);
+      if (column != lastColumn || row != lastRow) {
+        layer.PlotPixel(layer.WorldToPixelX(x), layer.WorldToPixelY(y), Color::Yellow);
+        lastColumn = column;
+        lastRow = row;
+      }
+    } else {
+      const long double t = start + sweep * i / kArcSteps;
+      layer.PlotPixel(layer.WorldToPixelX(static_cast<double>(centre.x + radius * std::cos(t))),
+                      layer.WorldToPixelY(static_cast<double>(centre.y + radius * std::sin(t))),
+                      Color::Yellow);
+    }
+    // One step further round: (c, s) turned by the step's angle.
+    const double turned = c * turnCos - s * turnSin;
+    s = s * turnCos + c * turnSin;
+    c = turned;
   }
 }
 

@@ -159,6 +159,9 @@ void Session::PaintPicture() {
 }
 
 void Session::UpdateConstructionTexts() {
+  // A change ends with a recomputation of the line its nested ones left: their captions stand.
+  if (captionedEdits_ == spinEdits_) return;
+  if (nesting_ > 0) captionedEdits_ = spinEdits_;
   ConstructionTexts texts = ConstructionCaptions(Points(), shown_);
   if (texts == constructionTexts_) return;
   constructionTexts_ = std::move(texts);
@@ -168,6 +171,7 @@ void Session::UpdateConstructionTexts() {
 void Session::SetConstructions(const Constructions& shown) {
   if (shown == shown_) return;
   shown_ = shown;
+  captionedEdits_.reset();
   if (recomputations_ > 0) UpdateConstructionTexts();
   if (!activated_ || recomputations_ == 0) return;
   PaintPicture();
@@ -326,6 +330,7 @@ void Session::sAAChange() {
   }
   SetCaptions(TraceFieldCaptions(line_));
   UpdateConstructionTexts();
+  if (nesting_ == 0) captionedEdits_.reset();
 
   ++recomputations_;
   if (view_) view_->Recomputed();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,9 @@ class Session {
   long long recomputations_ = 0;
   Constructions shown_;
   ConstructionTexts constructionTexts_;
+  // The spin edits a recomputation nested in the present change wrote the constructions'
+  // captions for; none outside a change.
+  std::optional<std::array<std::int32_t, kSpinEditCount>> captionedEdits_;
 };
 
 /// The lines of the introduction panel (Memo1) and of the help panel (Memo2), in the current

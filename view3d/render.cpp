@@ -255,7 +255,8 @@ void DrawMarks(Canvas& canvas, const ViewModel& model, const ViewProjection& pro
 
 /// The names of the upper half of V and the front half of H, where the lettering names the
 /// planes: each near the corner of its far edge that the quadrant labels' end holds.
-void LetterPlanes(Canvas& canvas, const ViewModel& model, const ViewProjection& projection) {
+void LetterPlanes(Canvas& canvas, const ViewModel& model, const ViewProjection& projection,
+                  double scale) {
   for (const PlaneFace& face : model.planes) {
     if (face.half != Region::VerticalUpper && face.half != Region::HorizontalFront) continue;
     const std::string name = PlaneName(face.half == Region::HorizontalFront);
@@ -266,7 +267,7 @@ void LetterPlanes(Canvas& canvas, const ViewModel& model, const ViewProjection& 
     const WorldPoint at{far.x + 0.1 * (near.x - far.x), far.depth + 0.1 * (near.depth - far.depth),
                         far.height + 0.1 * (near.height - far.height)};
     const Pixel p = Round(Project(projection, at));
-    Label(canvas, p.x - 8, p.y - 8, name, colors::kLabel);
+    Label(canvas, p.x - Scaled(8, scale), p.y - Scaled(8, scale), name, colors::kLabel, scale);
   }
 }
 
@@ -334,7 +335,7 @@ void RenderBackground(Canvas& canvas, const ViewModel& model, const ViewProjecti
   canvas.SetBrushColor(PaletteColor(colors::kBackground));
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
   DrawPlanes(canvas, model, projection);
-  LetterPlanes(canvas, model, projection);
+  LetterPlanes(canvas, model, projection, scale);
   for (const ViewMark& mark : model.marks) {
     if (mark.kind != MarkKind::Quadrant) continue;
     const Pixel at = Round(Project(projection, mark.at));
