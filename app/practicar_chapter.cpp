@@ -51,6 +51,8 @@ void Practicar::BuildChapterFields(QGridLayout* grid, int row) {
     respuestasCapitulo[i]->setObjectName(QLatin1String(kFields[i].name));
     rotulosCapitulo[i] = new QLabel(this);
     rotulosCapitulo[i]->setBuddy(respuestasCapitulo[i]);
+    // a long question wraps rather than widening the window past the main window's sliders
+    rotulosCapitulo[i]->setWordWrap(true);
     grid->addWidget(rotulosCapitulo[i], row + i, 0);
     grid->addWidget(respuestasCapitulo[i], row + i, 1);
   }

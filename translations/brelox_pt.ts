@@ -1746,7 +1746,7 @@
     <message>
         <location filename="../app/practicar.cpp"/>
         <source>Traza &amp;V:</source>
-        <translation>Traço &amp;F:</translation>
+        <translation>Tr&amp;aço F:</translation>
     </message>
     <message>
         <location filename="../app/practicar.cpp"/>
