@@ -6,23 +6,16 @@
 #include <numbers>
 #include <numeric>
 
-namespace {
+#include "geometry/fraction.h"
 
-Fraction Reduced(std::int64_t num, std::int64_t den) {
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  const std::int64_t g = std::gcd(num, den);
-  return g > 1 ? Fraction{num / g, den / g} : Fraction{num, den};
-}
+namespace {
 
 Fraction Whole(std::int64_t v) { return {v, 1}; }
 
 // Each operand is reduced first, so the products stay as small as the result allows.
 Fraction Sum(const Fraction& a, const Fraction& b) {
   const std::int64_t g = std::gcd(a.den, b.den);
-  return Reduced(a.num * (b.den / g) + b.num * (a.den / g), a.den / g * b.den);
+  return ReducedFraction(a.num * (b.den / g) + b.num * (a.den / g), a.den / g * b.den);
 }
 
 Fraction Difference(const Fraction& a, const Fraction& b) { return Sum(a, {-b.num, b.den}); }
@@ -30,7 +23,7 @@ Fraction Difference(const Fraction& a, const Fraction& b) { return Sum(a, {-b.nu
 Fraction Product(const Fraction& a, const Fraction& b) {
   const std::int64_t g1 = std::gcd(a.num, b.den);
   const std::int64_t g2 = std::gcd(b.num, a.den);
-  return Reduced((a.num / g1) * (b.num / g2), (a.den / g2) * (b.den / g1));
+  return ReducedFraction((a.num / g1) * (b.num / g2), (a.den / g2) * (b.den / g1));
 }
 
 /// a / b, b nonzero.
@@ -67,7 +60,7 @@ PlaneMeeting MeetBisector(const LinePoints& points, int sign) {
     // the line keeps its distance to the bisector: parallel to it, or lying in it
     return {g0 == 0 ? Meeting::Contained : Meeting::Parallel, {}};
   }
-  return {Meeting::Point, line.At(Reduced(-g0, gs))};
+  return {Meeting::Point, line.At(ReducedFraction(-g0, gs))};
 }
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
@@ -134,7 +127,7 @@ int QuadrantOf(const ExactPoint& point) {
 }
 
 std::string FractionText(const Fraction& f) {
-  const Fraction r = Reduced(f.num, f.den);
+  const Fraction r = ReducedFraction(f.num, f.den);
   if (r.den == 1) return std::to_string(r.num);
   return std::to_string(r.num) + "/" + std::to_string(r.den);
 }

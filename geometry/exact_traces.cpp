@@ -3,18 +3,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
+
+#include "geometry/fraction.h"
 
 namespace {
-
-Fraction Reduced(std::int64_t num, std::int64_t den) {
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  const std::int64_t g = std::gcd(num, den);
-  return g > 1 ? Fraction{num / g, den / g} : Fraction{num, den};
-}
 
 /// The point of A + t (B - A) where the coordinate c (ca at A, cb at B) is zero:
 /// t = ca / (ca - cb), so each other coordinate p is (pa (ca - cb) + (pb - pa) ca) / (ca - cb).
@@ -29,7 +21,7 @@ ExactTrace Crossing(const std::int64_t a[3], const std::int64_t b[3], int zeroed
   const std::int64_t den = ca - cb;
   Fraction at[3];
   for (int i = 0; i < 3; ++i) {
-    at[i] = i == zeroed ? Fraction{} : Reduced(a[i] * den + (b[i] - a[i]) * ca, den);
+    at[i] = i == zeroed ? Fraction{} : ReducedFraction(a[i] * den + (b[i] - a[i]) * ca, den);
   }
   trace.exists = true;
   trace.x = at[0];
