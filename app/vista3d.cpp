@@ -18,6 +18,7 @@
 #include "app/language.h"
 #include "app/paint_box_3d.h"
 #include "app/window_position.h"
+#include "session/construction_captions.h"
 #include "view3d/legend.h"
 #include "view3d/view_state.h"
 #include "words/stretches_text.h"
@@ -143,6 +144,7 @@ Vista3D::Vista3D(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
   // line; the panel hands it to the session first, being connected before this window exists.
   const auto followConstructions = [this] {
     PaintBox3D->setConstructions(form_.session().Shown());
+    if (lineKnown_) ShowExplanation();
   };
   for (QCheckBox* box :
        {form.verBisectores, form.verMagnitud, form.verTerceraProyeccion, form.verPuntoC}) {
@@ -188,7 +190,9 @@ void Vista3D::changeEvent(QEvent* event) {
 
 void Vista3D::ShowExplanation() {
   // Laying a text out anew costs more than drawing the whole view: only a changed one is set.
-  const QString text = QString::fromStdString(ExplainStretches(DescribeStretches(a_, b_)));
+  const QString text = QString::fromStdString(
+      WithConstructionCaptions(ExplainStretches(DescribeStretches(a_, b_)),
+                               form_.session().Points(), form_.session().Shown()));
   if (text == explicacion->toPlainText()) return;
   explicacion->setPlainText(text);
   PaintBox3D->setAccessibleDescription(text);

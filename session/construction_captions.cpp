@@ -102,3 +102,12 @@ ConstructionTexts ConstructionCaptions(const LinePoints& points, const Construct
   if (shown.pointOnLine) texts.pointC = PointCText(points, shown.pointAbscissa);
   return texts;
 }
+
+std::string WithConstructionCaptions(std::string explanation, const LinePoints& points,
+                                     const Constructions& shown) {
+  const ConstructionTexts texts = ConstructionCaptions(points, shown);
+  for (const std::string* text : {&texts.bisectors, &texts.trueLength, &texts.pointC}) {
+    if (!text->empty()) explanation += "\n" + *text;
+  }
+  return explanation;
+}

@@ -18,6 +18,11 @@ struct ConstructionTexts {
 /// The captions of the constructions of the line through `points`.
 ConstructionTexts ConstructionCaptions(const LinePoints& points, const Constructions& shown);
 
+/// The 3D view's explanation of the line, followed by a line for each construction switched on
+/// (the bisector points, the true length, C), as the view shows them.
+std::string WithConstructionCaptions(std::string explanation, const LinePoints& points,
+                                     const Constructions& shown);
+
 /// A real with `decimals` decimals, halves to the even neighbour, with the current language's
 /// decimal separator: "12,35", "12.35".
 std::string DecimalText(double value, int decimals);

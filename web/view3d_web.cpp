@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/stretches.h"
+#include "session/construction_captions.h"
 #include "view3d/legend.h"
 #include "view3d/projection.h"
 #include "view3d/render.h"
@@ -103,5 +104,7 @@ std::string WebCore::View3DLegend() const { return HatchingLegend(); }
 std::string WebCore::View3DExplanation() const {
   if (session_.Recomputations() == 0) return {};
   const LinePoints points = session_.Points();
-  return ExplainStretches(DescribeStretches(PointA(points), PointB(points)));
+  return WithConstructionCaptions(
+      ExplainStretches(DescribeStretches(PointA(points), PointB(points))), points,
+      session_.Shown());
 }

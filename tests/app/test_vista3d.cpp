@@ -16,6 +16,7 @@
 #include "app/vista3d.h"
 #include "geometry/stretches.h"
 #include "graphics/delgraph.h"
+#include "session/construction_captions.h"
 #include "view3d/view_model.h"
 #include "words/stretches_text.h"
 
@@ -281,6 +282,22 @@ class TestVista3D : public QObject {
     form->verTerceraProyeccion->setChecked(true);
     QVERIFY(Pixels(view->PaintBox3D->canvas()) == plain);
     form->verTerceraProyeccion->setChecked(false);
+  }
+
+  // The explanation gives the points the view marks: with the bisectors on, where the line meets
+  // them, in the words of the caption; switched off, the explanation of the stretches alone.
+  void explanationNamesTheBisectorPoints() {
+    form->Oblicua->click();
+    Vista3D* view = Open();
+    QVERIFY(view != nullptr);
+    const QString plain = view->explicacion->toPlainText();
+    form->verBisectores->setChecked(true);
+    const QString caption = QString::fromStdString(
+        ConstructionCaptions(form->session().Points(), form->session().Shown()).bisectors);
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(view->explicacion->toPlainText(), plain + QLatin1Char('\n') + caption);
+    form->verBisectores->setChecked(false);
+    QCOMPARE(view->explicacion->toPlainText(), plain);
   }
 
   // A view opened while a switch is on shows that construction at once.

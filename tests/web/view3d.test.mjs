@@ -212,6 +212,14 @@ test('a construction switched on shows in the 3D view, and off again leaves it a
     await toggle(id);
     assert.equal(await Settled(page, plain.sha256), plain.sha256, `${id} off restores the view`);
   }
+  // The explanation then names the bisector points too, in the words of their caption.
+  const explained = await page.textContent('#explicacion');
+  await toggle('verBisectores');
+  const caption = await page.textContent('#bisectores');
+  assert.ok(caption.length > 0);
+  assert.equal(await page.textContent('#explicacion'), `${explained}\n${caption}`);
+  await toggle('verBisectores');
+  assert.equal(await page.textContent('#explicacion'), explained);
   // The profile projection belongs to the picture alone.
   await toggle('verTerceraProyeccion');
   assert.equal(await Settled(page, plain.sha256), plain.sha256);
