@@ -300,10 +300,19 @@ std::vector<ItemVerdict> CheckChapter(const Exercise& exercise, const ChapterAns
     if (std::abs(given[0] - asked[0]) <= tolerance && std::abs(given[1] - asked[1]) <= tolerance) {
       verdicts.push_back({true, Arg(Tr("Practica", "Punto C: correcto, %1."), {truth})});
     } else {
+      // Why the written point is off the line: the first coordinate that is not the line's there.
+      static const char* const kOff[3] = {
+          TrNoop("Practica", "C no está en la recta: en ese punto la recta tiene otra abscisa."),
+          TrNoop("Practica",
+                 "C no está en la recta: en ese punto la recta tiene otro alejamiento."),
+          TrNoop("Practica", "C no está en la recta: en ese punto la recta tiene otra cota."),
+      };
+      const int askedAxes[2] = {key == 0 ? 1 : 0, key == 2 ? 1 : 2};
+      const int off = std::abs(given[0] - asked[0]) > tolerance ? askedAxes[0] : askedAxes[1];
       verdicts.push_back(
           {false, Arg(Tr("Practica", "Punto C: incorrecto: ha escrito %1 y %2."),
                       {Shown(given[0], 2), Shown(given[1], 2)}) +
-                      ' ' +
+                      ' ' + Tr("Practica", kOff[off]) + ' ' +
                       Tr("Practica",
                          "Pista: C está en la recta cuando cada proyección de C está sobre la "
                          "misma proyección de la recta, en una perpendicular a la línea de "

@@ -1502,6 +1502,21 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra abscisa.</source>
+        <translation>C no és a la recta: en aquest punt la recta té una altra abscissa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otro alejamiento.</source>
+        <translation>C no és a la recta: en aquest punt la recta té un altre allunyament.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra cota.</source>
+        <translation>C no és a la recta: en aquest punt la recta té una altra cota.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
         <translation>Pista: C és a la recta quan cada projecció de C és sobre la mateixa projecció de la recta, en una perpendicular a la línia de terra (en una recta de perfil, feu servir la tercera projecció).</translation>
     </message>

@@ -1502,6 +1502,21 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra abscisa.</source>
+        <translation>C is not on the line: at that point the line has another abscissa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otro alejamiento.</source>
+        <translation>C is not on the line: at that point the line has another depth.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra cota.</source>
+        <translation>C is not on the line: at that point the line has another height.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
         <translation>Hint: C lies on the line when each projection of C lies on the same projection of the line, on one perpendicular to the xy line (for a profile line, use its third projection).</translation>
     </message>

@@ -1502,6 +1502,21 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra abscisa.</source>
+        <translation>C ez dago zuzenean: puntu horretan zuzenak beste abzisa bat du.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otro alejamiento.</source>
+        <translation>C ez dago zuzenean: puntu horretan zuzenak beste urruntasun bat du.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra cota.</source>
+        <translation>C ez dago zuzenean: puntu horretan zuzenak beste kota bat du.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
         <translation>Pista: C zuzenean dago C-ren proiekzio bakoitza zuzenaren proiekzio berean dagoenean, lur-lerroarekiko perpendikular berean (profil-zuzen batean, erabili hirugarren proiekzioa).</translation>
     </message>

@@ -1502,6 +1502,21 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra abscisa.</source>
+        <translation>C non está na recta: nese punto a recta ten outra abscisa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otro alejamiento.</source>
+        <translation>C non está na recta: nese punto a recta ten outro afastamento.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra cota.</source>
+        <translation>C non está na recta: nese punto a recta ten outra cota.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
         <translation>Pista: C está na recta cando cada proxección de C está sobre a mesma proxección da recta, nunha perpendicular á liña de terra (nunha recta de perfil, use a súa terceira proxección).</translation>
     </message>

@@ -1502,6 +1502,21 @@
     </message>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra abscisa.</source>
+        <translation>C não está na reta: nesse ponto a reta tem outra abcissa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otro alejamiento.</source>
+        <translation>C não está na reta: nesse ponto a reta tem outro afastamento.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
+        <source>C no está en la recta: en ese punto la recta tiene otra cota.</source>
+        <translation>C não está na reta: nesse ponto a reta tem outra cota.</translation>
+    </message>
+    <message>
+        <location filename="../practice/chapter_questions.cpp"/>
         <source>Pista: C está en la recta cuando cada proyección de C está sobre la misma proyección de la recta, en una perpendicular a la línea de tierra (en una recta de perfil, use su tercera proyección).</source>
         <translation>Pista: C está na reta quando cada projeção de C está sobre a mesma projeção da reta, numa perpendicular ao eixo x (numa reta de perfil, use a sua terceira projeção).</translation>
     </message>

@@ -182,6 +182,36 @@ class TestChapterQuestions : public QObject {
     }
   }
 
+  // A point off the line is told which of its coordinates is not the line's there.
+  void pointCOffTheLine_data() {
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("oblique: depth") << kOblique << "31, 40"
+                                    << "otro alejamiento";
+    QTest::newRow("oblique: height") << kOblique << "30, 41"
+                                     << "otra cota";
+    QTest::newRow("vertical: abscissa") << Line(0, 40, 20, 0, 40, 50) << "2, 40"
+                                        << "otra abscisa";
+  }
+  void pointCOffTheLine() {
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    ChapterAnswer answer;
+    answer.pointC = ParsePointC(typed.toStdString()).value;
+    QVERIFY(answer.pointC.has_value());
+    const std::vector<ItemVerdict> verdicts =
+        CheckChapter(exercise, answer, PracticeMode::Coordinates);
+    QCOMPARE(verdicts.size(), std::size_t{1});
+    QVERIFY(!verdicts[0].right);
+    QVERIFY2(Q(verdicts[0].text)
+                 .contains(QStringLiteral("C no está en la recta: en ese punto la "
+                                          "recta tiene ") +
+                           reason),
+             verdicts[0].text.c_str());
+  }
+
   void solution() {
     const std::vector<std::string> lines = ChapterSolution(kOblique);
     const QStringList expected = {
