@@ -109,6 +109,9 @@ void Practicar::BuildControls() {
   auto* modes = new QButtonGroup(this);
   modes->addButton(modoCoordenadas);
   modes->addButton(modoDibujo);
+  modoConstruir = new QRadioButton(this);
+  named(modoConstruir, "modoConstruir");
+  modes->addButton(modoConstruir);
   modoCoordenadas->setChecked(true);
 
   enunciado = new QLabel(this);
@@ -176,6 +179,7 @@ void Practicar::BuildControls() {
   modeRow->addWidget(rotuloModo);
   modeRow->addWidget(modoCoordenadas);
   modeRow->addWidget(modoDibujo);
+  modeRow->addWidget(modoConstruir);
   modeRow->addStretch(1);
 
   auto* answer = new QGridLayout;
@@ -224,7 +228,9 @@ void Practicar::BuildControls() {
   answerSide->addLayout(buttons);
   answerSide->addWidget(veredicto, 1);
   answerSide->addWidget(solucion);
-  auto* work = new QHBoxLayout;
+  paginaRespuesta = new QWidget;
+  auto* work = new QHBoxLayout(paginaRespuesta);
+  work->setContentsMargins(0, 0, 0, 0);
   work->addWidget(dibujoPractica, 0, Qt::AlignTop);
   work->addLayout(answerSide, 1);
 
@@ -234,7 +240,7 @@ void Practicar::BuildControls() {
   page->addLayout(chooser);
   page->addLayout(modeRow);
   page->addWidget(enunciado);
-  page->addLayout(work, 1);
+  page->addWidget(paginaRespuesta, 1);
   page->addWidget(puntuacion);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("desplazamientoPractica"));
@@ -251,6 +257,7 @@ void Practicar::BuildControls() {
                             nuevaSemilla,
                             modoCoordenadas,
                             modoDibujo,
+                            modoConstruir,
                             respuestaNombre,
                             respuestaTrazaH,
                             respuestaTrazaV,
@@ -268,12 +275,14 @@ void Practicar::BuildControls() {
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
   }
+  page->insertWidget(page->indexOf(paginaRespuesta) + 1, BuildConstruct(), 1);
 
   connect(tipoPractica, &QComboBox::currentIndexChanged, this, &Practicar::NewExercise);
   connect(semilla, &QSpinBox::valueChanged, this, &Practicar::NewExercise);
   connect(nuevaSemilla, &QPushButton::clicked, this, &Practicar::NuevaSemilla);
   // Another mode asks anew: the answers typed for the other one go.
   connect(modoDibujo, &QRadioButton::toggled, this, &Practicar::NewExercise);
+  connect(modoConstruir, &QRadioButton::toggled, this, &Practicar::NewExercise);
   connect(comprobar, &QPushButton::clicked, this, &Practicar::Comprobar);
   connect(verSolucion, &QPushButton::clicked, this, &Practicar::VerSolucion);
   connect(fichas, &QPushButton::clicked, this, &Practicar::AbrirFichas);
@@ -335,6 +344,7 @@ void Practicar::Retranslate() {
   };
   for (const auto& [label, text] : captions) label->setText(QTr("Practicar", text));
   RetranslateChapterFields();
+  RetranslateConstruct();
 
   // The lists keep what is chosen in them; only their texts change.
   for (int k = 0; k < kLineKindCount; ++k) {
@@ -367,6 +377,8 @@ PracticeMode Practicar::Mode() const {
 void Practicar::NewExercise() {
   const auto kind = static_cast<LineKind>(tipoPractica->currentData().toInt());
   round_.NewExercise(kind, ClampPracticeSeed(semilla->value()));
+  construct_.NewExercise(kind, ClampPracticeSeed(semilla->value()));
+  construct_.SetScore(round_.score());
   exerciseMade_ = true;
   respuestaNombre->setCurrentIndex(0);
   respuestaTrazaH->clear();
@@ -384,6 +396,10 @@ void Practicar::NewExercise() {
 void Practicar::ShowExercise() {
   const PracticeMode mode = Mode();
   enunciado->setText(Q(round_.Statement(mode)));
+  paginaRespuesta->setVisible(!modoConstruir->isChecked());
+  paginaConstruir->setVisible(modoConstruir->isChecked());
+  if (modoConstruir->isChecked()) enunciado->setText(Q(construct_.Statement()));
+  ShowConstruct();
   if (mode == PracticeMode::Coordinates) {
     dibujoPractica->hide();
     dibujoPractica->clear();

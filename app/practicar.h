@@ -6,9 +6,11 @@
 
 #include "app/form1.h"
 #include "practice/answer.h"
+#include "practice/construct_check.h"
 #include "practice/exercise.h"
 #include "practice/practice_round.h"
 
+class DibujoConstruir;
 class QButtonGroup;
 class QComboBox;
 class QGridLayout;
@@ -52,6 +54,7 @@ class Practicar : public QDialog {
   QPushButton* nuevaSemilla;
   QRadioButton* modoCoordenadas;
   QRadioButton* modoDibujo;
+  QRadioButton* modoConstruir;
   QLabel* enunciado;
   QLabel* dibujoPractica;
   QComboBox* respuestaNombre;
@@ -77,6 +80,18 @@ class Practicar : public QDialog {
   static constexpr int kChapterFields = 6;
   QLineEdit* respuestasCapitulo[kChapterFields];
   QLabel* rotulosCapitulo[kChapterFields];
+  // The construct mode's page: the picture the student places the elements on, a button for
+  // each element, "No tiene", the element being placed and a hint for each element placed.
+  QWidget* paginaRespuesta;  // the other modes' picture and answer
+  QWidget* paginaConstruir;
+  DibujoConstruir* dibujoConstruir;
+  QPushButton* pasosConstruir[kConstructStepCount];
+  QPushButton* noTiene;
+  QPushButton* solucionConstruir;
+  QLabel* pasoActual;
+  QListWidget* pistas;
+
+  const ConstructRound& construct() const { return construct_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -103,9 +118,17 @@ class Practicar : public QDialog {
   void CheckChapterFields();
   /// The further questions' answers, for the solution.
   QStringList ChapterSolutionLines() const;
+  /// The construct mode's page, hidden until its mode is chosen.
+  QWidget* BuildConstruct();
+  void RetranslateConstruct();
+  /// The construct mode's picture, buttons, hints and score as the round holds them.
+  void ShowConstruct();
+  /// After a placement: one score for every mode, and the page shown anew.
+  void ConstructPlaced();
 
   TForm1& form_;
   PracticeRound round_;
+  ConstructRound construct_;
   bool exerciseMade_ = false;
   bool placed_ = false;  // set beside the main window on the first show
   // While this window is open, going back to the main window is no return from "another

@@ -51,6 +51,8 @@ class PracticeRound {
   void NewExercise(LineKind kind, std::uint32_t seed);
   const Exercise& exercise() const { return exercise_; }
   const Score& score() const { return score_; }
+  /// Carries a score over from another practice mode, so that the window keeps one score.
+  void SetScore(const Score& score) { score_ = score; }
 
   /// Reads the typed answer and checks it; the first answer read for an exercise is counted.
   CheckOutcome Check(const TypedAnswer& typed);

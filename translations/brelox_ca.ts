@@ -259,6 +259,56 @@
         <source>%1: no es correcto. %2</source>
         <translation>%1: no és correcte. %2</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Const&amp;ruir</source>
+        <translation>Const&amp;ruir</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Modo: construir la solución en el dibujo</source>
+        <translation>Mode: construir la solució al dibuix</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Dibujo para construir la solución</source>
+        <translation>Dibuix per construir la solució</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pulse donde va el elemento, o mueva el cursor con las flechas (con Mayús, de diez en diez) y pulse Intro.</source>
+        <translation>Feu clic on va l&apos;element, o moveu el cursor amb les fletxes (amb Maj, de deu en deu) i premeu Retorn.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>No t&amp;iene</source>
+        <translation>No &amp;en té</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>El elemento elegido no existe: traza que falta o ningún tramo visto</source>
+        <translation>L&apos;element triat no existeix: traça que falta o cap tram vist</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Colocar %1</source>
+        <translation>Col·locar %1</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pistas</source>
+        <translation>Pistes</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca</source>
+        <translation>Element que es col·loca</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca: %1</source>
+        <translation>Element que es col·loca: %1</translation>
+    </message>
 </context>
 <context>
     <name>Decimales</name>

@@ -259,6 +259,56 @@
         <source>%1: no es correcto. %2</source>
         <translation>%1: not correct. %2</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Const&amp;ruir</source>
+        <translation>Cons&amp;truct</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Modo: construir la solución en el dibujo</source>
+        <translation>Mode: construct the solution on the drawing</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Dibujo para construir la solución</source>
+        <translation>Drawing to construct the solution on</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pulse donde va el elemento, o mueva el cursor con las flechas (con Mayús, de diez en diez) y pulse Intro.</source>
+        <translation>Click where the element goes, or move the cursor with the arrow keys (with Shift, ten at a time) and press Enter.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>No t&amp;iene</source>
+        <translation>M&amp;issing</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>El elemento elegido no existe: traza que falta o ningún tramo visto</source>
+        <translation>The chosen element does not exist: a missing trace, or no visible part</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Colocar %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pistas</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca</source>
+        <translation>Element being placed</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca: %1</source>
+        <translation>Element being placed: %1</translation>
+    </message>
 </context>
 <context>
     <name>Decimales</name>

@@ -259,6 +259,56 @@
         <source>%1: no es correcto. %2</source>
         <translation>%1: ez dago ondo. %2</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Const&amp;ruir</source>
+        <translation>Eraiku&amp;ntza</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Modo: construir la solución en el dibujo</source>
+        <translation>Modua: ebazpena marrazkian eraiki</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Dibujo para construir la solución</source>
+        <translation>Ebazpena eraikitzeko marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pulse donde va el elemento, o mueva el cursor con las flechas (con Mayús, de diez en diez) y pulse Intro.</source>
+        <translation>Egin klik elementua doan tokian, edo mugitu kurtsorea geziekin (Maius teklarekin, hamarnaka) eta sakatu Sartu.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>No t&amp;iene</source>
+        <translation>Ez d&amp;u</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>El elemento elegido no existe: traza que falta o ningún tramo visto</source>
+        <translation>Aukeratutako elementua ez dago: falta den aztarna bat, edo ikusten den zatirik ez</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Colocar %1</source>
+        <translation>Kokatu %1</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pistas</source>
+        <translation>Pistak</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca</source>
+        <translation>Kokatzen ari den elementua</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca: %1</source>
+        <translation>Kokatzen ari den elementua: %1</translation>
+    </message>
 </context>
 <context>
     <name>Decimales</name>

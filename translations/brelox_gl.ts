@@ -259,6 +259,56 @@
         <source>%1: no es correcto. %2</source>
         <translation>%1: non é correcto. %2</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Const&amp;ruir</source>
+        <translation>Constr&amp;uír</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Modo: construir la solución en el dibujo</source>
+        <translation>Modo: construír a solución no debuxo</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Dibujo para construir la solución</source>
+        <translation>Debuxo para construír a solución</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pulse donde va el elemento, o mueva el cursor con las flechas (con Mayús, de diez en diez) y pulse Intro.</source>
+        <translation>Prema onde vai o elemento, ou mova o cursor coas frechas (con Maiús, de dez en dez) e prema Intro.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>No t&amp;iene</source>
+        <translation>Non t&amp;en</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>El elemento elegido no existe: traza que falta o ningún tramo visto</source>
+        <translation>O elemento escollido non existe: traza que falta ou ningún tramo visto</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Colocar %1</source>
+        <translation>Colocar %1</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pistas</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca</source>
+        <translation>Elemento que se coloca</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca: %1</source>
+        <translation>Elemento que se coloca: %1</translation>
+    </message>
 </context>
 <context>
     <name>Decimales</name>

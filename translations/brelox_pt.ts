@@ -259,6 +259,56 @@
         <source>%1: no es correcto. %2</source>
         <translation>%1: não está correto. %2</translation>
     </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Const&amp;ruir</source>
+        <translation>Constr&amp;uir</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Modo: construir la solución en el dibujo</source>
+        <translation>Modo: construir a solução no desenho</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Dibujo para construir la solución</source>
+        <translation>Desenho para construir a solução</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pulse donde va el elemento, o mueva el cursor con las flechas (con Mayús, de diez en diez) y pulse Intro.</source>
+        <translation>Clique onde fica o elemento, ou mova o cursor com as setas (com Shift, de dez em dez) e prima Enter.</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>No t&amp;iene</source>
+        <translation>Não t&amp;em</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>El elemento elegido no existe: traza que falta o ningún tramo visto</source>
+        <translation>O elemento escolhido não existe: traço que falta ou nenhum troço visível</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Colocar %1</source>
+        <translation>Colocar %1</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Pistas</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca</source>
+        <translation>Elemento a colocar</translation>
+    </message>
+    <message>
+        <location filename="../app/practicar_construir.cpp"/>
+        <source>Elemento que se coloca: %1</source>
+        <translation>Elemento a colocar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Decimales</name>

@@ -151,6 +151,14 @@ class TestWindowSizes : public QObject {
     QVERIFY(practice->avisoTrazaH->isVisible());
     practice->VerSolucion();
     QCOMPARE(practice->size(), size);
+    // The construct mode's picture fits as the other mode's does.
+    practice->modoConstruir->click();
+    QCOMPARE(practice->size(), size);
+    auto* construct = practice->findChild<QWidget*>(QStringLiteral("dibujoConstruir"));
+    QVERIFY(construct != nullptr && construct->isVisible());
+    if (qFuzzyCompare(practice->devicePixelRatioF(), 1.0) && Available().height() >= 700) {
+      QCOMPARE(construct->visibleRegion().boundingRect().size(), construct->size());
+    }
     // Another mode asks anew: the old answer and its notice go.
     practice->modoCoordenadas->click();
     QVERIFY(practice->respuestaTrazaH->text().isEmpty());

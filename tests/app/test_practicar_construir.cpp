@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/practicar.h"
+#include "graphics/palette.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+double Value(const Fraction& f) { return static_cast<double>(f.num) / static_cast<double>(f.den); }
+
+/// The exact place of a projection or trace in the picture's world units.
+QPointF Exact(const Exercise& exercise, ConstructStep step) {
+  const LinePoints& p = exercise.points;
+  const ExactTraces t = ExerciseTraces(exercise);
+  switch (step) {
+    case ConstructStep::A:
+      return {double(p.ax), double(-p.ad)};
+    case ConstructStep::A2:
+      return {double(p.ax), double(p.az)};
+    case ConstructStep::B:
+      return {double(p.bx), double(-p.bd)};
+    case ConstructStep::B2:
+      return {double(p.bx), double(p.bz)};
+    case ConstructStep::H:
+      return {Value(t.h.x), -Value(t.h.depth)};
+    case ConstructStep::H2:
+      return {Value(t.h.x), 0};
+    case ConstructStep::V:
+      return {Value(t.v.x), 0};
+    case ConstructStep::V2:
+      return {Value(t.v.x), Value(t.v.height)};
+    default:
+      return {};
+  }
+}
+
+QPoint PixelOf(QPointF world) {
+  const PicturePixel pixel = ConstructPixelOf(world.x(), world.y());
+  return QPoint(qRound(pixel.x), qRound(pixel.y));
+}
+
+QColor Colour(Color c) {
+  const ColorValue v = PaletteColor(c);
+  return QColor::fromRgb(static_cast<QRgb>(v) | 0xff000000u);
+}
+
+}  // namespace
+
+class TestPracticarConstruir : public QObject {
+  Q_OBJECT
+
+  TForm1* form = nullptr;
+  Practicar* practice = nullptr;
+
+ private slots:
+  void init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->BotonPracticar->click();
+    practice = form->findChild<Practicar*>(QStringLiteral("Practicar"));
+    QVERIFY(practice != nullptr && QTest::qWaitForWindowExposed(practice));
+  }
+  void cleanup() {
+    delete form;
+    form = nullptr;
+    practice = nullptr;
+  }
+
+  // A student builds an oblique line: a by click, a` three units off and then moved from the
+  // keyboard, the rest by click and by keyboard. The exercise counts once, wrong, since a`
+  // was wrong at first; its hint names the mistake's element.
+  void constructByMouseAndKeyboard() {
+    practice->tipoPractica->setCurrentIndex(static_cast<int>(LineKind::Oblicua));
+    practice->semilla->setValue(7);
+    const QSize size = practice->size();
+    practice->modoConstruir->click();
+    QCOMPARE(practice->size(), size);
+    QVERIFY(practice->paginaConstruir->isVisible());
+    QVERIFY(!practice->respuestaTrazaH->isVisible());
+    const Exercise exercise = practice->construct().exercise();
+    const LinePoints& p = exercise.points;
+    QVERIFY(practice->enunciado->text().contains(
+        QStringLiteral("A (%1, %2, %3)").arg(p.ax).arg(p.ad).arg(p.az)));
+    auto* picture = practice->findChild<QWidget*>(QStringLiteral("dibujoConstruir"));
+    QVERIFY(picture != nullptr);
+    QCOMPARE(practice->pasoActual->text(), QStringLiteral("Elemento que se coloca: a"));
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(Exact(exercise, ConstructStep::A)));
+    QCOMPARE(practice->pasosConstruir[0]->text(), QStringLiteral("a ✔"));
+    QCOMPARE(practice->pistas->item(0)->text(), QStringLiteral("✔ a: correcto."));
+    // The mark shows green where a lies.
+    const QImage shown = picture->grab().toImage();
+    const QPoint a = PixelOf(Exact(exercise, ConstructStep::A));
+    bool green = false;
+    for (int dx = -4; dx <= 4; ++dx) {
+      for (int dy = -4; dy <= 4; ++dy) {
+        green = green || shown.pixelColor(a + QPoint(dx, dy)) == Colour(Color::LightGreen);
+      }
+    }
+    QVERIFY(green);
+
+    // a` three units too high: wrong, with the hint for a vertical projection.
+    const QPointF a2 = Exact(exercise, ConstructStep::A2);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(a2 + QPointF(0, 3)));
+    QCOMPARE(practice->pasosConstruir[1]->text(), QStringLiteral("a` ✘"));
+    QVERIFY(practice->pistas->item(1)->text().contains(QStringLiteral("proyección vertical")));
+    QCOMPARE(practice->pasoActual->text(), QStringLiteral("Elemento que se coloca: b"));
+    // Back to a`, and three units down from the keyboard, where the click left the cursor.
+    practice->pasosConstruir[1]->click();
+    picture->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(picture, Qt::Key_Down);
+    QTest::keyClick(picture, Qt::Key_Return);
+    QCOMPARE(practice->pasosConstruir[1]->text(), QStringLiteral("a` ✔"));
+
+    // b by click; b` from the origin with Shift+arrows and arrows.
+    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(Exact(exercise, ConstructStep::B)));
+    QCOMPARE(practice->pasoActual->text(), QStringLiteral("Elemento que se coloca: b`"));
+    const ConstructPoint from = practice->construct().Cursor();
+    const int dx = p.bx - from.x;
+    const int dy = p.bz - from.y;
+    for (int i = 0; i < std::abs(dx) / 10; ++i) {
+      QTest::keyClick(picture, dx > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+    }
+    for (int i = 0; i < std::abs(dx) % 10; ++i) {
+      QTest::keyClick(picture, dx > 0 ? Qt::Key_Right : Qt::Key_Left);
+    }
+    for (int i = 0; i < std::abs(dy); ++i) {
+      QTest::keyClick(picture, dy > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QTest::keyClick(picture, Qt::Key_Enter);
+    QCOMPARE(practice->pasosConstruir[3]->text(), QStringLiteral("b` ✔"));
+
+    for (ConstructStep step :
+         {ConstructStep::H, ConstructStep::H2, ConstructStep::V, ConstructStep::V2}) {
+      QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(Exact(exercise, step)));
+    }
+    QCOMPARE(practice->puntuacion->text(), QStringLiteral("Aciertos: 0 · Fallos: 0 · Racha: 0"));
+    QCOMPARE(practice->pasoActual->text(),
+             QStringLiteral("Elemento que se coloca: tramo visto (1)"));
+    QVERIFY(practice->noTiene->isEnabled());
+    practice->solucionConstruir->click();
+    for (QPushButton* step : practice->pasosConstruir)
+      QVERIFY(step->text().endsWith(QStringLiteral("✔")));
+    // Seen before it was complete, the exercise never counts.
+    QCOMPARE(practice->puntuacion->text(), QStringLiteral("Aciertos: 0 · Fallos: 0 · Racha: 0"));
+    picture->grab().save(QStringLiteral("/tmp/construct/picture.png"));
+  }
+};
+
+QTEST_MAIN(TestPracticarConstruir)
+#include "test_practicar_construir.moc"
