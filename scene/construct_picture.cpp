@@ -7,6 +7,7 @@
 #include "base/rounding.h"
 #include "geometry/line_state.h"
 #include "scene/ground_line.h"
+#include "scene/ruled_ground_line.h"
 #include "translation/notation.h"
 
 namespace {
@@ -69,11 +70,9 @@ bool ClipToFrame(const FigureSegment& through, const FigureFrame& frame, FigureS
 void DrawConstructPicture(const ConstructFigure& figure, Layer& layer) {
   const TLineState frameLine = FrameState();
   const FigureFrame frame = ConstructFrame();
+  // The frame as every picture has it, its ground line ruled as on a worksheet.
   DrawGroundLine(frameLine, layer);
-  // The origin: a short stroke across the ground line.
-  layer.SetPenStyle(0, 0, 1);
-  layer.SetDrawColor(Color::LightMagenta);
-  layer.WorldLine(0, -4, 0, 5);
+  DrawRuledGroundLine(layer, frameLine.FrameLeft, frameLine.FrameRight);
 
   layer.SetDrawColor(Color::White);
   for (const FigureSegment& line : figure.lines) {
