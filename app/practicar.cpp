@@ -30,11 +30,6 @@
 
 namespace {
 
-// The button's place: right of the subtitle, above the examples' frame.
-constexpr int kButtonLeft = 672;
-constexpr int kButtonTop = 56;
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 21;
 constexpr int kMaxSeed = static_cast<int>(kMaxPracticeSeed);
 
 // The window's size where the screen has room, frame included: the picture mode's whole page.
@@ -484,41 +479,4 @@ void Practicar::showEvent(QShowEvent* event) {
 void Practicar::hideEvent(QHideEvent* event) {
   ownWindow_.reset();
   QDialog::hideEvent(event);
-}
-
-void InstallPractice(TForm1& form) {
-  // The button's and the actions' texts are the main window's (TForm1::Retranslate).
-  auto* button = new QPushButton(&form);
-  button->setObjectName(QStringLiteral("BotonPracticar"));
-  button->setGeometry(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  button->setAutoDefault(false);
-  form.BotonPracticar = button;
-  button->raise();
-  // Last in the window's tab order, after the 3D view's button where there is one.
-  QWidget* last =
-      form.findChild<QWidget*>(QStringLiteral("BotonVista3D"), Qt::FindDirectChildrenOnly);
-  if (last == nullptr) last = form.Corta_L_T;
-  QWidget::setTabOrder(last, button);
-
-  const auto open = [&form] {
-    auto* window = form.findChild<Practicar*>();
-    if (window == nullptr) window = new Practicar(form);
-    window->show();
-    window->raise();
-    window->activateWindow();
-  };
-  auto* practice = new QAction(&form);
-  practice->setObjectName(QStringLiteral("practicarAction"));
-  practice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  practice->setShortcutContext(Qt::WindowShortcut);
-  form.addAction(practice);
-  auto* sheets = new QAction(&form);
-  sheets->setObjectName(QStringLiteral("fichasAction"));
-  sheets->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  sheets->setShortcutContext(Qt::WindowShortcut);
-  form.addAction(sheets);
-
-  QObject::connect(button, &QPushButton::clicked, &form, open);
-  QObject::connect(practice, &QAction::triggered, &form, open);
-  QObject::connect(sheets, &QAction::triggered, &form, [&form] { OpenWorksheetDialog(form); });
 }

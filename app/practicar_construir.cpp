@@ -248,6 +248,7 @@ void Practicar::ShowConstruct() {
         (mark.right ? QStringLiteral("✔ ") : QStringLiteral("✘ ")) + Q(mark.text), pistas);
     line->setForeground(mark.right ? kRight : kWrong);
   }
+  if (construct_.Settled()) new QListWidgetItem(Q(PracticeRound::LateNotice()), pistas);
   dibujoConstruir->Show(construct_);
   puntuacion->setText(Q(construct_.ScoreText()));
 }
