@@ -14,6 +14,8 @@ namespace {
 
 // Half the arms of the keyboard cursor's cross, in world units.
 constexpr std::int32_t kCursorArm = 6;
+// How far above its mark a letter's top stands, in world units: about a line of text.
+constexpr std::int32_t kLabelRise = 20;
 
 std::int32_t Whole(double v) { return RoundHalfEven(static_cast<long double>(v)); }
 
@@ -88,7 +90,10 @@ void DrawConstructPicture(const ConstructFigure& figure, Layer& layer) {
     const Color color = mark.right ? Color::LightGreen : Color::LightRed;
     layer.WorldCircle(Whole(mark.x), Whole(mark.y), 3, color);
     layer.SetDrawColor(color);
-    layer.WorldText(Whole(mark.x) + 4, Whole(mark.y) - 2, mark.label);
+    // Letters stand above a mark on or above the ground line, clear of the ruler's figures
+    // under it, and below a mark under it.
+    const std::int32_t y = Whole(mark.y);
+    layer.WorldText(Whole(mark.x) + 4, y >= 0 ? y + kLabelRise : y - 2, mark.label);
   }
 
   if (figure.cursorShown) {
