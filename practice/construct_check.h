@@ -8,6 +8,7 @@
 #include "graphics/canvas.h"
 #include "practice/answer.h"
 #include "practice/exercise.h"
+#include "scene/construct_picture.h"
 
 // Construct and check: the exercise gives A and B, and the student draws the solution on an
 // empty picture, element by element: the projections a, a`, b, b`, the traces h, h`, v, v`
@@ -40,24 +41,6 @@ struct ConstructMark {
   bool firstRight = false;  // the step's first answer was right
   std::string text;         // "h: correcto." or what is wrong, with a hint; empty while Empty
 };
-
-/// A whole point of the picture in world units.
-struct ConstructPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-};
-
-/// A place on the picture in its logical pixels (457 x 417), left to right and top to bottom.
-struct PicturePixel {
-  double x = 0;
-  double y = 0;
-};
-
-/// The world point nearest the picture's pixel, snapped to whole units. With abscissas drawn
-/// growing leftwards (the Portuguese lettering) the pixel is read mirrored, as the picture is.
-ConstructPoint ConstructWorldAt(double pixelX, double pixelY);
-/// The picture's pixel at the centre of a world point, in the current lettering.
-PicturePixel ConstructPixelOf(double worldX, double worldY);
 
 /// What a placement did.
 enum class PlaceOutcome {

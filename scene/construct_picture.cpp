@@ -46,6 +46,27 @@ void SetConstructWindow(Layer& layer) {
   layer.MirrorWorldX(AbscissasGrowLeftward(CurrentNotation()), line.FrameLeft, line.FrameRight);
 }
 
+ConstructPoint ConstructWorldAt(double pixelX, double pixelY) {
+  Layer layer;
+  SetConstructWindow(layer);
+  const WorldWindows& w = layer.Windows();
+  const WorldBounds& bounds = w.WorldWindow[w.CurrentWindow - 1];
+  // Mirrored, column c shows what column MirrorColumns - c would show unmirrored.
+  const double column = w.MirrorX ? w.MirrorColumns - pixelX : pixelX;
+  const double x = bounds.x1 + column / w.XScale;
+  const double y = bounds.y2 - pixelY / w.YScale;
+  return {RoundHalfEven(static_cast<long double>(x)), RoundHalfEven(static_cast<long double>(y))};
+}
+
+PicturePixel ConstructPixelOf(double worldX, double worldY) {
+  Layer layer;
+  SetConstructWindow(layer);
+  const WorldWindows& w = layer.Windows();
+  const WorldBounds& bounds = w.WorldWindow[w.CurrentWindow - 1];
+  const double column = (worldX - bounds.x1) * w.XScale;
+  return {w.MirrorX ? w.MirrorColumns - column : column, (bounds.y2 - worldY) * w.YScale};
+}
+
 bool ClipToFrame(const FigureSegment& through, const FigureFrame& frame, FigureSegment& clipped) {
   const double dx = through.x2 - through.x1;
   const double dy = through.y2 - through.y1;

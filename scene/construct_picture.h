@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,24 @@ struct FigureFrame {
   double top = 0;
 };
 FigureFrame ConstructFrame();
+
+/// A whole point of the picture in world units.
+struct ConstructPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+/// A place on the picture in its logical pixels (457 x 417), left to right and top to bottom.
+struct PicturePixel {
+  double x = 0;
+  double y = 0;
+};
+
+/// The world point nearest the picture's pixel, snapped to whole units. With abscissas drawn
+/// growing leftwards (the Portuguese lettering) the pixel is read mirrored, as the picture is.
+ConstructPoint ConstructWorldAt(double pixelX, double pixelY);
+/// The picture's pixel at the centre of a world point, in the current lettering.
+PicturePixel ConstructPixelOf(double worldX, double worldY);
 
 /// Sets the layer's world window to the one every dihedral picture uses, its abscissas growing
 /// as the current lettering has them.
