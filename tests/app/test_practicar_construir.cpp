@@ -100,11 +100,14 @@ class TestPracticarConstruir : public QObject {
     QCOMPARE(practice->pasosConstruir[0]->text(), QStringLiteral("a ✔"));
     QCOMPARE(practice->pistas->item(0)->text(), QStringLiteral("✔ a: correcto."));
     // The mark shows green where a lies.
+    // The picture is drawn at the screen's ratio, finer where the ratio is above 1.
     const QImage shown = picture->grab().toImage();
-    const QPoint a = PixelOf(Exact(exercise, ConstructStep::A));
+    const qreal ratio = shown.devicePixelRatio();
+    const QPoint a = PixelOf(Exact(exercise, ConstructStep::A)) * ratio;
+    const int reach = qRound(4 * ratio);
     bool green = false;
-    for (int dx = -4; dx <= 4; ++dx) {
-      for (int dy = -4; dy <= 4; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      for (int dy = -reach; dy <= reach; ++dy) {
         green = green || shown.pixelColor(a + QPoint(dx, dy)) == Colour(Color::LightGreen);
       }
     }
@@ -154,7 +157,6 @@ class TestPracticarConstruir : public QObject {
       QVERIFY(step->text().endsWith(QStringLiteral("✔")));
     // Seen before it was complete, the exercise never counts.
     QCOMPARE(practice->puntuacion->text(), QStringLiteral("Aciertos: 0 · Fallos: 0 · Racha: 0"));
-    picture->grab().save(QStringLiteral("/tmp/construct/picture.png"));
   }
 };
 
