@@ -168,6 +168,99 @@
     </message>
 </context>
 <context>
+    <name>Construir</name>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección horizontal de %2: está en la referencia de su abscisa, a su alejamiento de la línea de tierra (por debajo si es positivo).</source>
+        <translation>%1 és la projecció horitzontal de %2: és a la línia de referència de la seva abscissa, a la distància de la línia de terra que marca el seu allunyament (per sota si és positiu).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección vertical de %2: está en la referencia de su abscisa, a su cota de la línea de tierra (por encima si es positiva).</source>
+        <translation>%1 és la projecció vertical de %2: és a la línia de referència de la seva abscissa, a la distància de la línia de terra que marca la seva cota (per sobre si és positiva).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza horizontal: es paralela al plano horizontal, su cota no cambia.</source>
+        <translation>Aquesta recta no té traça horitzontal: és paral·lela al pla horitzontal, la seva cota no canvia.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza vertical: es paralela al plano vertical, su alejamiento no cambia.</source>
+        <translation>Aquesta recta no té traça vertical: és paral·lela al pla vertical, el seu allunyament no canvia.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>En una recta de perfil las trazas se hallan con su tercera proyección y vuelven a la referencia común de A y B.</source>
+        <translation>En una recta de perfil les traces es troben amb la seva tercera projecció i tornen a la línia de referència comuna d&apos;A i B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección vertical corta a la línea de tierra; %2, sobre la proyección horizontal, en la referencia que pasa por %1.</source>
+        <translation>%1 és on la projecció vertical talla la línia de terra; %2, sobre la projecció horitzontal, a la línia de referència que passa per %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección horizontal corta a la línea de tierra; %2, sobre la proyección vertical, en la referencia que pasa por %1.</source>
+        <translation>%1 és on la projecció horitzontal talla la línia de terra; %2, sobre la projecció vertical, a la línia de referència que passa per %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Dibuje las proyecciones de A y B, las trazas de la recta y los extremos de su tramo visto. Pulse en el dibujo, o mueva el cursor con las flechas y pulse Intro.</source>
+        <translation>Dibuixeu les projeccions d&apos;A i B, les traces de la recta i els extrems del seu tram vist. Feu clic al dibuix, o moveu el cursor amb les fletxes i premeu Retorn.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (1)</source>
+        <translation>tram vist (1)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (2)</source>
+        <translation>tram vist (2)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no pasa por el primer cuadrante: no tiene tramo visto.</source>
+        <translation>Aquesta recta no passa pel primer quadrant: no té tram vist.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta pasa por el primer cuadrante: tiene tramo visto.</source>
+        <translation>Aquesta recta passa pel primer quadrant: té tram vist.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Ese extremo del tramo visto ya está marcado: marque el otro.</source>
+        <translation>Aquest extrem del tram vist ja està marcat: marqueu l&apos;altre.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>El tramo visto es el del primer cuadrante, con alejamiento y cota positivos: acaba en una traza, o en el borde del dibujo donde sigue sin fin.</source>
+        <translation>El tram vist és el del primer quadrant, amb allunyament i cota positius: acaba en una traça, o a la vora del dibuix on continua sense fi.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza horizontal: su proyección vertical corta a la línea de tierra.</source>
+        <translation>Aquesta recta sí que té traça horitzontal: la seva projecció vertical talla la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza vertical: su proyección horizontal corta a la línea de tierra.</source>
+        <translation>Aquesta recta sí que té traça vertical: la seva projecció horitzontal talla la línia de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: correcto.</source>
+        <translation>%1: correcte.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: no es correcto. %2</source>
+        <translation>%1: no és correcte. %2</translation>
+    </message>
+</context>
+<context>
     <name>Decimales</name>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>

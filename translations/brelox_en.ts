@@ -168,6 +168,99 @@
     </message>
 </context>
 <context>
+    <name>Construir</name>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección horizontal de %2: está en la referencia de su abscisa, a su alejamiento de la línea de tierra (por debajo si es positivo).</source>
+        <translation>%1 is the horizontal projection (plan) of %2: it lies on the projector at its abscissa, its depth away from the xy line (below it when positive).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección vertical de %2: está en la referencia de su abscisa, a su cota de la línea de tierra (por encima si es positiva).</source>
+        <translation>%1 is the vertical projection (elevation) of %2: it lies on the projector at its abscissa, its height away from the xy line (above it when positive).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza horizontal: es paralela al plano horizontal, su cota no cambia.</source>
+        <translation>This line has no horizontal trace: it is parallel to the HP, its height does not change.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza vertical: es paralela al plano vertical, su alejamiento no cambia.</source>
+        <translation>This line has no vertical trace: it is parallel to the VP, its depth does not change.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>En una recta de perfil las trazas se hallan con su tercera proyección y vuelven a la referencia común de A y B.</source>
+        <translation>On a profile line the traces are found with its third projection and taken back to the common projector of A and B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección vertical corta a la línea de tierra; %2, sobre la proyección horizontal, en la referencia que pasa por %1.</source>
+        <translation>%1 lies where the vertical projection crosses the xy line; %2 lies on the horizontal projection, on the projector through %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección horizontal corta a la línea de tierra; %2, sobre la proyección vertical, en la referencia que pasa por %1.</source>
+        <translation>%1 lies where the horizontal projection crosses the xy line; %2 lies on the vertical projection, on the projector through %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Dibuje las proyecciones de A y B, las trazas de la recta y los extremos de su tramo visto. Pulse en el dibujo, o mueva el cursor con las flechas y pulse Intro.</source>
+        <translation>Draw the projections of A and B, the traces of the line and the ends of its visible part. Click on the drawing, or move the cursor with the arrow keys and press Enter.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (1)</source>
+        <translation>visible part (1)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (2)</source>
+        <translation>visible part (2)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no pasa por el primer cuadrante: no tiene tramo visto.</source>
+        <translation>This line does not pass through the first quadrant: no part of it is visible.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta pasa por el primer cuadrante: tiene tramo visto.</source>
+        <translation>This line passes through the first quadrant: a part of it is visible.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Ese extremo del tramo visto ya está marcado: marque el otro.</source>
+        <translation>That end of the visible part is marked already: mark the other one.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>El tramo visto es el del primer cuadrante, con alejamiento y cota positivos: acaba en una traza, o en el borde del dibujo donde sigue sin fin.</source>
+        <translation>The visible part is the one in the first quadrant, with positive depth and height: it ends at a trace, or at the edge of the drawing where it runs on for ever.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza horizontal: su proyección vertical corta a la línea de tierra.</source>
+        <translation>This line does have a horizontal trace: its vertical projection crosses the xy line.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza vertical: su proyección horizontal corta a la línea de tierra.</source>
+        <translation>This line does have a vertical trace: its horizontal projection crosses the xy line.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: correcto.</source>
+        <translation>%1: correct.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: no es correcto. %2</source>
+        <translation>%1: not correct. %2</translation>
+    </message>
+</context>
+<context>
     <name>Decimales</name>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>

@@ -168,6 +168,99 @@
     </message>
 </context>
 <context>
+    <name>Construir</name>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección horizontal de %2: está en la referencia de su abscisa, a su alejamiento de la línea de tierra (por debajo si es positivo).</source>
+        <translation>%1 %2 puntuaren proiekzio horizontala da: bere abzisako erreferentzia-lerroan dago, lur-lerrotik bere urruntasuna adinako distantziara (azpian, positiboa bada).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección vertical de %2: está en la referencia de su abscisa, a su cota de la línea de tierra (por encima si es positiva).</source>
+        <translation>%1 %2 puntuaren proiekzio bertikala da: bere abzisako erreferentzia-lerroan dago, lur-lerrotik bere kota adinako distantziara (gainean, positiboa bada).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza horizontal: es paralela al plano horizontal, su cota no cambia.</source>
+        <translation>Zuzen honek ez du aztarna horizontalik: plano horizontalarekiko paraleloa da, bere kota ez da aldatzen.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza vertical: es paralela al plano vertical, su alejamiento no cambia.</source>
+        <translation>Zuzen honek ez du aztarna bertikalik: plano bertikalarekiko paraleloa da, bere urruntasuna ez da aldatzen.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>En una recta de perfil las trazas se hallan con su tercera proyección y vuelven a la referencia común de A y B.</source>
+        <translation>Profileko zuzen batean aztarnak bere hirugarren proiekzioarekin aurkitzen dira, eta A eta B-ren erreferentzia-lerro komunera itzultzen dira.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección vertical corta a la línea de tierra; %2, sobre la proyección horizontal, en la referencia que pasa por %1.</source>
+        <translation>%1 proiekzio bertikalak lur-lerroa ebakitzen duen tokian dago; %2, proiekzio horizontalaren gainean, %1 puntutik igarotzen den erreferentzia-lerroan.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección horizontal corta a la línea de tierra; %2, sobre la proyección vertical, en la referencia que pasa por %1.</source>
+        <translation>%1 proiekzio horizontalak lur-lerroa ebakitzen duen tokian dago; %2, proiekzio bertikalaren gainean, %1 puntutik igarotzen den erreferentzia-lerroan.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Dibuje las proyecciones de A y B, las trazas de la recta y los extremos de su tramo visto. Pulse en el dibujo, o mueva el cursor con las flechas y pulse Intro.</source>
+        <translation>Marraztu A eta B-ren proiekzioak, zuzenaren aztarnak eta ikusten den zatiaren muturrak. Egin klik marrazkian, edo mugitu kurtsorea geziekin eta sakatu Sartu.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (1)</source>
+        <translation>ikusten den zatia (1)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (2)</source>
+        <translation>ikusten den zatia (2)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no pasa por el primer cuadrante: no tiene tramo visto.</source>
+        <translation>Zuzen hau ez da lehen koadrantetik igarotzen: ez du ikusten den zatirik.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta pasa por el primer cuadrante: tiene tramo visto.</source>
+        <translation>Zuzen hau lehen koadrantetik igarotzen da: ikusten den zati bat du.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Ese extremo del tramo visto ya está marcado: marque el otro.</source>
+        <translation>Ikusten den zatiaren mutur hori markatuta dago jada: markatu bestea.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>El tramo visto es el del primer cuadrante, con alejamiento y cota positivos: acaba en una traza, o en el borde del dibujo donde sigue sin fin.</source>
+        <translation>Ikusten den zatia lehen koadrantekoa da, urruntasun eta kota positiboekin: aztarna batean amaitzen da, edo marrazkiaren ertzean, amaierarik gabe jarraitzen duen tokian.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza horizontal: su proyección vertical corta a la línea de tierra.</source>
+        <translation>Zuzen honek badu aztarna horizontala: bere proiekzio bertikalak lur-lerroa ebakitzen du.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza vertical: su proyección horizontal corta a la línea de tierra.</source>
+        <translation>Zuzen honek badu aztarna bertikala: bere proiekzio horizontalak lur-lerroa ebakitzen du.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: correcto.</source>
+        <translation>%1: ondo.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: no es correcto. %2</source>
+        <translation>%1: ez dago ondo. %2</translation>
+    </message>
+</context>
+<context>
     <name>Decimales</name>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>

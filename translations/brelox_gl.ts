@@ -168,6 +168,99 @@
     </message>
 </context>
 <context>
+    <name>Construir</name>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección horizontal de %2: está en la referencia de su abscisa, a su alejamiento de la línea de tierra (por debajo si es positivo).</source>
+        <translation>%1 é a proxección horizontal de %2: está na liña de referencia da súa abscisa, á distancia da liña de terra que marca o seu afastamento (por debaixo se é positivo).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección vertical de %2: está en la referencia de su abscisa, a su cota de la línea de tierra (por encima si es positiva).</source>
+        <translation>%1 é a proxección vertical de %2: está na liña de referencia da súa abscisa, á distancia da liña de terra que marca a súa cota (por riba se é positiva).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza horizontal: es paralela al plano horizontal, su cota no cambia.</source>
+        <translation>Esta recta non ten traza horizontal: é paralela ao plano horizontal, a súa cota non cambia.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza vertical: es paralela al plano vertical, su alejamiento no cambia.</source>
+        <translation>Esta recta non ten traza vertical: é paralela ao plano vertical, o seu afastamento non cambia.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>En una recta de perfil las trazas se hallan con su tercera proyección y vuelven a la referencia común de A y B.</source>
+        <translation>Nunha recta de perfil as trazas áchanse coa súa terceira proxección e volven á liña de referencia común de A e B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección vertical corta a la línea de tierra; %2, sobre la proyección horizontal, en la referencia que pasa por %1.</source>
+        <translation>%1 está onde a proxección vertical corta a liña de terra; %2, sobre a proxección horizontal, na liña de referencia que pasa por %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección horizontal corta a la línea de tierra; %2, sobre la proyección vertical, en la referencia que pasa por %1.</source>
+        <translation>%1 está onde a proxección horizontal corta a liña de terra; %2, sobre a proxección vertical, na liña de referencia que pasa por %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Dibuje las proyecciones de A y B, las trazas de la recta y los extremos de su tramo visto. Pulse en el dibujo, o mueva el cursor con las flechas y pulse Intro.</source>
+        <translation>Debuxe as proxeccións de A e B, as trazas da recta e os extremos do seu tramo visto. Prema no debuxo, ou mova o cursor coas frechas e prema Intro.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (1)</source>
+        <translation>tramo visto (1)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (2)</source>
+        <translation>tramo visto (2)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no pasa por el primer cuadrante: no tiene tramo visto.</source>
+        <translation>Esta recta non pasa polo primeiro cuadrante: non ten tramo visto.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta pasa por el primer cuadrante: tiene tramo visto.</source>
+        <translation>Esta recta pasa polo primeiro cuadrante: ten tramo visto.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Ese extremo del tramo visto ya está marcado: marque el otro.</source>
+        <translation>Ese extremo do tramo visto xa está marcado: marque o outro.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>El tramo visto es el del primer cuadrante, con alejamiento y cota positivos: acaba en una traza, o en el borde del dibujo donde sigue sin fin.</source>
+        <translation>O tramo visto é o do primeiro cuadrante, con afastamento e cota positivos: remata nunha traza, ou no bordo do debuxo onde segue sen fin.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza horizontal: su proyección vertical corta a la línea de tierra.</source>
+        <translation>Esta recta si ten traza horizontal: a súa proxección vertical corta a liña de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza vertical: su proyección horizontal corta a la línea de tierra.</source>
+        <translation>Esta recta si ten traza vertical: a súa proxección horizontal corta a liña de terra.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: correcto.</source>
+        <translation>%1: correcto.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: no es correcto. %2</source>
+        <translation>%1: non é correcto. %2</translation>
+    </message>
+</context>
+<context>
     <name>Decimales</name>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>

@@ -168,6 +168,99 @@
     </message>
 </context>
 <context>
+    <name>Construir</name>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección horizontal de %2: está en la referencia de su abscisa, a su alejamiento de la línea de tierra (por debajo si es positivo).</source>
+        <translation>%1 é a projeção horizontal de %2: está na linha de chamada da sua abcissa, à distância do eixo x dada pelo seu afastamento (abaixo dele se for positivo).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 es la proyección vertical de %2: está en la referencia de su abscisa, a su cota de la línea de tierra (por encima si es positiva).</source>
+        <translation>%1 é a projeção frontal de %2: está na linha de chamada da sua abcissa, à distância do eixo x dada pela sua cota (acima dele se for positiva).</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza horizontal: es paralela al plano horizontal, su cota no cambia.</source>
+        <translation>Esta reta não tem traço horizontal: é paralela ao plano horizontal de projeção, a sua cota não muda.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no tiene traza vertical: es paralela al plano vertical, su alejamiento no cambia.</source>
+        <translation>Esta reta não tem traço frontal: é paralela ao plano frontal de projeção, o seu afastamento não muda.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>En una recta de perfil las trazas se hallan con su tercera proyección y vuelven a la referencia común de A y B.</source>
+        <translation>Numa reta de perfil os traços obtêm-se com a sua terceira projeção e voltam à linha de chamada comum de A e B.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección vertical corta a la línea de tierra; %2, sobre la proyección horizontal, en la referencia que pasa por %1.</source>
+        <translation>%1 está onde a projeção frontal corta o eixo x; %2, sobre a projeção horizontal, na linha de chamada que passa por %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1 está donde la proyección horizontal corta a la línea de tierra; %2, sobre la proyección vertical, en la referencia que pasa por %1.</source>
+        <translation>%1 está onde a projeção horizontal corta o eixo x; %2, sobre a projeção frontal, na linha de chamada que passa por %1.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Dibuje las proyecciones de A y B, las trazas de la recta y los extremos de su tramo visto. Pulse en el dibujo, o mueva el cursor con las flechas y pulse Intro.</source>
+        <translation>Desenhe as projeções de A e B, os traços da reta e os extremos do seu troço visível. Clique no desenho, ou mova o cursor com as setas e prima Enter.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (1)</source>
+        <translation>troço visível (1)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>tramo visto (2)</source>
+        <translation>troço visível (2)</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta no pasa por el primer cuadrante: no tiene tramo visto.</source>
+        <translation>Esta reta não passa pelo 1.º diedro: não tem troço visível.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta pasa por el primer cuadrante: tiene tramo visto.</source>
+        <translation>Esta reta passa pelo 1.º diedro: tem troço visível.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Ese extremo del tramo visto ya está marcado: marque el otro.</source>
+        <translation>Esse extremo do troço visível já está marcado: marque o outro.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>El tramo visto es el del primer cuadrante, con alejamiento y cota positivos: acaba en una traza, o en el borde del dibujo donde sigue sin fin.</source>
+        <translation>O troço visível é o do 1.º diedro, com afastamento e cota positivos: acaba num traço, ou no limite do desenho onde continua sem fim.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza horizontal: su proyección vertical corta a la línea de tierra.</source>
+        <translation>Esta reta tem traço horizontal: a sua projeção frontal corta o eixo x.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>Esta recta sí tiene traza vertical: su proyección horizontal corta a la línea de tierra.</source>
+        <translation>Esta reta tem traço frontal: a sua projeção horizontal corta o eixo x.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: correcto.</source>
+        <translation>%1: correto.</translation>
+    </message>
+    <message>
+        <location filename="../practice/construct_check.cpp"/>
+        <source>%1: no es correcto. %2</source>
+        <translation>%1: não está correto. %2</translation>
+    </message>
+</context>
+<context>
     <name>Decimales</name>
     <message>
         <location filename="../practice/chapter_questions.cpp"/>
