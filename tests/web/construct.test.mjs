@@ -60,15 +60,16 @@ async function OpenConstruct(page, kind, seed = '1234') {
  * The picture's pixels (fractions kept) of world points, as the core maps them, asked of a
  * core of its own in a page of its own so that the page under test is left alone.
  */
-async function PixelsOf(points) {
+async function PixelsOf(points, notation = 'diseno') {
   const context = await env.browser.newContext({ locale: 'es-ES' });
   const page = await context.newPage();
   await page.goto(`${env.server.origin}/`);
-  const pixels = await page.evaluate(async (wanted) => {
+  const pixels = await page.evaluate(async ([wanted, lettering]) => {
     const { LoadCore } = await import('./js/core.js');
     const core = await LoadCore();
+    core.setNotation(lettering);
     return wanted.map(([x, y]) => core.construct.pixelOf(x, y));
-  }, points);
+  }, [points, notation]);
   await context.close();
   return pixels;
 }
@@ -131,6 +132,28 @@ test('mouse and touch place each element where it is pointed at, and it counts o
     assert.deepEqual(watch.problems(), []);
     await context.close();
   }
+});
+
+test('with abscissas growing leftwards a click is read mirrored, as the picture is drawn',
+     async () => {
+  const pixels = await PixelsOf(kOblicua.places.slice(0, 2), 'portuguesa');
+  const { context, page, watch } = await OpenPage(env.browser, env.server.origin,
+                                                  { contextOptions: kDesk });
+  await page.selectOption('#notacion', 'portuguesa');
+  await OpenConstruct(page, kOblicua.kind);
+  const labels = await page.locator('#elementosConstruir button').allTextContents();
+  assert.notDeepEqual(labels.slice(0, 2), kSteps.slice(0, 2), 'the Portuguese letters');
+  for (const pixel of pixels) {
+    const [x, y] = await CssPoint(page, pixel);
+    await page.mouse.click(x, y);
+    assert.match(await Verdict(page), /^✔ /);
+  }
+  // The arrows move the cursor on the screen: right is toward smaller abscissas here.
+  await page.focus('#dibujoConstruir');
+  await page.keyboard.press('ArrowRight');
+  assert.match(await page.textContent('#construirCursor'), /^Cursor en \(-41, 80\)$/);
+  assert.deepEqual(watch.problems(), []);
+  await context.close();
 });
 
 /** Moves the keyboard's cursor from `from` to `to`, in tens with Shift and then in units. */
@@ -260,6 +283,13 @@ test('the construct mode fits every size and axe-core finds nothing in it', asyn
     assert.match(english, /^✘ /, name);
     assert.notEqual(english, verdict, `${name}: the verdict in English`);
     assert.match(await Score(page), /0.*0.*0/, name);
+
+    // The solution places every element right, and the exercise never counts.
+    const score = await Score(page);
+    await page.click('#verSolucion');
+    assert.deepEqual(await States(page), Array(10).fill('right'), name);
+    assert.equal(await Score(page), score, name);
+    assert.notEqual(await page.textContent('#solucion'), '', name);
     assert.deepEqual(watch.problems(), []);
     await context.close();
   }
