@@ -76,6 +76,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("practiceLateNotice", &WebCore::PracticeLateNotice)
       // construct-and-check
       .function("constructStart", &WebCore::ConstructStart)
+      .function("constructStatement", &WebCore::ConstructStatement)
       .function("constructStepCount", &WebCore::ConstructStepCount)
       .function("constructStepLabel", &WebCore::ConstructStepLabel)
       .function("constructStepState", &WebCore::ConstructStepState)

@@ -35,6 +35,8 @@ void WebCore::ConstructStart() {
   DrawConstruct(construct_);
 }
 
+std::string WebCore::ConstructStatement() const { return construct_.round.Statement(); }
+
 int WebCore::ConstructStepCount() const { return kConstructStepCount; }
 
 std::string WebCore::ConstructStepLabel(int step) const {

@@ -251,6 +251,8 @@ class WebCore {
   /// Starts the construction of the practice's current exercise: nothing placed, the picture
   /// empty but for the ruled ground line.
   void ConstructStart();
+  /// The statement: the coordinates of A and B and what to build, in the current language.
+  std::string ConstructStatement() const;
   /// The elements to place, in order: their number, element 0..count-1's name in the current
   /// lettering (empty beyond), and its state: 0 not placed, 1 right, 2 wrong.
   int ConstructStepCount() const;

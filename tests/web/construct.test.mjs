@@ -96,7 +96,9 @@ test('mouse and touch place each element where it is pointed at, and it counts o
     await OpenConstruct(page, kOblicua.kind);
     assert.ok(await page.locator('#respuestaNombre').isHidden(), `${name}: no typed answer`);
     assert.ok(await page.locator('#comprobar').isHidden(), name);
-    assert.ok((await page.textContent('#enunciado')).startsWith('A (-40, -10, 80)   B (20, 10, 40)'));
+    const statement = await page.textContent('#enunciado');
+    assert.ok(statement.startsWith('A (-40, -10, 80)   B (20, 10, 40)\n'), statement);
+    assert.match(statement, /tramo visto/, `${name}: what to build, not what to type`);
     const labels = await page.locator('#elementosConstruir button').allTextContents();
     assert.deepEqual(labels.slice(0, 8), kSteps, name);
     assert.equal(labels.length, 10, name);

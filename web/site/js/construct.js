@@ -119,6 +119,9 @@ export class Construct {
     event.preventDefault();
   }
 
+  /** The coordinates of A and B and what to build. */
+  statement() { return this.construct.statement(); }
+
   /** The score of the construct mode as the panel shows it. */
   scoreText() { return this.construct.scoreText(); }
 

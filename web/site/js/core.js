@@ -255,6 +255,8 @@ class ConstructCore {
 
   /** Starts over on the practice's current exercise, nothing placed. */
   start() { this.c.constructStart(); }
+  /** The coordinates of A and B and what to build, in the page's language. */
+  statement() { return this.c.constructStatement(); }
   /** The elements to place, in order, as the current lettering names them. */
   stepLabels() { return List(this.c.constructStepCount(), (i) => this.c.constructStepLabel(i)); }
   /** Each element's state: 0 not placed, 1 right, 2 wrong. */

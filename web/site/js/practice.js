@@ -120,15 +120,16 @@ export class Practice {
    * the coordinates and the empty picture to build on, afresh when `fresh`.
    */
   showExercise(fresh = false) {
+    const constructing = this.constructing.checked;
+    for (const part of this.answer) part.hidden = constructing;
+    this.construct.setShown(constructing, fresh);
     this.pointCCaption.textContent = this.practice.pointCQuestion();
-    this.statement.textContent = this.practice.statement(this.drawing.checked);
+    this.statement.textContent = constructing ? this.construct.statement()
+                                              : this.practice.statement(this.drawing.checked);
     if (this.drawing.checked) {
       this.picture.getContext('2d', { alpha: false }).putImageData(this.practice.picture(), 0, 0);
     }
     this.picture.hidden = !this.drawing.checked;
-    const constructing = this.constructing.checked;
-    for (const part of this.answer) part.hidden = constructing;
-    this.construct.setShown(constructing, fresh);
   }
 
   showScore() {
