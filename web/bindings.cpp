@@ -89,6 +89,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("constructPlaceNone", &WebCore::ConstructPlaceNone)
       .function("constructVerdict", &WebCore::ConstructVerdict)
       .function("constructVerdictRight", &WebCore::ConstructVerdictRight)
+      .function("constructSettled", &WebCore::ConstructSettled)
       .function("constructCursorX", &WebCore::ConstructCursorX)
       .function("constructCursorY", &WebCore::ConstructCursorY)
       .function("constructShowSolution", &WebCore::ConstructShowSolution)

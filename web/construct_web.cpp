@@ -101,6 +101,8 @@ bool WebCore::ConstructVerdictRight() const {
   return construct_.last && construct_.round.Mark(*construct_.last).right;
 }
 
+bool WebCore::ConstructSettled() const { return construct_.round.Settled(); }
+
 int WebCore::ConstructCursorX() const { return construct_.round.Cursor().x; }
 int WebCore::ConstructCursorY() const { return construct_.round.Cursor().y; }
 

@@ -275,6 +275,8 @@ class WebCore {
   /// The last placement's verdict with its hint, and whether it was right.
   std::string ConstructVerdict() const;
   bool ConstructVerdictRight() const;
+  /// Whether the exercise has gone into the score, or its solution was shown: it counts no more.
+  bool ConstructSettled() const;
   /// The keyboard's cursor in world units.
   int ConstructCursorX() const;
   int ConstructCursorY() const;

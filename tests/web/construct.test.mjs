@@ -99,6 +99,7 @@ test('mouse and touch place each element where it is pointed at, and it counts o
     const statement = await page.textContent('#enunciado');
     assert.ok(statement.startsWith('A (-40, -10, 80)   B (20, 10, 40)\n'), statement);
     assert.match(statement, /tramo visto/, `${name}: what to build, not what to type`);
+    assert.equal(await page.textContent('#construirTarde'), '', name);
     const labels = await page.locator('#elementosConstruir button').allTextContents();
     assert.deepEqual(labels.slice(0, 8), kSteps, name);
     assert.equal(labels.length, 10, name);
@@ -120,6 +121,7 @@ test('mouse and touch place each element where it is pointed at, and it counts o
     }
     assert.deepEqual(await States(page), Array(10).fill('right'), name);
     assert.equal(await Score(page), 'Aciertos: 1 · Fallos: 0 · Racha: 1', name);
+    assert.match(await page.textContent('#construirTarde'), /ya cuenta en la puntuación/, name);
 
     // Moved off and back, an element is judged again and the exercise counts no more.
     await page.click('#elementosConstruir button >> nth=4');

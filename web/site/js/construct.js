@@ -30,6 +30,7 @@ export class Construct {
     this.context = this.canvas.getContext('2d', { alpha: false });
     this.cursorText = get('construirCursor');
     this.verdict = get('construirVeredicto');
+    this.late = get('construirTarde');
     this.buttons = [];
     this.labels = [];
 
@@ -65,6 +66,7 @@ export class Construct {
     this.buildButtons();
     this.verdict.textContent = '';
     this.verdict.className = 'construct-verdict';
+    this.late.textContent = '';
     this.cursorText.textContent = '';
     this.render();
   }
@@ -143,12 +145,14 @@ export class Construct {
     const { right, text } = this.construct.verdict();
     this.verdict.textContent = text === '' ? '' : `${right ? '✔' : '✘'} ${text}`;
     this.verdict.className = `construct-verdict ${right ? 'right' : 'wrong'}`;
+    this.late.textContent = this.construct.lateNotice();
   }
 
   /** Places every element right; the exercise no longer counts. */
   showSolution() {
     this.construct.showSolution();
     this.verdict.textContent = '';
+    this.late.textContent = this.construct.lateNotice();
     this.render();
   }
 
@@ -173,6 +177,7 @@ export class Construct {
     this.construct.retranslate();
     this.labels = this.construct.stepLabels();
     if (this.verdict.textContent !== '') this.showVerdict();
+    else this.late.textContent = this.construct.lateNotice();
     if (this.cursorText.textContent !== '') this.sayCursor();
     this.render();
   }

@@ -276,6 +276,8 @@ class ConstructCore {
   placeNone() { return this.c.constructPlaceNone(); }
   /** The last placement's verdict as {right, text}: the text holds the hint of a wrong one. */
   verdict() { return { right: this.c.constructVerdictRight(), text: this.c.constructVerdict() }; }
+  /** The line that says the exercise counts no more, or '' while it still may count. */
+  lateNotice() { return this.c.constructSettled() ? this.c.practiceLateNotice() : ''; }
   /** The keyboard's cursor in world units, as [x, y]. */
   cursor() { return [this.c.constructCursorX(), this.c.constructCursorY()]; }
   /** Places every element right; the exercise no longer counts. */
