@@ -210,6 +210,10 @@ test('the keyboard builds the line with the cursor, says what is wrong and takes
     assert.equal(await page.$eval('#construirVeredicto', (e) => getComputedStyle(e).color),
                  'rgb(255, 128, 128)');
     assert.deepEqual((await States(page)).slice(0, 2), ['wrong', '-']);
+    // Another mode and back: what was placed stays, so that a first wrong answer still counts.
+    await page.check('#modoCoordenadas');
+    await page.check('#modoConstruir');
+    assert.deepEqual((await States(page)).slice(0, 2), ['wrong', '-'], name);
     // Chosen again and moved one unit, it is right.
     await page.focus('#elementosConstruir button >> nth=0');
     await page.keyboard.press('Enter');

@@ -33,6 +33,7 @@ export class Construct {
     this.late = get('construirTarde');
     this.buttons = [];
     this.labels = [];
+    this.pending = true;
 
     // A tap or a click places: the browser sends no click for a touch that scrolled the page.
     // The click's own coordinates are whole CSS pixels; the pointer's, just before, keep their
@@ -54,10 +55,23 @@ export class Construct {
   /** Whether the mode is shown. */
   get shown() { return !this.box.hidden; }
 
-  /** Shows or hides the mode; shown, it starts over on the current exercise when `fresh`. */
-  setShown(shown, fresh) {
+  /** The practice made a new exercise: the next time the mode shows, it starts on it. */
+  exerciseChanged() { this.pending = true; }
+
+  /**
+   * Shows or hides the mode. Shown, it starts on a new exercise, or goes on with the one it
+   * holds, so that leaving the mode and coming back never takes back what was placed.
+   */
+  setShown(shown) {
     this.box.hidden = !shown;
-    if (shown && fresh) this.start();
+    if (!shown) return;
+    if (this.pending) {
+      this.pending = false;
+      this.start();
+    } else {
+      // The language or the lettering may have changed while it was hidden.
+      this.retranslate();
+    }
   }
 
   /** A new construction of the practice's current exercise: nothing placed yet. */

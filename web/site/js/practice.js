@@ -68,7 +68,7 @@ export class Practice {
     this.seed.addEventListener('change', () => this.newExercise());
     for (const radio of doc.querySelectorAll('input[name="modoPractica"]')) {
       radio.addEventListener('change', () => {
-        this.showExercise(true);
+        this.showExercise();
         this.showScore();
       });
     }
@@ -88,7 +88,6 @@ export class Practice {
     this.practice.names().forEach((name, i) => { this.name.options[i + 1].text = name; });
     this.practice.retranslate();
     if (this.statement.textContent !== '') this.showExercise();
-    this.construct.retranslate();
     if (this.score.textContent !== '') this.showScore();
     this.showVerdict();
     if (!this.solution.hidden) this.writeSolution();
@@ -111,18 +110,19 @@ export class Practice {
     this.verdict.replaceChildren();
     this.solution.replaceChildren();
     this.solution.hidden = true;
-    this.showExercise(true);
+    this.construct.exerciseChanged();
+    this.showExercise();
     this.showScore();
   }
 
   /**
    * The statement: the coordinates, or the exercise's picture to be read; in the construct mode
-   * the coordinates and the empty picture to build on, afresh when `fresh`.
+   * the coordinates and the picture to build on.
    */
-  showExercise(fresh = false) {
+  showExercise() {
     const constructing = this.constructing.checked;
     for (const part of this.answer) part.hidden = constructing;
-    this.construct.setShown(constructing, fresh);
+    this.construct.setShown(constructing);
     this.pointCCaption.textContent = this.practice.pointCQuestion();
     this.statement.textContent = constructing ? this.construct.statement()
                                               : this.practice.statement(this.drawing.checked);
