@@ -2823,5 +2823,35 @@
         <source>Copiar enlace</source>
         <translation>Copia l&apos;enllaç</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Construir</source>
+        <translation>Construir</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elija el elemento y toque su sitio en el dibujo; con el teclado, mueva el cursor con las flechas (con Mayúsculas, de diez en diez) y colóquelo con Intro.</source>
+        <translation>Trieu l&apos;element i toqueu el seu lloc al dibuix; amb el teclat, moveu el cursor amb les fletxes (amb Majúscules, de deu en deu) i col·loqueu-lo amb Retorn.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elemento que se coloca</source>
+        <translation>Element que es col·loca</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>No tiene</source>
+        <translation>No en té</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo para construir la recta</source>
+        <translation>Dibuix per construir la recta</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/construct.js"/>
+        <source>Cursor en (%1, %2)</source>
+        <translation>Cursor a (%1, %2)</translation>
+    </message>
 </context>
 </TS>

@@ -2823,5 +2823,35 @@ view</translation>
         <source>Copiar enlace</source>
         <translation>Copy link</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Construir</source>
+        <translation>Construct</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elija el elemento y toque su sitio en el dibujo; con el teclado, mueva el cursor con las flechas (con Mayúsculas, de diez en diez) y colóquelo con Intro.</source>
+        <translation>Choose the element and tap its place in the drawing; with the keyboard, move the cursor with the arrow keys (with Shift, ten at a time) and place it with Enter.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elemento que se coloca</source>
+        <translation>Element to place</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>No tiene</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo para construir la recta</source>
+        <translation>Drawing to construct the line on</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/construct.js"/>
+        <source>Cursor en (%1, %2)</source>
+        <translation>Cursor at (%1, %2)</translation>
+    </message>
 </context>
 </TS>

@@ -2823,5 +2823,35 @@ bista</translation>
         <source>Copiar enlace</source>
         <translation>Kopiatu esteka</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Construir</source>
+        <translation>Eraiki</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elija el elemento y toque su sitio en el dibujo; con el teclado, mueva el cursor con las flechas (con Mayúsculas, de diez en diez) y colóquelo con Intro.</source>
+        <translation>Aukeratu elementua eta ukitu bere lekua marrazkian; teklatuarekin, mugitu kurtsorea geziekin (Maiuskulekin, hamarnaka) eta kokatu Sartu teklarekin.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elemento que se coloca</source>
+        <translation>Kokatzen den elementua</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>No tiene</source>
+        <translation>Ez du</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo para construir la recta</source>
+        <translation>Zuzena eraikitzeko marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/construct.js"/>
+        <source>Cursor en (%1, %2)</source>
+        <translation>Kurtsorea (%1, %2) puntuan</translation>
+    </message>
 </context>
 </TS>

@@ -2823,5 +2823,35 @@
         <source>Copiar enlace</source>
         <translation>Copiar ligazón</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Construir</source>
+        <translation>Construír</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elija el elemento y toque su sitio en el dibujo; con el teclado, mueva el cursor con las flechas (con Mayúsculas, de diez en diez) y colóquelo con Intro.</source>
+        <translation>Escolla o elemento e toque o seu sitio no debuxo; co teclado, mova o cursor coas frechas (con Maiúsculas, de dez en dez) e colóqueo con Intro.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elemento que se coloca</source>
+        <translation>Elemento que se coloca</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>No tiene</source>
+        <translation>Non ten</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo para construir la recta</source>
+        <translation>Debuxo para construír a recta</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/construct.js"/>
+        <source>Cursor en (%1, %2)</source>
+        <translation>Cursor en (%1, %2)</translation>
+    </message>
 </context>
 </TS>

@@ -2823,5 +2823,35 @@
         <source>Copiar enlace</source>
         <translation>Copiar ligação</translation>
     </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Construir</source>
+        <translation>Construir</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elija el elemento y toque su sitio en el dibujo; con el teclado, mueva el cursor con las flechas (con Mayúsculas, de diez en diez) y colóquelo con Intro.</source>
+        <translation>Escolha o elemento e toque no seu lugar na épura; com o teclado, mova o cursor com as setas (com Shift, de dez em dez) e coloque-o com Enter.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Elemento que se coloca</source>
+        <translation>Elemento a colocar</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>No tiene</source>
+        <translation>Não tem</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Dibujo para construir la recta</source>
+        <translation>Épura para construir a reta</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/construct.js"/>
+        <source>Cursor en (%1, %2)</source>
+        <translation>Cursor em (%1, %2)</translation>
+    </message>
 </context>
 </TS>

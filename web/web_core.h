@@ -13,6 +13,7 @@
 #include "graphics/canvas.h"
 #include "practice/answer.h"
 #include "practice/chapter_questions.h"
+#include "practice/construct_check.h"
 #include "practice/exercise.h"
 #include "practice/practice_round.h"
 #include "session/captions.h"
@@ -58,6 +59,16 @@ struct ChapterCheck {
 struct PracticeState {
   PracticeRound round;
   std::optional<ChapterCheck> chapter;
+  Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
+  PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
+};
+
+/// Construct-and-check: the round on the practice's exercise, which step the last placement
+/// was for, and the picture it draws.
+struct ConstructState {
+  ConstructRound round;
+  std::optional<ConstructStep> last;
+  bool started = false;  // the score was taken over from the typed answers
   Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
@@ -235,6 +246,52 @@ class WebCore {
   int PracticeSolutionCount();
   std::string PracticeSolutionLine(int index) const;
 
+  // Construct-and-check (construct_web.cpp).
+
+  /// Starts the construction of the practice's current exercise: nothing placed, the picture
+  /// empty but for the ruled ground line.
+  void ConstructStart();
+  /// The statement: the coordinates of A and B and what to build, in the current language.
+  std::string ConstructStatement() const;
+  /// The elements to place, in order: their number, element 0..count-1's name in the current
+  /// lettering (empty beyond), and its state: 0 not placed, 1 right, 2 wrong.
+  int ConstructStepCount() const;
+  std::string ConstructStepLabel(int step) const;
+  int ConstructStepState(int step) const;
+  /// The element the next placement is for, and the choice of another.
+  int ConstructCurrentStep() const;
+  void ConstructSelect(int step);
+  /// Whether the chosen element may be said to be missing (a trace, the seen stretch).
+  bool ConstructNoneAllowed() const;
+  /// Places the chosen element as a click at the picture's pixel (x, y), fractions kept;
+  /// false when refused.
+  bool ConstructPlaceAt(double pixelX, double pixelY);
+  /// Moves the keyboard's cursor `right` columns and `up` rows, one world unit each.
+  void ConstructMoveCursor(int right, int up);
+  /// Places the chosen element exactly on the cursor; false when refused.
+  bool ConstructPlaceCursor();
+  /// Says the chosen element is missing; false when refused (a projection of A or B).
+  bool ConstructPlaceNone();
+  /// The last placement's verdict with its hint, and whether it was right.
+  std::string ConstructVerdict() const;
+  bool ConstructVerdictRight() const;
+  /// Whether the exercise has gone into the score, or its solution was shown: it counts no more.
+  bool ConstructSettled() const;
+  /// The keyboard's cursor in world units.
+  int ConstructCursorX() const;
+  int ConstructCursorY() const;
+  /// Places every element right; the exercise no longer counts.
+  void ConstructShowSolution();
+  /// The score as the panel shows it.
+  std::string ConstructScoreText() const;
+  /// Words the verdicts again and redraws in the current language and lettering.
+  void ConstructRetranslate();
+  /// The construction's picture as RGBA bytes, of the main picture's size.
+  ByteView ConstructPicture() const;
+  /// The picture's pixel, fractions kept, at the centre of the world point (x, y).
+  double ConstructPixelX(double worldX, double worldY) const;
+  double ConstructPixelY(double worldX, double worldY) const;
+
   // The 3D view of the window's line (view3d_web.cpp).
 
   /// Draws the view at width x height pixels (each kept within 1 and the largest size) and
@@ -269,6 +326,8 @@ class WebCore {
  private:
   /// Brings the RGBA copies up to date with whatever the last call drew.
   void Refresh();
+  /// Draws the construction after a placement and keeps which step it was for.
+  bool ConstructPlaced(ConstructStep step, PlaceOutcome outcome);
 
   Canvas picture_{Session::kPictureWidth, Session::kPictureHeight};
   ChangeLog changes_;
@@ -276,5 +335,6 @@ class WebCore {
   PictureCopy copy_{Session::kPictureWidth, Session::kPictureHeight};
   DevicePicture device_{session_};
   PracticeState practice_;
+  ConstructState construct_;
   View3DState view3d_;
 };

@@ -180,7 +180,8 @@ test('on a 360 x 740 phone the open practice panel fits the width', async () => 
   await page.check('#modoDibujo');
   assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth) <= 360);
   const boxes = await page.evaluate(() => [...document.querySelectorAll(
-      '#Practicar button, #Practicar select, #Practicar input, #dibujoPractica')].map((e) => {
+      '#Practicar button, #Practicar select, #Practicar input, #dibujoPractica')]
+      .filter((e) => e.checkVisibility()).map((e) => {
     const r = e.getBoundingClientRect();
     return { id: e.id, left: r.left, right: r.right, height: r.height };
   }));

@@ -60,6 +60,7 @@ class Core {
     this.limits = List(7, (track) => ({ minimum: c.trackBarMinimum(track),
                                          maximum: c.trackBarMaximum(track) }));
     this.practice = new PracticeCore(c, this.width, this.height);
+    this.construct = new ConstructCore(c, this.width, this.height);
     this.view3d = new View3DCore(c);
   }
 
@@ -240,6 +241,55 @@ class PracticeCore {
     this.c.practiceRetranslate();
     this.c.practiceRedraw();
   }
+}
+
+/**
+ * Construct-and-check on the practice's current exercise: the elements placed one by one,
+ * snapped and checked by the core, which draws the picture and keeps the score.
+ */
+class ConstructCore {
+  constructor(c, width, height) {
+    this.c = c;
+    this.image = ImageOf(c.constructPicture(), width, height);
+  }
+
+  /** Starts over on the practice's current exercise, nothing placed. */
+  start() { this.c.constructStart(); }
+  /** The coordinates of A and B and what to build, in the page's language. */
+  statement() { return this.c.constructStatement(); }
+  /** The elements to place, in order, as the current lettering names them. */
+  stepLabels() { return List(this.c.constructStepCount(), (i) => this.c.constructStepLabel(i)); }
+  /** Each element's state: 0 not placed, 1 right, 2 wrong. */
+  stepStates() { return List(this.c.constructStepCount(), (i) => this.c.constructStepState(i)); }
+  /** The element the next placement is for. */
+  current() { return this.c.constructCurrentStep(); }
+  select(step) { this.c.constructSelect(step); }
+  /** Whether the chosen element may be missing ("No tiene"). */
+  noneAllowed() { return this.c.constructNoneAllowed(); }
+  /** Places the chosen element at the picture's pixel (x, y), fractions kept; true if placed. */
+  placeAt(x, y) { return this.c.constructPlaceAt(x, y); }
+  /** Moves the keyboard's cursor by whole units (right and up grow). */
+  moveCursor(dx, dy) { this.c.constructMoveCursor(dx, dy); }
+  /** Places the chosen element exactly where the cursor is; true if placed. */
+  placeCursor() { return this.c.constructPlaceCursor(); }
+  /** Says the chosen element does not exist; true if taken. */
+  placeNone() { return this.c.constructPlaceNone(); }
+  /** The last placement's verdict as {right, text}: the text holds the hint of a wrong one. */
+  verdict() { return { right: this.c.constructVerdictRight(), text: this.c.constructVerdict() }; }
+  /** The line that says the exercise counts no more, or '' while it still may count. */
+  lateNotice() { return this.c.constructSettled() ? this.c.practiceLateNotice() : ''; }
+  /** The keyboard's cursor in world units, as [x, y]. */
+  cursor() { return [this.c.constructCursorX(), this.c.constructCursorY()]; }
+  /** Places every element right; the exercise no longer counts. */
+  showSolution() { this.c.constructShowSolution(); }
+  /** The picture with what was placed and the cursor, drawn anew after every call. */
+  picture() { return this.image; }
+  /** The score of the construct mode as the panel shows it. */
+  scoreText() { return this.c.constructScoreText(); }
+  /** Words the verdict again and redraws in the current language and lettering. */
+  retranslate() { this.c.constructRetranslate(); }
+  /** The picture's pixel (fractions kept) where the world point (x, y) is drawn. */
+  pixelOf(x, y) { return [this.c.constructPixelX(x, y), this.c.constructPixelY(x, y)]; }
 }
 
 /** The 3D view of the window's line: the camera, the fold and the view drawn at any size. */

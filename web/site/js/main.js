@@ -3,6 +3,7 @@
 // and the link, and after every change shows what the core computed.
 
 import { LoadCore, tr } from './core.js';
+import { Construct } from './construct.js';
 import { Constructions } from './constructions.js';
 import { Controls } from './controls.js';
 import { Language } from './language.js';
@@ -42,7 +43,9 @@ async function Start() {
   const controls = new Controls(document, core, changed);
   constructions = new Constructions(document, window, core, changed);
   link = new Link(window, core, changed, Notify);
-  const practice = new Practice(document, core, changed);
+  let practice = null;
+  const construct = new Construct(document, core, () => practice.showScore());
+  practice = new Practice(document, core, changed, construct);
   language.onChange(() => {
     picture.draw();
     controls.retranslate();

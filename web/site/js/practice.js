@@ -13,8 +13,9 @@ export class Practice {
    * @param {Document} doc
    * @param core the loaded core
    * @param {() => void} changed called after the solution placed its line in the main picture
+   * @param construct the construct-and-check mode (construct.js), shown in place of the answer
    */
-  constructor(doc, core, changed) {
+  constructor(doc, core, changed, construct) {
     this.core = core;
     this.practice = core.practice;
     this.changed = changed;
@@ -26,6 +27,10 @@ export class Practice {
     this.picture = get('dibujoPractica');
     this.statement = get('enunciado');
     this.drawing = get('modoDibujo');
+    this.constructing = get('modoConstruir');
+    this.construct = construct;
+    // What the construct mode replaces: the typed answer and its check.
+    this.answer = [...doc.querySelectorAll('#Practicar .practice-answer'), get('comprobar')];
     this.name = get('respuestaNombre');
     this.fields = [get('respuestaTrazaH'), get('respuestaTrazaV'), get('respuestaCuadrantes')];
     this.notices = ['avisoNombre', 'avisoTrazaH', 'avisoTrazaV', 'avisoCuadrantes'].map(get);
@@ -62,7 +67,10 @@ export class Practice {
     this.kind.addEventListener('change', () => this.newExercise());
     this.seed.addEventListener('change', () => this.newExercise());
     for (const radio of doc.querySelectorAll('input[name="modoPractica"]')) {
-      radio.addEventListener('change', () => this.showExercise());
+      radio.addEventListener('change', () => {
+        this.showExercise();
+        this.showScore();
+      });
     }
     get('comprobar').addEventListener('click', () => this.check());
     get('verSolucion').addEventListener('click', () => this.showSolution());
@@ -102,21 +110,32 @@ export class Practice {
     this.verdict.replaceChildren();
     this.solution.replaceChildren();
     this.solution.hidden = true;
+    this.construct.exerciseChanged();
     this.showExercise();
     this.showScore();
   }
 
-  /** The statement: the coordinates, or the exercise's picture to be read. */
+  /**
+   * The statement: the coordinates, or the exercise's picture to be read; in the construct mode
+   * the coordinates and the picture to build on.
+   */
   showExercise() {
+    const constructing = this.constructing.checked;
+    for (const part of this.answer) part.hidden = constructing;
+    this.construct.setShown(constructing);
     this.pointCCaption.textContent = this.practice.pointCQuestion();
-    this.statement.textContent = this.practice.statement(this.drawing.checked);
+    this.statement.textContent = constructing ? this.construct.statement()
+                                              : this.practice.statement(this.drawing.checked);
     if (this.drawing.checked) {
       this.picture.getContext('2d', { alpha: false }).putImageData(this.practice.picture(), 0, 0);
     }
     this.picture.hidden = !this.drawing.checked;
   }
 
-  showScore() { this.score.textContent = this.practice.scoreText(); }
+  showScore() {
+    this.score.textContent =
+        this.constructing.checked ? this.construct.scoreText() : this.practice.scoreText();
+  }
 
   /** Hands the typed answer to the core whole; shows its messages or its verdict, item by item. */
   check() {
@@ -152,6 +171,7 @@ export class Practice {
 
   /** Shows the solution and draws the exercise's line in the main picture. */
   showSolution() {
+    if (this.constructing.checked) this.construct.showSolution();
     this.writeSolution();
     this.solution.hidden = false;
     this.core.loadLine(this.practice.points());
