@@ -27,9 +27,8 @@ ConstructStep StepOf(int step) { return static_cast<ConstructStep>(step); }
 
 void WebCore::ConstructStart() {
   const Exercise& exercise = practice_.round.exercise();
-  // One score for the visit: the construction goes on from the one the typed answers left.
-  if (!construct_.started) construct_.round.SetScore(practice_.round.score());
-  construct_.started = true;
+  // One score for every mode: the construction goes on from the one the typed answers left.
+  construct_.round.SetScore(practice_.round.score());
   construct_.round.NewExercise(exercise.kind, exercise.seed);
   construct_.last.reset();
   DrawConstruct(construct_);
@@ -67,6 +66,7 @@ bool WebCore::ConstructNoneAllowed() const {
 
 /// Keeps which step the placement was for, so that its verdict can be shown and worded again.
 bool WebCore::ConstructPlaced(ConstructStep step, PlaceOutcome outcome) {
+  practice_.round.SetScore(construct_.round.score());
   DrawConstruct(construct_);
   if (outcome == PlaceOutcome::Refused) return false;
   construct_.last = step;
@@ -75,6 +75,7 @@ bool WebCore::ConstructPlaced(ConstructStep step, PlaceOutcome outcome) {
 
 bool WebCore::ConstructPlaceAt(double pixelX, double pixelY) {
   const ConstructStep step = construct_.round.CurrentStep();
+  construct_.round.SetScore(practice_.round.score());
   return ConstructPlaced(step, construct_.round.PlaceAtPixel(pixelX, pixelY));
 }
 
@@ -85,11 +86,13 @@ void WebCore::ConstructMoveCursor(int right, int up) {
 
 bool WebCore::ConstructPlaceCursor() {
   const ConstructStep step = construct_.round.CurrentStep();
+  construct_.round.SetScore(practice_.round.score());
   return ConstructPlaced(step, construct_.round.PlaceAtCursor());
 }
 
 bool WebCore::ConstructPlaceNone() {
   const ConstructStep step = construct_.round.CurrentStep();
+  construct_.round.SetScore(practice_.round.score());
   return ConstructPlaced(step, construct_.round.DeclareMissing(step));
 }
 
@@ -112,7 +115,7 @@ void WebCore::ConstructShowSolution() {
   DrawConstruct(construct_);
 }
 
-std::string WebCore::ConstructScoreText() const { return construct_.round.ScoreText(); }
+std::string WebCore::ConstructScoreText() const { return practice_.round.ScoreText(); }
 
 void WebCore::ConstructRetranslate() {
   construct_.round.Retranslate();

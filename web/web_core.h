@@ -68,7 +68,6 @@ struct PracticeState {
 struct ConstructState {
   ConstructRound round;
   std::optional<ConstructStep> last;
-  bool started = false;  // the score was taken over from the typed answers
   Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
