@@ -133,10 +133,16 @@ class TestPracticePicture : public QObject {
   // Away from the ruler and the labels the picture is the window's, pixel for pixel.
   void lineWorkIsTheWindows_data() {
     QTest::addColumn<LinePoints>("points");
-    for (int i = 0; i < 7; ++i) QTest::newRow(kExampleNames[i]) << kExamples[i];
+    QTest::addColumn<Notation>("notation");
+    for (int i = 0; i < 7; ++i) {
+      QTest::addRow("%s", kExampleNames[i]) << kExamples[i] << Notation::Designed;
+      QTest::addRow("%s, leftwards", kExampleNames[i]) << kExamples[i] << Notation::Portuguese;
+    }
   }
   void lineWorkIsTheWindows() {
     QFETCH(LinePoints, points);
+    QFETCH(Notation, notation);
+    SetNotation(notation);
     Canvas window(1, 1);
     DrawLinePicture(window, points);
     Canvas practice(1, 1);
