@@ -45,13 +45,13 @@ class PixelCounts {
   template <typename Counts>
   PixelCounts(const Canvas& picture, Counts counts)
       : width_(picture.Width() + 1),
+        height_(picture.Height() + 1),
         sums_(static_cast<std::size_t>(width_) * (picture.Height() + 1), 0) {
     for (int y = 0; y < picture.Height(); ++y) {
       for (int x = 0; x < picture.Width(); ++x) {
         At(x + 1, y + 1) = At(x, y + 1) + At(x + 1, y) - At(x, y) + counts(picture.Pixel(x, y));
       }
     }
-    height_ = picture.Height() + 1;
   }
 
   /// How many counted pixels the box holds; the part outside the picture holds none.
@@ -69,7 +69,7 @@ class PixelCounts {
   int Sum(int x, int y) const { return sums_[static_cast<std::size_t>(y) * width_ + x]; }
 
   int width_;
-  int height_ = 0;
+  int height_;
   std::vector<int> sums_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The inside of the picture's double frame, in pixels.
+// The inside of the picture's double frame, a pixel clear of it, in pixels.
 constexpr PixelRect kInsideFrame{3, 51, 448, 363};
 // The yellow ring around a point's mark reaches this far from its centre.
 constexpr int kMarkRadius = 4;
