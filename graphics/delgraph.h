@@ -3,11 +3,20 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
 #include "graphics/world_window.h"
+
+/// A text WorldText held back instead of writing it: its world point and its text.
+struct HeldWorldText {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::string text;
+};
 
 /// The raster layer: one target canvas, the sixteen-colour palette, integer pixel coordinates
 /// and the world windows that map the drawing's own units to pixels. Pen, brush and font live on
@@ -83,6 +92,9 @@ class Layer {
   /// background; with abscissas mirrored, its top-right corner, so the text's box is the mirror
   /// of the unmirrored one.
   void WorldText(std::int32_t x, std::int32_t y, std::string_view text);
+  /// While `into` is set, WorldText writes nothing and appends each text to it instead, so that
+  /// a drawing may place its labels itself; nullptr writes them again.
+  void HoldWorldTexts(std::vector<HeldWorldText>* into) { heldTexts_ = into; }
   /// Outline of the rectangle as four lines; the far corner pixel stays unpainted.
   void WorldRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   /// Yellow pixels at world x, one per world unit from y1 to y2 (either order).
@@ -98,4 +110,5 @@ class Layer {
   std::uint16_t fillPatternCode_ = 0;
   Color fillColor_ = Color::Black;
   WorldWindows windows_;
+  std::vector<HeldWorldText>* heldTexts_ = nullptr;
 };

@@ -103,6 +103,10 @@ void Layer::WorldDashedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
 }
 
 void Layer::WorldText(std::int32_t x, std::int32_t y, std::string_view text) {
+  if (heldTexts_ != nullptr) {
+    heldTexts_->push_back({x, y, std::string(text)});
+    return;
+  }
   SetTextFont(0, 12);
   SetBrushStyle(1);  // no background behind the text
   const std::string_view shown = FirstCharacters(text, kMaxTextLength);

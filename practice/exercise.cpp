@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/exercise.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -52,6 +53,9 @@ class Random {
 };
 
 bool OnGroundLine(std::int32_t d, std::int32_t z) { return d == 0 && z == 0; }
+
+// Units a line through the ground line at least rises off it in each projection.
+constexpr std::int32_t kLeastRise = 15;
 
 /// One candidate of a kind: equal coordinates where the kind wants them, the rest free.
 LinePoints Candidate(LineKind kind, Random& random) {
@@ -128,10 +132,13 @@ bool Acceptable(LineKind kind, const LinePoints& p) {
     case LineKind::paralela:
       return !sameX && p.ad != 0 && p.az != 0;
     case LineKind::Corta_L_T: {
-      // the end off the ground line lies off both planes, so the line lies in neither
-      const std::int32_t d = aOnLT ? p.bd : p.ad;
-      const std::int32_t z = aOnLT ? p.bz : p.az;
-      return (aOnLT || bOnLT) && d != 0 && z != 0;
+      // The end off the ground line lies off both planes, so the line lies in neither, and far
+      // enough off it that neither projection could be taken for the ground line: each rises
+      // at least 1 unit in 4 and 15 units in all.
+      const std::int32_t d = std::abs(aOnLT ? p.bd : p.ad);
+      const std::int32_t z = std::abs(aOnLT ? p.bz : p.az);
+      const std::int32_t run = std::abs(p.bx - p.ax);
+      return (aOnLT || bOnLT) && std::min(d, z) >= kLeastRise && 4 * std::min(d, z) >= run;
     }
     case LineKind::cualquiera:
       return false;

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "session/line_picture.h"
+#include "session/practice_picture.h"
 #include "web/web_core.h"
 #include "words/classification.h"
 
 namespace {
 
-/// Draws the exercise's line as the window would, on the practice's own canvas.
+/// Draws the exercise's line for reading off, on the practice's own canvas.
 void DrawExercise(PracticeState& s) {
   // The practice's canvas lives as long as the page's core, so the layer may stay on it.
-  DrawLinePicture(s.picture, s.round.exercise().points);
+  DrawPracticePicture(s.picture, s.round.exercise().points);
   s.picture.TakeDirty();
   s.copy.Invalidate();
   s.copy.Update(s.picture.Bits(), s.picture.Stride(), 0, 0, Session::kPictureWidth,

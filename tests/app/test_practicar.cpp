@@ -22,6 +22,7 @@
 #include "geometry/quadrants.h"
 #include "graphics/delgraph.h"
 #include "practice/chapter_questions.h"
+#include "session/practice_picture.h"
 
 Q_DECLARE_METATYPE(LineKind)
 
@@ -272,9 +273,13 @@ class TestPracticar : public QObject {
     form->TrackBar1->setValue(-10);
     QVERIFY(MainPicture(*form) != mainBefore);
 
-    // The picture is the one the main window draws for the same line.
+    // The picture is the core's practice picture of the line: the window's line work over a
+    // ruled ground line, which the window itself does not rule.
+    Canvas practicePicture(1, 1);
+    DrawPracticePicture(practicePicture, p);
+    QCOMPARE(CanvasImage(practicePicture).copy(), shown);
     form->session().LoadLine(p);
-    QCOMPARE(MainPicture(*form), shown);
+    QVERIFY(MainPicture(*form) != shown);
 
     // Read off the picture, a trace a few units away is still right.
     AnswerRight(3);

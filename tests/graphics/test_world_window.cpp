@@ -50,6 +50,7 @@ class TestWorldWindow : public QObject {
   void worldLineMapsBothEnds();
   void worldDashedLineIsRedWhateverTheColour();
   void worldTextLeavesAClearBrushAndTheDefaultFont();
+  void heldWorldTextsAreKeptNotWritten();
 
  private:
   Canvas canvas_{457, 417};
@@ -247,6 +248,26 @@ void TestWorldWindow::worldTextLeavesAClearBrushAndTheDefaultFont() {
   layer_.ClearSurface();
   QCOMPARE(CountColor(canvas_, PaletteColor(Color::Red)), 457 * 417);
   QCOMPARE(canvas_.BrushStyle(), 0);
+}
+
+void TestWorldWindow::heldWorldTextsAreKeptNotWritten() {
+  std::vector<HeldWorldText> held;
+  layer_.SetDrawColor(Color::White);
+  layer_.HoldWorldTexts(&held);
+  layer_.WorldText(-40, 30, "a`");
+  layer_.WorldText(25, -10, "h");
+  QCOMPARE(CountColor(canvas_, PaletteColor(Color::White)), 0);
+  QCOMPARE(held.size(), std::size_t{2});
+  QCOMPARE(held[0].x, -40);
+  QCOMPARE(held[0].y, 30);
+  QCOMPARE(QString::fromStdString(held[0].text), QStringLiteral("a`"));
+  QCOMPARE(QString::fromStdString(held[1].text), QStringLiteral("h"));
+
+  // Released, the layer writes again.
+  layer_.HoldWorldTexts(nullptr);
+  layer_.WorldText(-40, 30, "a`");
+  QVERIFY(CountColor(canvas_, PaletteColor(Color::White)) > 0);
+  QCOMPARE(held.size(), std::size_t{2});
 }
 
 QTEST_MAIN(TestWorldWindow)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,20 @@ class TestPractice : public QObject {
           CheckAnswer(exercise, RightAnswer(exercise), PracticeMode::Coordinates);
       QVERIFY2(verdict.name.right && verdict.h.right && verdict.v.right,
                qPrintable(Q(verdict.h.text + " " + verdict.v.text)));
+    }
+  }
+
+  // A line through the ground line whose projections ran a few pixels from the ground line
+  // would seem to lie on it: its far end stands well off both planes for its distance.
+  void lineThroughTheGroundLineRisesOffIt() {
+    for (std::uint32_t seed = 0; seed < 500; ++seed) {
+      const LinePoints p = MakeExercise(LineKind::Corta_L_T, seed).points;
+      const bool aOnGroundLine = p.ad == 0 && p.az == 0;
+      const int rise =
+          std::min(std::abs(aOnGroundLine ? p.bd : p.ad), std::abs(aOnGroundLine ? p.bz : p.az));
+      const QString where = QStringLiteral("seed %1").arg(seed);
+      QVERIFY2(rise >= 15, qPrintable(where));
+      QVERIFY2(4 * rise >= std::abs(p.bx - p.ax), qPrintable(where));
     }
   }
 

@@ -158,6 +158,18 @@ test('in Dibujo mode the exercise shows its own picture and the main one stays',
     return count;
   });
   assert.ok(lit > 1000, `the exercise is drawn: ${lit} lit pixels`);
+  // Its ground line is ruled and numbered in light grey; the main picture's is not.
+  const numbered = (id) => page.evaluate((id) => {
+    const canvas = document.getElementById(id);
+    const bytes = canvas.getContext('2d').getImageData(0, 240, canvas.width, 24).data;
+    let count = 0;
+    for (let i = 0; i < bytes.length; i += 4) {
+      if (bytes[i] === 168 && bytes[i + 1] === 168 && bytes[i + 2] === 168) ++count;
+    }
+    return count;
+  }, id);
+  assert.ok(await numbered('dibujoPractica') > 100, 'the practice picture is ruled');
+  assert.equal(await numbered('PaintBox1'), 0, 'the main picture is as designed');
   assert.deepEqual(await PageState(page), main, 'the main picture and captions are untouched');
 
   // Traces read from a picture may be a few units off.
