@@ -1084,6 +1084,36 @@
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>brelox necessita una pantalla: executeu-lo des d&apos;una sessió d&apos;escriptori, o definiu QT_QPA_PLATFORM=offscreen per fer una prova sense finestra.</translation>
     </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FITXER.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>escriu els exercicis de la fitxa com a banc de preguntes de Moodle (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>amb --moodle: cada pregunta dona el dibuix de la recta; les traces que s&apos;hi llegeixen valen amb 5 unitats de marge</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>banc.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet, --moodle o --solve (vegeu brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>no s&apos;ha pogut desar el banc de preguntes: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paneles</name>
@@ -2679,6 +2709,74 @@
         <location filename="../web/site/index.html"/>
         <source>Copiar enlace</source>
         <translation>Copia l&apos;enllaç</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Traça horitzontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Traça vertical:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>en té</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abscissa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>allunyament</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Llegiu la recta AB en el dibuix: digueu-ne el nom, les traces i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Dibuixeu la recta AB en el sistema dièdric, trobeu-ne les traces i digueu-ne el nom i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>Dibuix dièdric de la recta AB</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Quadrants que travessa, en ordre:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(en nombres romans o aràbics, separats per comes: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · exercici %2 (llavor %3)</translation>
     </message>
 </context>
 </TS>

@@ -1084,6 +1084,36 @@
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>brelox needs a display: run it from a desktop session, or set QT_QPA_PLATFORM=offscreen for a test without a window.</translation>
     </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FILE.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>writes the worksheet&apos;s exercises as a Moodle question bank (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>with --moodle: each question gives the drawing of the line; traces read off it count within 5 units</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>bank.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>--export, --worksheet, --moodle or --solve is missing (see brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>could not save the question bank: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paneles</name>
@@ -2679,6 +2709,74 @@ view</translation>
         <location filename="../web/site/index.html"/>
         <source>Copiar enlace</source>
         <translation>Copy link</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Horizontal trace:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Vertical trace:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>exists</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abscissa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Read the line AB off the drawing: give its name, its traces and the quadrants it passes through.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Draw the line AB in first-angle projection, find its traces, and give its name and the quadrants it passes through.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>Orthographic drawing of the line AB</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Quadrants it passes through, in order:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(in Roman or Arabic numerals, separated by commas: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · exercise %2 (seed %3)</translation>
     </message>
 </context>
 </TS>

@@ -1084,6 +1084,36 @@
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>brelox programak pantaila bat behar du: exekutatu mahaigaineko saio batetik, edo ezarri QT_QPA_PLATFORM=offscreen leihorik gabeko proba baterako.</translation>
     </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FITXATEGI.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>fitxaren ariketak Moodle-ren galdera-banku gisa idazten ditu (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>--moodle-rekin: galdera bakoitzak zuzenaren marrazkia ematen du; bertan irakurritako aztarnek 5 unitateko tartearekin balio dute</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>bankua.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>--export, --worksheet, --moodle edo --solve falta da (ikus brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>ezin izan da galdera-bankua gorde: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paneles</name>
@@ -2679,6 +2709,74 @@ bista</translation>
         <location filename="../web/site/index.html"/>
         <source>Copiar enlace</source>
         <translation>Kopiatu esteka</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Aztarna horizontala:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Aztarna bertikala:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abzisa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>urruntasuna</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>kota</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Irakurri AB zuzena marrazkian: esan izena, aztarnak eta zeharkatzen dituen koadranteak.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Marraztu AB zuzena diedro-sisteman; aurkitu aztarnak, eta esan izena eta zeharkatzen dituen koadranteak.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>AB zuzenaren diedro-marrazkia</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Zeharkatzen dituen koadranteak, ordenan:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(zenbaki erromatarrez edo arabiarrez, komaz bereizita: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · %2. ariketa (%3 hazia)</translation>
     </message>
 </context>
 </TS>

@@ -1084,6 +1084,36 @@
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>brelox necesita unha pantalla: execúteo desde unha sesión de escritorio, ou poña QT_QPA_PLATFORM=offscreen para unha proba sen xanela.</translation>
     </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FICHEIRO.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>escribe os exercicios da ficha como banco de preguntas de Moodle (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>con --moodle: cada pregunta dá o debuxo da recta; as trazas lidas nel valen con 5 unidades de marxe</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>banco.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet, --moodle ou --solve (vexa brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>non se puido gardar o banco de preguntas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paneles</name>
@@ -2679,6 +2709,74 @@
         <location filename="../web/site/index.html"/>
         <source>Copiar enlace</source>
         <translation>Copiar ligazón</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Traza horizontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Traza vertical:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abscisa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>afastamento</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Lea no debuxo a recta AB: diga o seu nome, as súas trazas e os cuadrantes que atravesa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Debuxe a recta AB no sistema diédrico, determine as trazas e diga o seu nome e os cuadrantes que atravesa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>Debuxo diédrico da recta AB</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Cuadrantes que atravesa, en orde:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(en números romanos ou arábigos, separados por comas: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · exercicio %2 (semente %3)</translation>
     </message>
 </context>
 </TS>

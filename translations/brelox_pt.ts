@@ -1084,6 +1084,36 @@
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>o brelox precisa de um ecrã: execute-o numa sessão de ambiente de trabalho, ou defina QT_QPA_PLATFORM=offscreen para um teste sem janela.</translation>
     </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FICHEIRO.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>escreve os exercícios da ficha como banco de perguntas do Moodle (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>com --moodle: cada pergunta mostra a épura da reta; os traços lidos nela valem com 5 unidades de margem</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>banco.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet, --moodle ou --solve (veja brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>não foi possível guardar o banco de perguntas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Paneles</name>
@@ -2679,6 +2709,74 @@
         <location filename="../web/site/index.html"/>
         <source>Copiar enlace</source>
         <translation>Copiar ligação</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Traço horizontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Traço frontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>tem</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abcissa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>afastamento</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Leia a reta AB na épura: indique o seu nome, os seus traços e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Represente a reta AB pelas suas projeções, determine os seus traços e indique o seu nome e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>Épura da reta AB</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Diedros que atravessa, por ordem:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(em numeração romana ou árabe, separados por vírgulas: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · exercício %2 (semente %3)</translation>
     </message>
 </context>
 </TS>
