@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheet_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -83,6 +84,11 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   named(estadoFicha, "estadoFicha");
   estadoFicha->setTextFormat(Qt::PlainText);
   estadoFicha->setWordWrap(true);
+  bancoMoodle = new QPushButton(this);
+  named(bancoMoodle, "bancoMoodle");
+  bancoMoodle->setAutoDefault(false);
+  dibujoMoodle = new QCheckBox(this);
+  named(dibujoMoodle, "dibujoMoodle");
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close->setObjectName(QStringLiteral("cerrarFichas"));
 
@@ -107,6 +113,8 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   }
   auto* actions = new QHBoxLayout;
   actions->addWidget(guardarFicha);
+  actions->addWidget(bancoMoodle);
+  actions->addWidget(dibujoMoodle);
   actions->addStretch(1);
   actions->addWidget(close);
   auto* page = new QVBoxLayout(this);
@@ -114,13 +122,14 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   page->addWidget(estadoFicha);
   page->addLayout(actions);
 
-  const std::initializer_list<QWidget*> order = {tituloFicha,   numeroEjercicios, tiposFicha,
-                                                 semillaFicha,  contenidoFicha,   archivoFicha,
-                                                 elegirArchivo, guardarFicha,     close};
+  const std::initializer_list<QWidget*> order = {
+      tituloFicha,   numeroEjercicios, tiposFicha,  semillaFicha, contenidoFicha, archivoFicha,
+      elegirArchivo, guardarFicha,     bancoMoodle, dibujoMoodle, close};
   for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 
   connect(elegirArchivo, &QPushButton::clicked, this, &WorksheetDialog::ChooseFile);
   connect(guardarFicha, &QPushButton::clicked, this, &WorksheetDialog::Save);
+  connect(bancoMoodle, &QPushButton::clicked, this, &WorksheetDialog::ChooseMoodleFile);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Retranslate();
 }
@@ -165,6 +174,7 @@ void WorksheetDialog::Retranslate() {
   for (int i = 0; i < contenidoFicha->count(); ++i) {
     contenidoFicha->setItemText(i, QTr("Fichas", contents[i]));
   }
+  RetranslateMoodle();
   if (status_) estadoFicha->setText(status_());
 }
 

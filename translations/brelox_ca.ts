@@ -620,6 +620,56 @@
         <source>Documentos PDF (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
     </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>Banc &amp;Moodle…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Desa els exercicis com a banc de preguntes de Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>Els mateixos exercicis que la fitxa, com a preguntes de Moodle (XML) que es corregeixen soles</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>amb el di&amp;buix</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>Les preguntes donen el dibuix de cada recta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>No s&apos;ha pogut desar el banc de preguntes: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Banc de preguntes desat a %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Desa el banc de preguntes de Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Preguntes de Moodle en XML (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>banc.xml</translation>
+    </message>
 </context>
 <context>
     <name>Idioma</name>

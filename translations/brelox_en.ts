@@ -620,6 +620,56 @@
         <source>Documentos PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
     </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>&amp;Moodle bank…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Save the exercises as a Moodle question bank</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>The worksheet&apos;s exercises as Moodle questions (XML) that mark themselves</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>with the d&amp;rawing</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>The questions give the drawing of each line</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>Could not save the question bank: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Question bank saved in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Save the Moodle question bank</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Moodle questions in XML (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>bank.xml</translation>
+    </message>
 </context>
 <context>
     <name>Idioma</name>

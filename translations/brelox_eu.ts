@@ -620,6 +620,56 @@
         <source>Documentos PDF (*.pdf)</source>
         <translation>PDF dokumentuak (*.pdf)</translation>
     </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>&amp;Moodle bankua…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Gorde ariketak Moodle-ren galdera-banku gisa</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>Fitxaren ariketa berak, beren kabuz zuzentzen diren Moodle galdera gisa (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>ma&amp;rrazkiarekin</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>Galderek zuzen bakoitzaren marrazkia ematen dute</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>Ezin izan da galdera-bankua gorde: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Galdera-bankua hemen gorde da: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Gorde Moodle-ren galdera-bankua</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Moodle galderak XML formatuan (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>bankua.xml</translation>
+    </message>
 </context>
 <context>
     <name>Idioma</name>

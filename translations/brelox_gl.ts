@@ -620,6 +620,56 @@
         <source>Documentos PDF (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>Banco &amp;Moodle…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Gardar os exercicios como banco de preguntas de Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>Os mesmos exercicios da ficha, como preguntas de Moodle (XML) que se corrixen soas</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>co &amp;debuxo</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>As preguntas dan o debuxo de cada recta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>Non se puido gardar o banco de preguntas: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Banco de preguntas gardado en %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Gardar o banco de preguntas de Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Preguntas de Moodle en XML (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>banco.xml</translation>
+    </message>
 </context>
 <context>
     <name>Idioma</name>

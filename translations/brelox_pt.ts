@@ -620,6 +620,56 @@
         <source>Documentos PDF (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>Banco &amp;Moodle…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Guardar os exercícios como banco de perguntas do Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>Os mesmos exercícios da ficha, como perguntas do Moodle (XML) que se corrigem sozinhas</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>com a é&amp;pura</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>As perguntas mostram a épura de cada reta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>Não foi possível guardar o banco de perguntas: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Banco de perguntas guardado em %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Guardar o banco de perguntas do Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Perguntas do Moodle em XML (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>banco.xml</translation>
+    </message>
 </context>
 <context>
     <name>Idioma</name>

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "app/form1.h"
 #include "app/line_picture.h"
 #include "app/worksheet.h"
+#include "app/worksheet_dialog.h"
 #include "practice/answer.h"
 #include "practice/exercise.h"
 #include "practice/moodle_bank.h"
@@ -391,6 +398,36 @@ class TestMoodleBank : public QObject {
     }
   }
 
+  // The worksheet dialog's button writes the very file the command line writes for the same
+  // choice, and says where.
+  void dialogWritesTheSameBank() {
+    QTemporaryDir folder;
+    TForm1 form;
+    auto* sheets = new WorksheetDialog(form);
+    QVERIFY(sheets->findChild<QPushButton*>(QStringLiteral("bancoMoodle")) != nullptr);
+    sheets->Suggest(LineKind::Perfil, 11);
+    sheets->numeroEjercicios->setValue(3);
+    sheets->tituloFicha->setText(QStringLiteral("2.º A"));
+    sheets->dibujoMoodle->setChecked(true);
+    const QString path = folder.filePath(QStringLiteral("dialogo.xml"));
+    QVERIFY(sheets->SaveMoodleBank(path));
+    QCOMPARE(sheets->estadoFicha->text(),
+             QStringLiteral("Banco de preguntas guardado en %1.").arg(path));
+    QCOMPARE(Brelox({"--moodle", "orden.xml", "--count", "3", "--kinds", "perfil", "--seed", "11",
+                     "--title", "2.º A", "--drawing"},
+                    folder.path()),
+             0);
+    QFile fromDialog(path);
+    QFile fromCommand(folder.filePath(QStringLiteral("orden.xml")));
+    QVERIFY(fromDialog.open(QIODevice::ReadOnly) && fromCommand.open(QIODevice::ReadOnly));
+    QCOMPARE(fromDialog.readAll(), fromCommand.readAll());
+
+    QVERIFY(!sheets->SaveMoodleBank(folder.filePath(QStringLiteral("no/such/folder.xml"))));
+    QVERIFY2(sheets->estadoFicha->text().startsWith(
+                 QStringLiteral("No se pudo guardar el banco de preguntas: ")),
+             qPrintable(sheets->estadoFicha->text()));
+  }
+
   // In another language the words of the choices are that language's, and the file still
   // follows the grammar.
   void speaksTheUsersLanguage() {
@@ -415,5 +452,5 @@ class TestMoodleBank : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMoodleBank)
+QTEST_MAIN(TestMoodleBank)
 #include "test_moodle_bank.moc"
