@@ -2760,6 +2760,21 @@
         <source>Copiar enlace</source>
         <translation>Copia l&apos;enllaç</translation>
     </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Banc de Moodle baixat: %1 preguntes a partir de la llavor %2.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Preguntes del banc</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Banc Moodle</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

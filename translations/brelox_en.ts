@@ -2760,6 +2760,21 @@ view</translation>
         <source>Copiar enlace</source>
         <translation>Copy link</translation>
     </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Moodle bank downloaded: %1 questions from seed %2.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Questions in the bank</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Moodle bank</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

@@ -2760,6 +2760,21 @@ bista</translation>
         <source>Copiar enlace</source>
         <translation>Kopiatu esteka</translation>
     </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Moodle bankua deskargatu da: %1 galdera, %2 hazitik aurrera.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Bankuko galderak</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Moodle bankua</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

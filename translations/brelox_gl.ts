@@ -2760,6 +2760,21 @@
         <source>Copiar enlace</source>
         <translation>Copiar ligazón</translation>
     </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Banco de Moodle descargado: %1 preguntas desde a semente %2.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Preguntas do banco</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Banco Moodle</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

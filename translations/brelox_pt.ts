@@ -2760,6 +2760,21 @@
         <source>Copiar enlace</source>
         <translation>Copiar ligação</translation>
     </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Banco do Moodle descarregado: %1 perguntas a partir da semente %2.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Perguntas do banco</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Banco Moodle</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

@@ -7,6 +7,7 @@ import { Constructions } from './constructions.js';
 import { Controls } from './controls.js';
 import { Language } from './language.js';
 import { Link } from './link.js';
+import { MoodleBank } from './moodle.js';
 import { RegisterOfflineWorker } from './offline.js';
 import { Picture } from './picture.js';
 import { Practice } from './practice.js';
@@ -43,12 +44,14 @@ async function Start() {
   constructions = new Constructions(document, window, core, changed);
   link = new Link(window, core, changed, Notify);
   const practice = new Practice(document, core, changed);
+  const bank = new MoodleBank(document, core);
   language.onChange(() => {
     picture.draw();
     controls.retranslate();
     constructions.render();
     view3d.update();
     practice.retranslate();
+    bank.retranslate();
     if (noticeText) Notify(noticeText);
   });
 
