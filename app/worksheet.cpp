@@ -17,6 +17,7 @@
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
 #include "practice/chapter_questions.h"
+#include "practice/exercise_set.h"
 #include "translation/notation.h"
 
 namespace {
@@ -203,14 +204,7 @@ int KeyPages(int count) { return (count + kKeysPerPage - 1) / kKeysPerPage; }
 }  // namespace
 
 std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options) {
-  std::vector<Exercise> exercises;
-  if (options.kinds.empty()) return exercises;
-  for (int i = 0; i < options.count; ++i) {
-    const LineKind kind = options.kinds[static_cast<std::size_t>(i) % options.kinds.size()];
-    // The seed wraps past the largest 32-bit value, as the exercise's own seed does.
-    exercises.push_back(MakeExercise(kind, options.seed + static_cast<std::uint32_t>(i)));
-  }
-  return exercises;
+  return WorksheetExerciseSet(options.count, options.kinds, options.seed);
 }
 
 int WorksheetPageCount(const WorksheetOptions& options) {
