@@ -116,32 +116,41 @@ QString Heading(const WorksheetOptions& options) {
 QRectF Rect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
 
 /// The lines a student writes the answers on under a picture, each a row of captioned blanks:
-/// the name and quadrants, the traces, and the chapter's questions.
+/// the name and quadrants, the traces, and the chapter's questions. Each field is as wide as its
+/// caption and an equal share of the blank room left in the row.
 void AnswerLines(QPainter& painter, double mm, const QRectF& cell) {
   const QString h = QString::fromStdString(Lettered("h"));
   const QString v = QString::fromStdString(Lettered("v"));
   const QStringList rows[kAnswerLines] = {
-      {QTr("Fichas", "Nombre de la recta:"), QTr("Fichas", "Cuadrantes:")},
+      {QTr("Fichas", "Nombre:"), QTr("Fichas", "Cuadrantes:")},
       {QTr("Fichas", "Traza %1:").arg(h), QTr("Fichas", "Traza %1:").arg(v)},
       {QTr("Fichas", "Bisectores:"), QTr("Fichas", "V. magnitud, α, β:"), QStringLiteral("C:")},
   };
   painter.setFont(TextFont(kAnswerPoints));
   const QFontMetricsF metrics(painter.font(), painter.device());
+  const double room = cell.width() - 4;
   double y = cell.bottom() - kAnswerLines * kAnswerLine;
   for (const QStringList& fields : rows) {
-    const double width = (cell.width() - 4) / fields.size();
+    std::vector<double> captions;
+    double blank = room;
+    for (const QString& field : fields) {
+      captions.push_back(metrics.horizontalAdvance(field) / mm + 1);
+      blank -= captions.back() + 2;
+    }
+    const double share = std::max(0.0, blank / fields.size());
+    double left = cell.left() + 2;
+    const double baseline = y + 0.6 + metrics.ascent() / mm;
     for (int i = 0; i < fields.size(); ++i) {
-      const double left = cell.left() + 2 + i * width;
+      const double width = captions[i] + share;
       painter.setPen(Qt::black);
-      TextLine(painter, mm, left, y + 0.6, width - 2, fields[i]);
+      TextLine(painter, mm, left, y + 0.6, width + 2, fields[i]);
       // The blank runs from the caption to the field's end, on the caption's baseline.
-      const double from = left + metrics.horizontalAdvance(fields[i]) / mm + 1;
-      const double baseline = y + 0.6 + metrics.ascent() / mm;
-      if (from < left + width - 3) {
+      if (share >= 2) {
         painter.setPen(QPen(QColor(120, 120, 120), 0.15 * mm));
-        painter.drawLine(QPointF(from * mm, baseline * mm),
-                         QPointF((left + width - 2) * mm, baseline * mm));
+        painter.drawLine(QPointF((left + captions[i]) * mm, baseline * mm),
+                         QPointF((left + width) * mm, baseline * mm));
       }
+      left += width + 2;
     }
     y += kAnswerLine;
   }

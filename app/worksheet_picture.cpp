@@ -223,8 +223,7 @@ void DrawGroundLine(QPainter& painter, const PaperFrame& frame) {
   painter.setFont(LabelFont(kRulerNumberPoints, false));
   painter.setPen(kReferenceInk);
   const QFontMetricsF metrics(painter.font(), painter.device());
-  // The end strokes stand where the outermost numbers would.
-  for (int x = -half + 50; x <= half - 50; x += 50) {
+  for (int x : RulerNumbers(half)) {
     const QString text = QString::number(x);
     const QPointF at = frame.At(x, 0);
     painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) / 2,

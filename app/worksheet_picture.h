@@ -26,9 +26,9 @@ struct PaperFrame {
   double Mm(double mm) const { return mm * millimetre; }
 };
 
-/// The ground line from -halfLength to +halfLength with a tick every 10
-/// units, a longer one every 50 with its abscissa written under it, a mark at the abscissa 0,
-/// the two short strokes under its ends and the letters "LT".
+/// The ground line from -halfLength to +halfLength with a tick every 10 units, a longer one every
+/// 50 with its abscissa written under it (but near the ends), a mark at the abscissa 0, the two
+/// short strokes under its ends and the letters "LT".
 void DrawGroundLine(QPainter& painter, const PaperFrame& frame);
 
 /// The exercise's dihedral picture on a ground line: the projections a, b, a`, b` with their

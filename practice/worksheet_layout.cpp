@@ -170,11 +170,17 @@ StatementLayout LayoutFor(int count) {
   return layout;
 }
 
+std::vector<int> RulerNumbers(int halfLength) {
+  std::vector<int> numbers;
+  const int last = (halfLength - 20) / 50 * 50;
+  for (int x = -last; x <= last; x += 50) numbers.push_back(x);
+  return numbers;
+}
+
 std::vector<Box> RulerNumberBoxes(int halfLength, double mmPerUnit) {
   std::vector<Box> boxes;
   const double em = kRulerNumberPoints * kMmPerPoint;
-  // The end strokes stand where the outermost numbers would.
-  for (int x = -halfLength + 50; x <= halfLength - 50; x += 50) {
+  for (int x : RulerNumbers(halfLength)) {
     // As wide as the number with its sign, whichever way the abscissas run.
     const double width =
         (std::to_string(std::abs(x)).size() + (x != 0 ? 1 : 0)) * kNumberAdvance * em;

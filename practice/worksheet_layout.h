@@ -81,6 +81,10 @@ struct KeyMark {
 /// place can be found.
 std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit);
 
+/// The abscissas a ground line reaching halfLength each way numbers: the multiples of 50, but for
+/// those within 20 units of an end, where the end strokes stand.
+std::vector<int> RulerNumbers(int halfLength);
+
 /// The boxes of the ground line's numbers under the line at mmPerUnit, from the abscissa 0.
 std::vector<Box> RulerNumberBoxes(int halfLength, double mmPerUnit);
 

@@ -427,8 +427,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Nombre de la recta:</source>
-        <translation>Nom de la recta:</translation>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>

@@ -427,8 +427,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Nombre de la recta:</source>
-        <translation>Name of the line:</translation>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>

@@ -427,8 +427,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Nombre de la recta:</source>
-        <translation>Zuzenaren izena:</translation>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>

@@ -427,8 +427,8 @@
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Nombre de la recta:</source>
-        <translation>Nome da reta:</translation>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>

@@ -189,9 +189,13 @@ class TestWorksheet : public QObject {
         QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
       }
     }
-    // The statements never give the kind away before the key.
+    // The statements never give the kind away before the key; each leaves its answer lines.
     const QString statements = text.left(text.indexOf(QLatin1Char('\f')));
-    for (const char* word : {"oblicua", "perfil", "Nombre:"}) {
+    for (const char* caption : {"Nombre:", "Cuadrantes:", "Traza h:", "Traza v:", "Bisectores:",
+                                "V. magnitud, α, β:", "C:"}) {
+      QVERIFY2(statements.count(QString::fromUtf8(caption)) == options.count, caption);
+    }
+    for (const char* word : {"oblicua", "perfil", "Traza horizontal:"}) {
       QVERIFY2(!statements.contains(QLatin1String(word), Qt::CaseInsensitive), word);
     }
   }
@@ -215,7 +219,7 @@ class TestWorksheet : public QObject {
     const QString text = PdfText(Write(options, QStringLiteral("contents.pdf")));
     QCOMPARE(text.count(QLatin1Char('\f')), pages);
     QCOMPARE(text.contains(QStringLiteral("Dibuje cada recta AB")), statements);
-    QCOMPARE(text.contains(QStringLiteral("Nombre:")), key);
+    QCOMPARE(text.contains(QStringLiteral("Traza horizontal:")), key);
   }
 
   // For each number of exercises to the page: the scale printed is the one drawn, measured on the
@@ -241,6 +245,24 @@ class TestWorksheet : public QObject {
     const QImage page = RenderPage(path, 1, 254, dir.path());
     QVERIFY(!page.isNull());
     const int half = LayoutFor(count).halfLength;
+    // The ground line's numbers stand under the abscissas they name, every 50 units.
+    const QPointF first = StatementOrigin(0, count);
+    int numbers = 0;
+    const std::vector<std::vector<Word>> pages = PdfWords(path);
+    QVERIFY(!pages.empty());
+    for (const Word& word : pages.front()) {
+      bool whole = false;
+      const int value = word.text.toInt(&whole);
+      if (!whole || word.box.top() < first.y() + 1 || word.box.top() > first.y() + 4 ||
+          std::abs(word.box.center().x() - first.x()) > half * printed) {
+        continue;
+      }
+      ++numbers;
+      QCOMPARE(value % 50, 0);
+      QVERIFY2(std::abs(word.box.center().x() - (first.x() + value * printed)) < 0.6,
+               qPrintable(word.text));
+    }
+    QCOMPARE(numbers, 2 * ((half - 20) / 50) + 1);
     for (int index : {0, count - 1}) {
       const QPointF origin = StatementOrigin(index, options.count) * kPixelsPerMm;
       const int x0 = qRound(origin.x());
