@@ -6,6 +6,7 @@
 
 #include "practice/exercise_set.h"
 #include "practice/worksheet_layout.h"
+#include "translation/notation.h"
 
 namespace {
 
@@ -143,6 +144,33 @@ class TestExerciseSet : public QObject {
       for (const Box& other : boxes) QVERIFY2(!box.Overlaps(other), m.designed.c_str());
       boxes.push_back(box);
     }
+  }
+
+  // Every kind finds its exercises at every count, in each lettering: none falls back to a line
+  // that does not read well.
+  void everyKindReadsWellAtEveryCount_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("notation");
+    for (int kind = 0; kind < kLineKindCount; ++kind) {
+      for (Notation notation : {Notation::Designed, Notation::Portuguese, Notation::English}) {
+        QTest::addRow("%s %d", KindWord(LineKind(kind)).data(), int(notation))
+            << kind << int(notation);
+      }
+    }
+  }
+  void everyKindReadsWellAtEveryCount() {
+    QFETCH(int, kind);
+    QFETCH(int, notation);
+    SetNotation(Notation(notation));
+    for (int count : {1, 2, 4, 6, 8, 12}) {
+      for (std::uint32_t seed : {0u, 1000u}) {
+        for (const Exercise& e : WorksheetExerciseSet(count, {LineKind(kind)}, seed)) {
+          QVERIFY2(ReadsWellOnSheet(e, LayoutFor(count)),
+                   qPrintable(QStringLiteral("%1 to the page, seed %2").arg(count).arg(e.seed)));
+        }
+      }
+    }
+    SetNotation(Notation::Designed);
   }
 
   void noKindsNoExercises() { QVERIFY(WorksheetExerciseSet(4, {}, 1).empty()); }
