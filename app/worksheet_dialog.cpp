@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -66,6 +67,9 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   semillaFicha = new QSpinBox(this);
   named(semillaFicha, "semillaFicha");
   semillaFicha->setRange(0, kMaxSeed);
+  nuevaSemilla = new QPushButton(this);
+  named(nuevaSemilla, "nuevaSemilla");
+  nuevaSemilla->setAutoDefault(false);
   contenidoFicha = new QComboBox(this);
   named(contenidoFicha, "contenidoFicha");
   for (WorksheetContents contents :
@@ -92,13 +96,16 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close->setObjectName(QStringLiteral("cerrarFichas"));
 
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(semillaFicha, 1);
+  seedRow->addWidget(nuevaSemilla);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(archivoFicha, 1);
   fileRow->addWidget(elegirArchivo);
   auto* form_layout = new QFormLayout;
   const std::pair<QWidget*, QLayout*> rows[] = {
       {tituloFicha, nullptr},  {numeroEjercicios, nullptr}, {tiposFicha, nullptr},
-      {semillaFicha, nullptr}, {contenidoFicha, nullptr},   {archivoFicha, fileRow},
+      {semillaFicha, seedRow}, {contenidoFicha, nullptr},   {archivoFicha, fileRow},
   };
   int row = 0;
   for (const auto& [field, layout] : rows) {
@@ -123,18 +130,28 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   page->addLayout(actions);
 
   const std::initializer_list<QWidget*> order = {
-      tituloFicha,   numeroEjercicios, tiposFicha,  semillaFicha, contenidoFicha, archivoFicha,
-      elegirArchivo, guardarFicha,     bancoMoodle, dibujoMoodle, close};
+      tituloFicha,  numeroEjercicios, tiposFicha,   semillaFicha, nuevaSemilla, contenidoFicha,
+      archivoFicha, elegirArchivo,    guardarFicha, bancoMoodle,  dibujoMoodle, close};
   for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 
+  connect(nuevaSemilla, &QPushButton::clicked, this, &WorksheetDialog::NuevaSemilla);
   connect(elegirArchivo, &QPushButton::clicked, this, &WorksheetDialog::ChooseFile);
   connect(guardarFicha, &QPushButton::clicked, this, &WorksheetDialog::Save);
   connect(bancoMoodle, &QPushButton::clicked, this, &WorksheetDialog::ChooseMoodleFile);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Retranslate();
+  NuevaSemilla();
 }
 
 WorksheetDialog::~WorksheetDialog() = default;
+
+void WorksheetDialog::NuevaSemilla() {
+  int seed = semillaFicha->value();
+  while (seed == semillaFicha->value()) {
+    seed = static_cast<int>(QRandomGenerator::global()->bounded(kMaxSeed + 1));
+  }
+  semillaFicha->setValue(seed);
+}
 
 void WorksheetDialog::Retranslate() {
   setWindowTitle(QTr("Fichas", "Fichas · Brelox de la recta"));
@@ -146,6 +163,7 @@ void WorksheetDialog::Retranslate() {
       {semillaFicha, TrNoop("Fichas", "Semilla de la ficha")},
       {contenidoFicha, TrNoop("Fichas", "Qué hojas se imprimen")},
       {archivoFicha, TrNoop("Fichas", "Archivo PDF")},
+      {nuevaSemilla, TrNoop("Fichas", "Otra semilla al azar")},
       {elegirArchivo, TrNoop("Fichas", "Elegir el archivo PDF")},
       {guardarFicha, TrNoop("Fichas", "Guardar la ficha en PDF")},
       {estadoFicha, TrNoop("Fichas", "Estado de la ficha")},
@@ -153,6 +171,7 @@ void WorksheetDialog::Retranslate() {
   for (const auto& [widget, name] : names) widget->setAccessibleName(QTr("Fichas", name));
   tituloFicha->setPlaceholderText(QTr("Fichas", "p. ej. Prof.ª García · 1.º de Bachillerato"));
   semillaFicha->setToolTip(QTr("Fichas", "El ejercicio 1 usa esta semilla, el 2 la siguiente..."));
+  nuevaSemilla->setText(QTr("Fichas", "N&uevo"));
   elegirArchivo->setText(QTr("Fichas", "&Elegir…"));
   guardarFicha->setText(QTr("Fichas", "&Guardar PDF"));
   const char* const captions[] = {
@@ -269,7 +288,11 @@ void WorksheetDialog::hideEvent(QHideEvent* event) {
 
 WorksheetDialog* OpenWorksheetDialog(TForm1& form) {
   auto* dialog = form.findChild<WorksheetDialog*>();
-  if (dialog == nullptr) dialog = new WorksheetDialog(form);
+  if (dialog == nullptr) {
+    dialog = new WorksheetDialog(form);
+  } else if (!dialog->isVisible()) {
+    dialog->NuevaSemilla();
+  }
   dialog->show();
   dialog->raise();
   dialog->activateWindow();

@@ -32,6 +32,8 @@ class WorksheetDialog : public QDialog {
   WorksheetOptions Options() const;
   /// Writes the worksheet to the file named in archivoFicha; the outcome shows in estadoFicha.
   bool Save();
+  /// Proposes another seed, drawn at random, different from the one shown.
+  void NuevaSemilla();
   /// Asks for the file name with the system's dialog.
   void ChooseFile();
   /// Writes the chosen exercises as a Moodle question bank to path; the outcome shows in
@@ -46,6 +48,7 @@ class WorksheetDialog : public QDialog {
   QSpinBox* numeroEjercicios;
   QListWidget* tiposFicha;
   QSpinBox* semillaFicha;
+  QPushButton* nuevaSemilla;
   QComboBox* contenidoFicha;
   QLineEdit* archivoFicha;
   QPushButton* elegirArchivo;
@@ -72,5 +75,6 @@ class WorksheetDialog : public QDialog {
   std::optional<TForm1::OwnDialog> ownWindow_;
 };
 
-/// Shows the worksheet dialog of the main window, making it the first time.
+/// Shows the worksheet dialog of the main window, making it the first time; a dialog that was not
+/// showing proposes a fresh seed.
 WorksheetDialog* OpenWorksheetDialog(TForm1& form);

@@ -422,8 +422,43 @@
     <name>Fichas</name>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
-        <translation>Seed %1 · scale: 1 unit = 0.2 mm</translation>
+        <source>Semilla %1 · escala: 1 unidad = %2 mm</source>
+        <translation>Seed %1 · scale: 1 unit = %2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Cuadrantes:</source>
+        <translation>Quadrants:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Traza %1:</source>
+        <translation>Trace %1:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Bisectores:</source>
+        <translation>Bisectors:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>V. magnitud, α, β:</source>
+        <translation>True length, α, β:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Otra semilla al azar</source>
+        <translation>Another seed at random</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>

@@ -422,8 +422,43 @@
     <name>Fichas</name>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
-        <translation>Hazia: %1 · eskala: 1 unitate = 0,2 mm</translation>
+        <source>Semilla %1 · escala: 1 unidad = %2 mm</source>
+        <translation>Hazia: %1 · eskala: 1 unitate = %2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Cuadrantes:</source>
+        <translation>Koadranteak:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Traza %1:</source>
+        <translation>%1 aztarna:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Bisectores:</source>
+        <translation>Erdikariak:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>V. magnitud, α, β:</source>
+        <translation>Ben. luzera, α, β:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>Be&amp;rria</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Otra semilla al azar</source>
+        <translation>Beste hazi bat ausaz</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>

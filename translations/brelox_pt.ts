@@ -422,8 +422,43 @@
     <name>Fichas</name>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
-        <translation>Semente %1 · escala: 1 unidade = 0,2 mm</translation>
+        <source>Semilla %1 · escala: 1 unidad = %2 mm</source>
+        <translation>Semente %1 · escala: 1 unidade = %2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Cuadrantes:</source>
+        <translation>Diedros:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Traza %1:</source>
+        <translation>Traço %1:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Bisectores:</source>
+        <translation>Bissetores:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>V. magnitud, α, β:</source>
+        <translation>V. grandeza, α, β:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>N&amp;ovo</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Otra semilla al azar</source>
+        <translation>Outra semente ao acaso</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
