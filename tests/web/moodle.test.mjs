@@ -28,15 +28,43 @@ test('the bank button downloads a quiz of the chosen kind and seed, with its pic
                'Banco de Moodle descargado: 3 preguntas desde la semilla 1234.');
   const xml = await readFile(await download.path(), 'utf8');
 
-  // Parsed by the browser's own XML parser; the first exercise's picture drawn from its PNG and
-  // compared with the practice panel's picture of the same exercise.
-  const read = await page.evaluate(async (text) => {
+  // Parsed by the browser's own XML parser. The first question names the seed its exercise
+  // was made from (the worksheet's choice, from the seed typed on): the practice panel is set
+  // to that seed, and the question's statement and embedded picture must be that exercise's.
+  const parsed = await page.evaluate((text) => {
     const doc = new DOMParser().parseFromString(text, 'application/xml');
     if (doc.querySelector('parsererror')) return { error: doc.querySelector('parsererror').textContent };
     const questions = [...doc.documentElement.children];
     const first = questions[1];
-    const file = first.querySelector('questiontext > file');
-    const bytes = Uint8Array.from(atob(file.textContent), (c) => c.charCodeAt(0));
+    return {
+      root: doc.documentElement.nodeName,
+      types: questions.map((q) => q.getAttribute('type')),
+      category: questions[0].querySelector('category > text').textContent,
+      name: first.querySelector('name > text').textContent,
+      text: first.querySelector('questiontext > text').textContent,
+      fileName: first.querySelector('questiontext > file').getAttribute('name'),
+      png: first.querySelector('questiontext > file').textContent,
+    };
+  }, xml);
+  assert.equal(parsed.error, undefined);
+  assert.equal(parsed.root, 'quiz');
+  assert.deepEqual(parsed.types, ['category', 'cloze', 'cloze', 'cloze']);
+  assert.equal(parsed.category, '$course$/top/Ficha de rectas');
+  const seed = /\(semilla (\d+)\)$/.exec(parsed.name)?.[1];
+  assert.ok(seed, parsed.name);
+  await page.fill('#semilla', seed);
+  await page.press('#semilla', 'Tab');
+  await page.check('#modoCoordenadas');
+  const coordinates = await page.textContent('#enunciado');
+  const points = /A \([^)]*\)   B \([^)]*\)/.exec(coordinates)?.[0];
+  assert.ok(points && parsed.text.includes(points), `${coordinates} / ${parsed.text}`);
+  assert.ok(parsed.text.includes('{1:MULTICHOICE:HORIZONTAL~FRONTAL~VERTICAL~DE PUNTA~'),
+            parsed.text);
+  assert.ok(/\{1:NUMERICAL:=-?\d+:5\}/.test(parsed.text), parsed.text);
+  assert.ok(parsed.text.includes(`<img src="@@PLUGINFILE@@/${parsed.fileName}"`), parsed.text);
+  await page.check('#modoDibujo');
+  const picture = await page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context2d = canvas.getContext('2d');
@@ -46,28 +74,10 @@ test('the bank button downloads a quiz of the chosen kind and seed, with its pic
     const shown = practice.getContext('2d').getImageData(0, 0, practice.width, practice.height).data;
     let same = fromFile.length === shown.length;
     for (let i = 0; same && i < shown.length; ++i) same = fromFile[i] === shown[i];
-    return {
-      root: doc.documentElement.nodeName,
-      types: questions.map((q) => q.getAttribute('type')),
-      category: questions[0].querySelector('category > text').textContent,
-      text: first.querySelector('questiontext > text').textContent,
-      fileName: file.getAttribute('name'),
-      size: [bitmap.width, bitmap.height],
-      samePixels: same,
-    };
-  }, xml);
-  assert.equal(read.error, undefined);
-  assert.equal(read.root, 'quiz');
-  assert.deepEqual(read.types, ['category', 'cloze', 'cloze', 'cloze']);
-  assert.equal(read.category, '$course$/top/Ficha de rectas');
-  // The first question is the practice's exercise of that kind and seed.
-  assert.ok(read.text.includes('A (-40, -10, 80)   B (20, 10, 40)'), read.text);
-  assert.ok(read.text.includes('{1:MULTICHOICE:HORIZONTAL~FRONTAL~VERTICAL~DE PUNTA~DE PERFIL~' +
-                               '=OBLICUA~'), read.text);
-  assert.ok(read.text.includes('{1:NUMERICAL:=80:5}, alejamiento {1:NUMERICAL:=30:5}'), read.text);
-  assert.ok(read.text.includes(`<img src="@@PLUGINFILE@@/${read.fileName}"`), read.text);
-  assert.deepEqual(read.size, [457, 417]);
-  assert.ok(read.samePixels, 'the picture in the bank differs from the practice picture');
+    return { size: [bitmap.width, bitmap.height], same };
+  }, parsed.png);
+  assert.deepEqual(picture.size, [457, 417]);
+  assert.ok(picture.same, 'the picture in the bank differs from the practice picture');
   assert.deepEqual(watch.problems(), []);
   await context.close();
 });
