@@ -90,7 +90,7 @@ constexpr std::array<OptionSpec, 17> kOptions = {{
      TrNoop("LineaDeOrdenes", "tipos de recta, por turnos (cualquiera si no se da)")},
     {"--seed", TrNoop("LineaDeOrdenes", "N"),
      TrNoop("LineaDeOrdenes",
-            "semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)")},
+            "semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)")},
     {"--title", TrNoop("LineaDeOrdenes", "TEXTO"),
      TrNoop("LineaDeOrdenes", "encabezado de la ficha: el profesor, el curso...")},
     {"--solo-enunciados", "", TrNoop("LineaDeOrdenes", "solo la hoja de enunciados")},

@@ -170,7 +170,8 @@ void WorksheetDialog::Retranslate() {
   };
   for (const auto& [widget, name] : names) widget->setAccessibleName(QTr("Fichas", name));
   tituloFicha->setPlaceholderText(QTr("Fichas", "p. ej. Prof.ª García · 1.º de Bachillerato"));
-  semillaFicha->setToolTip(QTr("Fichas", "El ejercicio 1 usa esta semilla, el 2 la siguiente..."));
+  semillaFicha->setToolTip(
+      QTr("Fichas", "El ejercicio 1 parte de esta semilla, el 2 de la siguiente..."));
   nuevaSemilla->setText(QTr("Fichas", "N&uevo"));
   elegirArchivo->setText(QTr("Fichas", "&Elegir…"));
   guardarFicha->setText(QTr("Fichas", "&Guardar PDF"));

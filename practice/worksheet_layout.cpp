@@ -74,7 +74,6 @@ double Value(const Fraction& f) { return static_cast<double>(f.num) / static_cas
 struct Wanted {
   const char* designed;
   double x, y;
-  bool trace;
   bool right;  // the side it is labelled on first
   double rise;
 };
@@ -82,10 +81,10 @@ struct Wanted {
 std::vector<Wanted> Marks(const Exercise& exercise) {
   const LinePoints& p = exercise.points;
   std::vector<Wanted> marks = {
-      {"a", double(p.ax), -double(p.ad), false, false, kLabelRise},
-      {"a`", double(p.ax), double(p.az), false, false, kLabelRise},
-      {"b", double(p.bx), -double(p.bd), false, true, kLabelRise},
-      {"b`", double(p.bx), double(p.bz), false, true, kLabelRise},
+      {"a", double(p.ax), -double(p.ad), false, kLabelRise},
+      {"a`", double(p.ax), double(p.az), false, kLabelRise},
+      {"b", double(p.bx), -double(p.bd), true, kLabelRise},
+      {"b`", double(p.bx), double(p.bz), true, kLabelRise},
   };
   // Each trace is labelled on the side away from the other; a label on the ground line goes
   // under it for the trace on H's side (v) and over it for the one on V's side (h`).
@@ -100,21 +99,21 @@ std::vector<Wanted> Marks(const Exercise& exercise) {
     const bool right = hRightOfV || !traces.v.exists;
     const double x = Value(traces.h.x);
     const double y = -Value(traces.h.depth);
-    marks.push_back({"h", x, y, true, right, rise(y, false)});
-    marks.push_back({"h`", x, 0, true, right, rise(0, true)});
+    marks.push_back({"h", x, y, right, rise(y, false)});
+    marks.push_back({"h`", x, 0, right, rise(0, true)});
   }
   if (traces.v.exists) {
     const bool right = !hRightOfV;
     const double x = Value(traces.v.x);
     const double y = Value(traces.v.height);
-    marks.push_back({"v", x, 0, true, right, rise(0, false)});
-    marks.push_back({"v`", x, y, true, right, rise(y, true)});
+    marks.push_back({"v", x, 0, right, rise(0, false)});
+    marks.push_back({"v`", x, y, right, rise(y, true)});
   }
   const bool onePoint = p.ax == p.bx && p.ad == p.bd && p.az == p.bz;
   if (p.ax == p.bx && !onePoint) {
     // The profile view lays each depth out along the ground line from the common abscissa.
-    marks.push_back({"a``", double(p.ax + p.ad), double(p.az), false, true, kLabelRise});
-    marks.push_back({"b``", double(p.bx + p.bd), double(p.bz), false, true, kLabelRise});
+    marks.push_back({"a``", double(p.ax + p.ad), double(p.az), true, kLabelRise});
+    marks.push_back({"b``", double(p.bx + p.bd), double(p.bz), true, kLabelRise});
   }
   return marks;
 }
@@ -225,7 +224,6 @@ std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit) {
     mark.designed = w.designed;
     mark.x = w.x;
     mark.y = w.y;
-    mark.trace = w.trace;
     mark.label = {chosen.left - x, chosen.top - y, chosen.width, chosen.height};
     marks.push_back(mark);
   }

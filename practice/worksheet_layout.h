@@ -71,7 +71,6 @@ struct KeyMark {
   std::string designed;  // "a", "a`", "h", "v`", "a``" ...
   double x = 0;
   double y = 0;
-  bool trace = false;  // traces draw as rings, points as dots
   Box label;
 };
 

@@ -567,8 +567,8 @@
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
-        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
-        <translation>L&apos;exercici 1 fa servir aquesta llavor; el 2, la següent...</translation>
+        <source>El ejercicio 1 parte de esta semilla, el 2 de la siguiente...</source>
+        <translation>L&apos;exercici 1 parteix d&apos;aquesta llavor; el 2, de la següent...</translation>
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
@@ -946,8 +946,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
-        <translation>llavor de 0 a 4294967295: l&apos;exercici i fa servir N + i (a l&apos;atzar si no s&apos;indica)</translation>
+        <source>semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)</source>
+        <translation>llavor de 0 a 4294967295: l&apos;exercici i parteix de N + i (a l&apos;atzar si no s&apos;indica)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -567,8 +567,8 @@
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
-        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
-        <translation>Exercise 1 uses this seed, exercise 2 the next one...</translation>
+        <source>El ejercicio 1 parte de esta semilla, el 2 de la siguiente...</source>
+        <translation>Exercise 1 starts from this seed, exercise 2 from the next one...</translation>
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
@@ -946,8 +946,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
-        <translation>seed from 0 to 4294967295: exercise i uses N + i (random if not given)</translation>
+        <source>semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)</source>
+        <translation>seed from 0 to 4294967295: exercise i starts from N + i (random if not given)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -567,8 +567,8 @@
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
-        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
-        <translation>1. ariketak hazi hau erabiltzen du; 2.ak, hurrengoa...</translation>
+        <source>El ejercicio 1 parte de esta semilla, el 2 de la siguiente...</source>
+        <translation>1. ariketa hazi honetatik abiatzen da; 2.a, hurrengotik...</translation>
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
@@ -946,8 +946,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
-        <translation>hazia, 0tik 4294967295era: i ariketak N + i erabiltzen du (ausaz, ematen ez bada)</translation>
+        <source>semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)</source>
+        <translation>hazia, 0tik 4294967295era: i ariketa N + i-tik abiatzen da (ausaz, ematen ez bada)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>

@@ -567,8 +567,8 @@
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
-        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
-        <translation>O exercicio 1 usa esta semente; o 2, a seguinte...</translation>
+        <source>El ejercicio 1 parte de esta semilla, el 2 de la siguiente...</source>
+        <translation>O exercicio 1 parte desta semente; o 2, da seguinte...</translation>
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
@@ -946,8 +946,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
-        <translation>semente de 0 a 4294967295: o exercicio i usa N + i (ao chou se non se indica)</translation>
+        <source>semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)</source>
+        <translation>semente de 0 a 4294967295: o exercicio i parte de N + i (ao chou se non se indica)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
