@@ -3,10 +3,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMessageLogContext>
-#include <QRandomGenerator>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "app/command_line_pictures.h"
+#include "app/command_line_sheets.h"
 #include "app/export.h"
 #include "app/safe_write.h"
 #include "app/shown_text.h"
@@ -31,11 +30,20 @@
 #include "translation/translate.h"
 #include "words/solve_json.h"
 
-namespace {
+// Everything in a message that came from the user (paths, values) is shown with its control
+// characters escaped, so no argument can add a line of its own or steer the terminal.
+void Say(const std::string& message) {
+  std::fputs(("brelox: " + Escaped(message) + "\n").c_str(), stderr);
+}
 
-constexpr int kDone = 0;
-constexpr int kNotWritten = 1;
-constexpr int kBadUsage = 2;
+bool WriteOut(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+  Say(Arg(Tr("LineaDeOrdenes", "no se pudo escribir en la salida estándar: %1"),
+          {FaultReason(WriteFault{WriteFault::Kind::System, errno})}));
+  return false;
+}
+
+namespace {
 
 struct OptionSpec {
   std::string_view name;
@@ -44,7 +52,7 @@ struct OptionSpec {
 };
 
 // The options' names are the same in every language; what they take and do is translated.
-constexpr std::array<OptionSpec, 15> kOptions = {{
+constexpr std::array<OptionSpec, 17> kOptions = {{
     {"--export", TrNoop("LineaDeOrdenes", "ARCHIVO.png"),
      TrNoop("LineaDeOrdenes",
             "guarda el dibujo de la recta AB en PNG, igual que en pantalla (en JPEG si el "
@@ -69,13 +77,20 @@ constexpr std::array<OptionSpec, 15> kOptions = {{
             "del dibujo")},
     {"--worksheet", TrNoop("LineaDeOrdenes", "ARCHIVO.pdf"),
      TrNoop("LineaDeOrdenes", "escribe una ficha A4 en PDF: enunciados y soluciones")},
+    {"--moodle", TrNoop("LineaDeOrdenes", "ARCHIVO.xml"),
+     TrNoop("LineaDeOrdenes",
+            "escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)")},
+    {"--drawing", "",
+     TrNoop("LineaDeOrdenes",
+            "con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él "
+            "valen con 5 unidades de margen")},
     {"--count", TrNoop("LineaDeOrdenes", "N"),
      TrNoop("LineaDeOrdenes", "número de ejercicios de la ficha, de 1 a 12 (6 si no se da)")},
     {"--kinds", TrNoop("LineaDeOrdenes", "T1,T2,..."),
      TrNoop("LineaDeOrdenes", "tipos de recta, por turnos (cualquiera si no se da)")},
     {"--seed", TrNoop("LineaDeOrdenes", "N"),
      TrNoop("LineaDeOrdenes",
-            "semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)")},
+            "semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)")},
     {"--title", TrNoop("LineaDeOrdenes", "TEXTO"),
      TrNoop("LineaDeOrdenes", "encabezado de la ficha: el profesor, el curso...")},
     {"--solo-enunciados", "", TrNoop("LineaDeOrdenes", "solo la hoja de enunciados")},
@@ -126,21 +141,6 @@ NumberRead ReadWhole(std::string_view text, bool allowSign, long long* value) {
   if (error == std::errc::result_out_of_range) return NumberRead::TooLarge;
   if (error != std::errc()) return NumberRead::NotNumber;
   return NumberRead::Ok;
-}
-
-/// One line on stderr. Everything in it that came from the user (paths, values) is shown with
-/// its control characters escaped, so no argument can add a line of its own or steer the
-/// terminal.
-void Say(const std::string& message) {
-  std::fputs(("brelox: " + Escaped(message) + "\n").c_str(), stderr);
-}
-
-/// Writes text to stdout and makes sure it went out; a failure is told on stderr.
-bool WriteOut(const std::string& text) {
-  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
-  Say(Arg(Tr("LineaDeOrdenes", "no se pudo escribir en la salida estándar: %1"),
-          {FaultReason(WriteFault{WriteFault::Kind::System, errno})}));
-  return false;
 }
 
 /// The bytes of data, for the file routine.
@@ -198,6 +198,8 @@ bool PrintHelp() {
   text += "  brelox --worksheet " + Tr("LineaDeOrdenes", "fichas.pdf") +
           " --count 8 --kinds oblicua,perfil --seed 7 --title \"" + Tr("LineaDeOrdenes", "1.º B") +
           "\"\n";
+  text += "  brelox --moodle " + Tr("LineaDeOrdenes", "banco.xml") +
+          " --count 12 --kinds cualquiera --seed 7 --drawing\n";
   text += "  brelox --solve --A -40,20,60 --B 40,40,20\n";
   text +=
       "\n" +
@@ -206,9 +208,6 @@ bool PrintHelp() {
       "\n";
   return WriteOut(text);
 }
-
-/// The options as given: each name once, with its value ("" for a flag).
-using Given = std::map<std::string, std::string, std::less<>>;
 
 /// Reads the arguments into `given`; on a fault returns its message.
 std::optional<std::string> ReadArguments(int argc, char* argv[], Given& given) {
@@ -392,77 +391,35 @@ int Solve(const Given& given) {
   return WriteOut(SolveJson(points)) ? kDone : kNotWritten;
 }
 
-int Worksheet(const Given& given, const char* program) {
-  WorksheetOptions options;
-  options.count = kDefaultCount;
+}  // namespace
+
+std::optional<std::string> ReadExerciseChoice(const Given& given, ExerciseChoice& choice) {
+  choice.count = kDefaultCount;
   if (const auto found = given.find("--count"); found != given.end()) {
     long long count = 0;
     if (ReadWhole(found->second, false, &count) != NumberRead::Ok || count < 1 ||
         count > kMaxWorksheetExercises) {
-      Say(Arg(Tr("LineaDeOrdenes", "--count: %1 debe ser un número entero de 1 a %2"),
-              {Quoted(found->second), std::to_string(kMaxWorksheetExercises)}));
-      return kBadUsage;
+      return Arg(Tr("LineaDeOrdenes", "--count: %1 debe ser un número entero de 1 a %2"),
+                 {Quoted(found->second), std::to_string(kMaxWorksheetExercises)});
     }
-    options.count = static_cast<int>(count);
+    choice.count = static_cast<int>(count);
   }
   if (const auto found = given.find("--kinds"); found != given.end()) {
-    options.kinds.clear();
-    if (auto fault = ReadKinds(found->second, options.kinds)) {
-      Say(*fault);
-      return kBadUsage;
-    }
+    choice.kinds.clear();
+    if (auto fault = ReadKinds(found->second, choice.kinds)) return fault;
   }
-  bool randomSeed = true;
+  choice.randomSeed = true;
   if (const auto found = given.find("--seed"); found != given.end()) {
     long long seed = 0;
     if (ReadWhole(found->second, false, &seed) != NumberRead::Ok || seed > UINT32_MAX) {
-      Say(Arg(Tr("LineaDeOrdenes", "--seed: %1 debe ser un número entero de 0 a %2"),
-              {Quoted(found->second), std::to_string(UINT32_MAX)}));
-      return kBadUsage;
+      return Arg(Tr("LineaDeOrdenes", "--seed: %1 debe ser un número entero de 0 a %2"),
+                 {Quoted(found->second), std::to_string(UINT32_MAX)});
     }
-    options.seed = static_cast<std::uint32_t>(seed);
-    randomSeed = false;
+    choice.seed = static_cast<std::uint32_t>(seed);
+    choice.randomSeed = false;
   }
-  if (given.contains("--solo-enunciados") && given.contains("--solo-soluciones")) {
-    Say(Tr("LineaDeOrdenes", "--solo-enunciados y --solo-soluciones no pueden ir juntas"));
-    return kBadUsage;
-  }
-  if (given.contains("--solo-enunciados")) options.contents = WorksheetContents::StatementsOnly;
-  if (given.contains("--solo-soluciones")) options.contents = WorksheetContents::KeyOnly;
-  if (const auto found = given.find("--title"); found != given.end()) {
-    options.title = QString::fromLocal8Bit(found->second.c_str());
-  }
-
-  // The PDF's text needs the fonts, which come with a GUI application; it needs no display.
-  std::optional<QGuiApplication> app;
-  int qtArgc = 1;
-  char* qtArgv[] = {const_cast<char*>(program), nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app.emplace(qtArgc, qtArgv);
-  }
-  if (randomSeed) options.seed = QRandomGenerator::system()->generate();
-
-  const std::string& path = given.at("--worksheet");
-  QByteArray pdf;
-  QString error;
-  if (!WorksheetPdf(options, &pdf, &error)) {
-    Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la ficha: %1"), {error.toStdString()}));
-    return kNotWritten;
-  }
-  if (const auto fault = WriteFileWhole(path, Bytes(pdf))) {
-    Say(Arg(Tr("LineaDeOrdenes", "no se pudo guardar la ficha: %1"),
-            {path + ": " + FaultReason(*fault)}));
-    return kNotWritten;
-  }
-  if (randomSeed &&
-      !WriteOut(Arg(Tr("LineaDeOrdenes", "Semilla: %1"), {std::to_string(options.seed)}) + "\n")) {
-    return kNotWritten;
-  }
-  return kDone;
+  return std::nullopt;
 }
-
-}  // namespace
 
 bool WantsCommandLine(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
@@ -495,11 +452,12 @@ int RunCommandLine(int argc, char* argv[]) {
     std::string_view name;
     std::vector<std::string_view> belongs;
   };
-  const std::array<Task, 3> tasks = {{
+  const std::array<Task, 4> tasks = {{
       {"--export", {"--export", "--A", "--B", "--show", "--point-c", "--vista3d"}},
       {"--worksheet",
        {"--worksheet", "--count", "--kinds", "--seed", "--title", "--solo-enunciados",
         "--solo-soluciones"}},
+      {"--moodle", {"--moodle", "--count", "--kinds", "--seed", "--title", "--drawing"}},
       {"--solve", {"--solve", "--A", "--B"}},
   }};
   const Task* chosen = nullptr;
@@ -513,7 +471,8 @@ int RunCommandLine(int argc, char* argv[]) {
     chosen = &candidate;
   }
   if (chosen == nullptr) {
-    Say(Tr("LineaDeOrdenes", "falta --export, --worksheet o --solve (vea brelox --help)"));
+    Say(Tr("LineaDeOrdenes",
+           "falta --export, --worksheet, --moodle o --solve (vea brelox --help)"));
     return kBadUsage;
   }
   const std::string task(chosen->name);
@@ -529,5 +488,6 @@ int RunCommandLine(int argc, char* argv[]) {
     Say(Arg(Tr("LineaDeOrdenes", "%1 necesita el nombre del archivo"), {task}));
     return kBadUsage;
   }
-  return task == "--export" ? Export(given) : Worksheet(given, argv[0]);
+  if (task == "--moodle") return MoodleBank(given);
+  return task == "--export" ? Export(given) : WorksheetTask(given, argv[0]);
 }

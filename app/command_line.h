@@ -2,8 +2,8 @@
 #pragma once
 
 // The program without its window: exporting a line's picture, solving a line into JSON and
-// writing worksheets from the command line, for scripts and for teachers who prepare material in
-// bulk.
+// writing worksheets and Moodle question banks from the command line, for scripts and for
+// teachers who prepare material in bulk.
 
 /// Whether the arguments ask for the command line rather than the window: one of them starts
 /// with "--".

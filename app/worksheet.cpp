@@ -17,34 +17,33 @@
 #include "app/worksheet_picture.h"
 #include "practice/answer.h"
 #include "practice/chapter_questions.h"
+#include "practice/exercise_set.h"
+#include "practice/worksheet_layout.h"
+#include "session/construction_captions.h"
 #include "translation/notation.h"
 
 namespace {
 
-// The page, in millimetres: A4 with a margin on every side.
-constexpr double kPageWidth = 210;
-constexpr double kMargin = 12;
-constexpr double kUsableWidth = kPageWidth - 2 * kMargin;
-constexpr double kUsableBottom = 285;
 // QPdfWriter's resolution: a device unit is 1/1200 inch.
 constexpr int kDotsPerInch = 1200;
 constexpr double kMmPerInch = 25.4;
+constexpr double kMargin = kSheetMargin;
+constexpr double kUsableWidth = kSheetUsableWidth;
+constexpr double kUsableBottom = kSheetUsableBottom;
 
-// The statement page: a header, then a grid of cells, each with the statement on its first line
-// and a ground line in the middle of the rest.
-constexpr double kStatementsTop = 36;
-constexpr double kStatementLine = 7;
-// The question about point C, under the statement and above the ground line's room.
-constexpr double kQuestionLine = 4.4;
-constexpr double kTallestStatementCell = 100;
-constexpr int kOneColumnMost = 4;
+// The statement page: a header, then a grid of boxes, each with the statement on its first line,
+// the question about C under it, the picture's ground line in the middle of the rest and the
+// answer lines at the bottom.
+constexpr double kQuestionLine = 4.2;
+// Type of the statements in a box this wide or wider; narrower boxes take it smaller.
+constexpr double kStatementPoints = 10;
+constexpr double kAnswerPoints = 7;
 
 // The answer-key pages: a header line, then two rows of two cells, each with the statement, the
 // picture in a square frame and the solution under it.
 constexpr int kKeysPerPage = 4;
 constexpr double kKeysTop = 24;
 constexpr double kKeyCellHeight = (kUsableBottom - kKeysTop) / 2;
-constexpr double kKeyPictureSide = 84;
 constexpr double kSolutionLine = 4.6;
 // The chapter's answers under those, smaller: four lines end within the cell.
 constexpr double kChapterLine = 3.8;
@@ -70,6 +69,19 @@ void TextLine(QPainter& painter, double mm, double x, double y, double width, QS
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
 }
 
+/// Sets the font at `points`, or smaller down to two thirds of it where the text would pass
+/// `width` mm.
+void FitFont(QPainter& painter, double mm, double points, double width, const QString& text) {
+  QFont font = TextFont(points);
+  for (double p = points; p >= points * 2 / 3; p -= 0.25) {
+    font.setPointSizeF(p);
+    if (QFontMetricsF(font, painter.device()).horizontalAdvance(text) <= width * mm) break;
+  }
+  painter.setFont(font);
+}
+
+QString MillimetresText(double mmPerUnit) { return Q(DecimalText(mmPerUnit, 1)); }
+
 QString Statement(int number, const Exercise& exercise) {
   const LinePoints& p = exercise.points;
   return QStringLiteral("%1.  A (%2, %3, %4)   B (%5, %6, %7)")
@@ -82,10 +94,12 @@ QString Statement(int number, const Exercise& exercise) {
       .arg(p.bz);
 }
 
-/// The line under the heading: the seed that makes the worksheet again and the scale; the
-/// key pages also name the kinds, which the statements must not give away.
-QString SeedLine(const WorksheetOptions& options, bool withKinds) {
-  QString line = QTr("Fichas", "Semilla %1 · escala: 1 unidad = 0,2 mm").arg(options.seed);
+/// The line under the heading: the seed that makes the worksheet again and the scale the page is
+/// drawn at; the key pages also name the kinds, which the statements must not give away.
+QString SeedLine(const WorksheetOptions& options, bool withKinds, double mmPerUnit) {
+  QString line = QTr("Fichas", "Semilla %1 · escala: 1 unidad = %2 mm")
+                     .arg(options.seed)
+                     .arg(MillimetresText(mmPerUnit));
   if (!withKinds) return line;
   QStringList kinds;
   for (LineKind kind : options.kinds) {
@@ -99,15 +113,47 @@ QString Heading(const WorksheetOptions& options) {
   return options.title.trimmed().isEmpty() ? QTr("Fichas", "Ficha de rectas") : options.title;
 }
 
-/// Cell index of the statement page's grid, in millimetres: one column up to four exercises,
-/// two beyond, filled row by row.
-QRectF StatementCell(int index, int count) {
-  const int columns = count > kOneColumnMost ? 2 : 1;
-  const int rows = (count + columns - 1) / columns;
-  const double width = kUsableWidth / columns;
-  const double height = std::min((kUsableBottom - kStatementsTop) / rows, kTallestStatementCell);
-  return {kMargin + (index % columns) * width, kStatementsTop + (index / columns) * height, width,
-          height};
+QRectF Rect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
+
+/// The lines a student writes the answers on under a picture, each a row of captioned blanks:
+/// the name and quadrants, the traces, and the chapter's questions. Each field is as wide as its
+/// caption and an equal share of the blank room left in the row.
+void AnswerLines(QPainter& painter, double mm, const QRectF& cell) {
+  const QString h = QString::fromStdString(Lettered("h"));
+  const QString v = QString::fromStdString(Lettered("v"));
+  const QStringList rows[kAnswerLines] = {
+      {QTr("Fichas", "Nombre:"), QTr("Fichas", "Cuadrantes:")},
+      {QTr("Fichas", "Traza %1:").arg(h), QTr("Fichas", "Traza %1:").arg(v)},
+      {QTr("Fichas", "Bisectores:"), QTr("Fichas", "V. magnitud, α, β:"), QStringLiteral("C:")},
+  };
+  painter.setFont(TextFont(kAnswerPoints));
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const double room = cell.width() - 4;
+  double y = cell.bottom() - kAnswerLines * kAnswerLine;
+  for (const QStringList& fields : rows) {
+    std::vector<double> captions;
+    double blank = room;
+    for (const QString& field : fields) {
+      captions.push_back(metrics.horizontalAdvance(field) / mm + 1);
+      blank -= captions.back() + 2;
+    }
+    const double share = std::max(0.0, blank / fields.size());
+    double left = cell.left() + 2;
+    const double baseline = y + 0.6 + metrics.ascent() / mm;
+    for (int i = 0; i < fields.size(); ++i) {
+      const double width = captions[i] + share;
+      painter.setPen(Qt::black);
+      TextLine(painter, mm, left, y + 0.6, width + 2, fields[i]);
+      // The blank runs from the caption to the field's end, on the caption's baseline.
+      if (share >= 2) {
+        painter.setPen(QPen(QColor(120, 120, 120), 0.15 * mm));
+        painter.drawLine(QPointF((left + captions[i]) * mm, baseline * mm),
+                         QPointF((left + width) * mm, baseline * mm));
+      }
+      left += width + 2;
+    }
+    y += kAnswerLine;
+  }
 }
 
 /// Cell index of its answer-key page, in millimetres.
@@ -118,9 +164,9 @@ QRectF KeyCell(int index) {
           kKeyCellHeight};
 }
 
-PaperFrame FrameAt(QPointF originMm, double mm) {
-  return PaperFrame{originMm * mm, kMillimetresPerUnit * mm, mm,
-                    AbscissasGrowLeftward(CurrentNotation())};
+PaperFrame FrameAt(QPointF originMm, double mm, double mmPerUnit, int halfLength) {
+  return PaperFrame{originMm * mm, mmPerUnit * mm, mm, AbscissasGrowLeftward(CurrentNotation()),
+                    halfLength};
 }
 
 void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& options,
@@ -137,19 +183,24 @@ void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& op
            QTr("Fichas",
                "Coordenadas: abscisa, alejamiento y cota. Halle también bisectores, verdadera "
                "magnitud, α, β y C."));
-  painter.setFont(TextFont(7.5));
-  TextLine(painter, mm, kMargin, kMargin + 19, kUsableWidth, SeedLine(options, false));
-
   const int count = static_cast<int>(exercises.size());
+  const StatementLayout layout = LayoutFor(count);
+  painter.setFont(TextFont(7.5));
+  TextLine(painter, mm, kMargin, kMargin + 19, kUsableWidth,
+           SeedLine(options, false, layout.MillimetresPerUnit()));
+
   for (int i = 0; i < count; ++i) {
-    const QRectF cell = StatementCell(i, count);
-    painter.setFont(TextFont(10));
-    TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4,
-             Statement(i + 1, exercises[i]));
-    painter.setFont(TextFont(8));
-    TextLine(painter, mm, cell.left() + 6, cell.top() + kQuestionLine, cell.width() - 8,
-             Q(PointCQuestion(exercises[i])));
-    DrawGroundLine(painter, FrameAt(StatementOrigin(i, count), mm));
+    const QRectF cell = Rect(layout.Cell(i));
+    painter.setPen(Qt::black);
+    const QString statement = Statement(i + 1, exercises[i]);
+    FitFont(painter, mm, kStatementPoints, cell.width() - 4, statement);
+    TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4, statement);
+    const QString question = Q(PointCQuestion(exercises[i]));
+    FitFont(painter, mm, 8, cell.width() - 8, question);
+    TextLine(painter, mm, cell.left() + 6, cell.top() + kQuestionLine, cell.width() - 8, question);
+    DrawGroundLine(painter, FrameAt(StatementOrigin(i, count), mm, layout.MillimetresPerUnit(),
+                                    layout.halfLength));
+    AnswerLines(painter, mm, cell);
   }
 }
 
@@ -160,7 +211,8 @@ void PaintKeyPage(QPainter& painter, double mm, const WorksheetOptions& options,
   TextLine(painter, mm, kMargin, kMargin, kUsableWidth,
            QTr("Fichas", "Soluciones · %1").arg(Heading(options)));
   painter.setFont(TextFont(7.5));
-  TextLine(painter, mm, kMargin, kMargin + 6, kUsableWidth, SeedLine(options, true));
+  TextLine(painter, mm, kMargin, kMargin + 6, kUsableWidth,
+           SeedLine(options, true, KeyMillimetresPerUnit()));
 
   const int first = page * kKeysPerPage;
   const int last = std::min(first + kKeysPerPage, static_cast<int>(exercises.size()));
@@ -180,7 +232,8 @@ void PaintKeyPage(QPainter& painter, double mm, const WorksheetOptions& options,
     painter.drawRect(frame);
     painter.save();
     painter.setClipRect(frame);
-    DrawKeyPicture(painter, FrameAt(origin, mm), exercises[i]);
+    DrawKeyPicture(painter, FrameAt(origin, mm, KeyMillimetresPerUnit(), kGroundLineHalfLength),
+                   exercises[i]);
     painter.restore();
 
     painter.setPen(Qt::black);
@@ -203,14 +256,7 @@ int KeyPages(int count) { return (count + kKeysPerPage - 1) / kKeysPerPage; }
 }  // namespace
 
 std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options) {
-  std::vector<Exercise> exercises;
-  if (options.kinds.empty()) return exercises;
-  for (int i = 0; i < options.count; ++i) {
-    const LineKind kind = options.kinds[static_cast<std::size_t>(i) % options.kinds.size()];
-    // The seed wraps past the largest 32-bit value, as the exercise's own seed does.
-    exercises.push_back(MakeExercise(kind, options.seed + static_cast<std::uint32_t>(i)));
-  }
-  return exercises;
+  return WorksheetExerciseSet(options.count, options.kinds, options.seed);
 }
 
 int WorksheetPageCount(const WorksheetOptions& options) {
@@ -226,9 +272,12 @@ int WorksheetPageCount(const WorksheetOptions& options) {
 }
 
 QPointF StatementOrigin(int index, int count) {
-  const QRectF cell = StatementCell(index, count);
-  return {cell.center().x(), cell.top() + kStatementLine + (cell.height() - kStatementLine) / 2};
+  return Rect(LayoutFor(count).Picture(index)).center();
 }
+
+double StatementMillimetresPerUnit(int count) { return LayoutFor(count).MillimetresPerUnit(); }
+
+double KeyMillimetresPerUnit() { return kKeyTenths / 10.0; }
 
 int KeyPage(int index) { return index / kKeysPerPage; }
 

@@ -11,14 +11,13 @@
 
 // Worksheets for the classroom: an A4 PDF with the statements of a set of exercises, each over a
 // ground line ready to draw on, and answer-key pages with each line's dihedral picture drawn to
-// scale. Everything is drawn as vectors; the drawing scale is fixed so that a student can measure
-// on paper: one world unit (one step of a slider) is 0.2 mm, so a depth of 50 is 1 cm.
+// scale. Everything is drawn as vectors at a whole number of tenths of a millimetre per world
+// unit (one step of a slider), printed on each page, so that a student can measure on paper: the
+// statements as large as their boxes allow, the key at 0.2 mm, where a depth of 50 is 1 cm.
 
-/// Paper length of one world unit.
-constexpr double kMillimetresPerUnit = 0.2;
 /// Exercises a worksheet holds: all of them fit on the statement page.
 constexpr int kMaxWorksheetExercises = 12;
-/// Abscissas the ground lines span, in world units, each way from 0.
+/// Abscissas the answer key's ground lines span, in world units, each way from 0.
 constexpr int kGroundLineHalfLength = 200;
 
 enum class WorksheetContents { Both, StatementsOnly, KeyOnly };
@@ -26,12 +25,13 @@ enum class WorksheetContents { Both, StatementsOnly, KeyOnly };
 struct WorksheetOptions {
   int count = 6;                                      // 1..kMaxWorksheetExercises
   std::vector<LineKind> kinds{LineKind::cualquiera};  // the exercises cycle through them
-  std::uint32_t seed = 0;                             // exercise i (from 0) uses seed + i
+  std::uint32_t seed = 0;                             // exercise i (from 0) starts from seed + i
   WorksheetContents contents = WorksheetContents::Both;
   QString title;  // the teacher's heading; plain text, empty for the default one
 };
 
-/// The exercises of a worksheet, in order: kind i modulo the kinds, seed + i (wrapping).
+/// The exercises of a worksheet, in order: kind i modulo the kinds, from seed + i on, each one
+/// that reads well at the sheet's scale.
 std::vector<Exercise> WorksheetExercises(const WorksheetOptions& options);
 
 /// The worksheet as the bytes of a PDF file. On failure puts the reason, in the current
@@ -48,6 +48,10 @@ int WorksheetPageCount(const WorksheetOptions& options);
 /// On the statement page, where the abscissa 0 of exercise index's ground line lies, in
 /// millimetres from the page's top-left corner.
 QPointF StatementOrigin(int index, int count);
+/// Millimetres per world unit of the statement page's pictures for count exercises.
+double StatementMillimetresPerUnit(int count);
+/// Millimetres per world unit of the answer key's pictures.
+double KeyMillimetresPerUnit();
 /// The answer-key page (0 for the first key page) that shows exercise index.
 int KeyPage(int index);
 /// On its answer-key page, where the ground line's abscissa 0 of exercise index lies, in

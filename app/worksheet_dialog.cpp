@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheet_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -65,6 +67,9 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   semillaFicha = new QSpinBox(this);
   named(semillaFicha, "semillaFicha");
   semillaFicha->setRange(0, kMaxSeed);
+  nuevaSemilla = new QPushButton(this);
+  named(nuevaSemilla, "nuevaSemilla");
+  nuevaSemilla->setAutoDefault(false);
   contenidoFicha = new QComboBox(this);
   named(contenidoFicha, "contenidoFicha");
   for (WorksheetContents contents :
@@ -83,16 +88,24 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   named(estadoFicha, "estadoFicha");
   estadoFicha->setTextFormat(Qt::PlainText);
   estadoFicha->setWordWrap(true);
+  bancoMoodle = new QPushButton(this);
+  named(bancoMoodle, "bancoMoodle");
+  bancoMoodle->setAutoDefault(false);
+  dibujoMoodle = new QCheckBox(this);
+  named(dibujoMoodle, "dibujoMoodle");
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close->setObjectName(QStringLiteral("cerrarFichas"));
 
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(semillaFicha, 1);
+  seedRow->addWidget(nuevaSemilla);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(archivoFicha, 1);
   fileRow->addWidget(elegirArchivo);
   auto* form_layout = new QFormLayout;
   const std::pair<QWidget*, QLayout*> rows[] = {
       {tituloFicha, nullptr},  {numeroEjercicios, nullptr}, {tiposFicha, nullptr},
-      {semillaFicha, nullptr}, {contenidoFicha, nullptr},   {archivoFicha, fileRow},
+      {semillaFicha, seedRow}, {contenidoFicha, nullptr},   {archivoFicha, fileRow},
   };
   int row = 0;
   for (const auto& [field, layout] : rows) {
@@ -107,6 +120,8 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   }
   auto* actions = new QHBoxLayout;
   actions->addWidget(guardarFicha);
+  actions->addWidget(bancoMoodle);
+  actions->addWidget(dibujoMoodle);
   actions->addStretch(1);
   actions->addWidget(close);
   auto* page = new QVBoxLayout(this);
@@ -114,18 +129,29 @@ WorksheetDialog::WorksheetDialog(TForm1& form) : QDialog(&form, Qt::Window), for
   page->addWidget(estadoFicha);
   page->addLayout(actions);
 
-  const std::initializer_list<QWidget*> order = {tituloFicha,   numeroEjercicios, tiposFicha,
-                                                 semillaFicha,  contenidoFicha,   archivoFicha,
-                                                 elegirArchivo, guardarFicha,     close};
+  const std::initializer_list<QWidget*> order = {
+      tituloFicha,  numeroEjercicios, tiposFicha,   semillaFicha, nuevaSemilla, contenidoFicha,
+      archivoFicha, elegirArchivo,    guardarFicha, bancoMoodle,  dibujoMoodle, close};
   for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 
+  connect(nuevaSemilla, &QPushButton::clicked, this, &WorksheetDialog::NuevaSemilla);
   connect(elegirArchivo, &QPushButton::clicked, this, &WorksheetDialog::ChooseFile);
   connect(guardarFicha, &QPushButton::clicked, this, &WorksheetDialog::Save);
+  connect(bancoMoodle, &QPushButton::clicked, this, &WorksheetDialog::ChooseMoodleFile);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
   Retranslate();
+  NuevaSemilla();
 }
 
 WorksheetDialog::~WorksheetDialog() = default;
+
+void WorksheetDialog::NuevaSemilla() {
+  int seed = semillaFicha->value();
+  while (seed == semillaFicha->value()) {
+    seed = static_cast<int>(QRandomGenerator::global()->bounded(kMaxSeed + 1));
+  }
+  semillaFicha->setValue(seed);
+}
 
 void WorksheetDialog::Retranslate() {
   setWindowTitle(QTr("Fichas", "Fichas · Brelox de la recta"));
@@ -137,13 +163,16 @@ void WorksheetDialog::Retranslate() {
       {semillaFicha, TrNoop("Fichas", "Semilla de la ficha")},
       {contenidoFicha, TrNoop("Fichas", "Qué hojas se imprimen")},
       {archivoFicha, TrNoop("Fichas", "Archivo PDF")},
+      {nuevaSemilla, TrNoop("Fichas", "Otra semilla al azar")},
       {elegirArchivo, TrNoop("Fichas", "Elegir el archivo PDF")},
       {guardarFicha, TrNoop("Fichas", "Guardar la ficha en PDF")},
       {estadoFicha, TrNoop("Fichas", "Estado de la ficha")},
   };
   for (const auto& [widget, name] : names) widget->setAccessibleName(QTr("Fichas", name));
   tituloFicha->setPlaceholderText(QTr("Fichas", "p. ej. Prof.ª García · 1.º de Bachillerato"));
-  semillaFicha->setToolTip(QTr("Fichas", "El ejercicio 1 usa esta semilla, el 2 la siguiente..."));
+  semillaFicha->setToolTip(
+      QTr("Fichas", "El ejercicio 1 parte de esta semilla, el 2 de la siguiente..."));
+  nuevaSemilla->setText(QTr("Fichas", "N&uevo"));
   elegirArchivo->setText(QTr("Fichas", "&Elegir…"));
   guardarFicha->setText(QTr("Fichas", "&Guardar PDF"));
   const char* const captions[] = {
@@ -165,6 +194,7 @@ void WorksheetDialog::Retranslate() {
   for (int i = 0; i < contenidoFicha->count(); ++i) {
     contenidoFicha->setItemText(i, QTr("Fichas", contents[i]));
   }
+  RetranslateMoodle();
   if (status_) estadoFicha->setText(status_());
 }
 
@@ -259,7 +289,11 @@ void WorksheetDialog::hideEvent(QHideEvent* event) {
 
 WorksheetDialog* OpenWorksheetDialog(TForm1& form) {
   auto* dialog = form.findChild<WorksheetDialog*>();
-  if (dialog == nullptr) dialog = new WorksheetDialog(form);
+  if (dialog == nullptr) {
+    dialog = new WorksheetDialog(form);
+  } else if (!dialog->isVisible()) {
+    dialog->NuevaSemilla();
+  }
   dialog->show();
   dialog->raise();
   dialog->activateWindow();

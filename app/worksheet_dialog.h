@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/worksheet.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,8 +32,15 @@ class WorksheetDialog : public QDialog {
   WorksheetOptions Options() const;
   /// Writes the worksheet to the file named in archivoFicha; the outcome shows in estadoFicha.
   bool Save();
+  /// Proposes another seed, drawn at random, different from the one shown.
+  void NuevaSemilla();
   /// Asks for the file name with the system's dialog.
   void ChooseFile();
+  /// Writes the chosen exercises as a Moodle question bank to path; the outcome shows in
+  /// estadoFicha.
+  bool SaveMoodleBank(const QString& path);
+  /// Asks where to save the question bank, then saves it there.
+  void ChooseMoodleFile();
   /// Sets every text in the current language; what is chosen and typed stays.
   void Retranslate();
 
@@ -40,11 +48,14 @@ class WorksheetDialog : public QDialog {
   QSpinBox* numeroEjercicios;
   QListWidget* tiposFicha;
   QSpinBox* semillaFicha;
+  QPushButton* nuevaSemilla;
   QComboBox* contenidoFicha;
   QLineEdit* archivoFicha;
   QPushButton* elegirArchivo;
   QPushButton* guardarFicha;
   QLabel* estadoFicha;
+  QPushButton* bancoMoodle;
+  QCheckBox* dibujoMoodle;  // the bank's questions give the picture instead of asking to draw
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -54,6 +65,8 @@ class WorksheetDialog : public QDialog {
  private:
   /// Shows the outcome of the last save; it is said again after a change of language.
   void ShowStatus(std::function<QString()> status);
+  /// The question bank's button and choice, in the current language.
+  void RetranslateMoodle();
 
   static constexpr int kRows = 6;
   QLabel* rotulos_[kRows];  // the captions of the rows, heading to file
@@ -62,5 +75,6 @@ class WorksheetDialog : public QDialog {
   std::optional<TForm1::OwnDialog> ownWindow_;
 };
 
-/// Shows the worksheet dialog of the main window, making it the first time.
+/// Shows the worksheet dialog of the main window, making it the first time; a dialog that was not
+/// showing proposes a fresh seed.
 WorksheetDialog* OpenWorksheetDialog(TForm1& form);

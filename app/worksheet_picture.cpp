@@ -17,6 +17,7 @@
 #include "app/worksheet.h"
 #include "geometry/stretches.h"
 #include "practice/exercise.h"
+#include "practice/worksheet_layout.h"
 
 namespace {
 
@@ -56,24 +57,8 @@ QFont LabelFont(double points, bool italic) {
   return font;
 }
 
-enum class Side { Left, Right };
-
 /// A projection's designed label in the current lettering.
 QString Lettering(std::string_view designed) { return QString::fromStdString(Lettered(designed)); }
-
-/// Writes a short label beside a device point: to its left or right in the world, which a
-/// mirrored frame turns the other way on paper, its middle level with the point raised by
-/// `rise` mm.
-void Label(QPainter& painter, const PaperFrame& frame, QPointF at, const QString& text, Side side,
-           double rise = 1.2) {
-  const QFontMetricsF metrics(painter.font(), painter.device());
-  const double width = metrics.horizontalAdvance(text);
-  const double gap = frame.Mm(1.1);
-  const bool right = (side == Side::Right) != frame.mirrored;
-  const double x = right ? at.x() + gap : at.x() - gap - width;
-  const double baseline = at.y() - frame.Mm(rise) + (metrics.ascent() - metrics.descent()) / 2;
-  painter.drawText(QPointF(x, baseline), text);
-}
 
 void Dot(QPainter& painter, const PaperFrame& frame, QPointF at, double radiusMm, bool hollow) {
   painter.save();
@@ -184,33 +169,43 @@ void DrawProfileView(QPainter& painter, const PaperFrame& frame, const SpaceLine
     painter.drawLine(frame.At(x + line.D(s.t0), line.Z(s.t0)),
                      frame.At(x + line.D(s.t1), line.Z(s.t1)));
   }
-  painter.setFont(LabelFont(7, true));
-  painter.setPen(kInk);
   Dot(painter, frame, frame.At(x + line.ad, line.az), kPointRadius, false);
-  Label(painter, frame, frame.At(x + line.ad, line.az), Lettering("a``"), Side::Right);
   Dot(painter, frame, frame.At(x + line.bd, line.bz), kPointRadius, false);
-  Label(painter, frame, frame.At(x + line.bd, line.bz), Lettering("b``"), Side::Right);
 }
 
-/// Marks one trace's two projections, joins them with a dash-dot reference line and labels them:
-/// `plain` at (x, plainY), `primed` at (x, primedY).
-void DrawTrace(QPainter& painter, const PaperFrame& frame, double x, double plainY, double primedY,
-               const QString& plain, const QString& primed, Side side) {
+/// Joins one trace's two projections, (x, plainY) and (x, primedY), with a dash-dot reference
+/// line and marks them with rings.
+void DrawTrace(QPainter& painter, const PaperFrame& frame, double x, double plainY,
+               double primedY) {
   QPen reference = Pen(frame, kThinPen, kReferenceInk, Qt::DashDotLine);
   painter.setPen(reference);
   painter.drawLine(frame.At(x, plainY), frame.At(x, primedY));
   Dot(painter, frame, frame.At(x, plainY), kTraceRadius, true);
   Dot(painter, frame, frame.At(x, primedY), kTraceRadius, true);
-  painter.setPen(kInk);
-  Label(painter, frame, frame.At(x, plainY), plain, side, plainY == 0 ? -1.8 : 1.2);
-  Label(painter, frame, frame.At(x, primedY), primed, side, primedY == 0 ? 1.8 : 1.2);
+}
+
+/// Writes a mark's label where the layout set it: beside the mark on the side its box lies,
+/// which a mirrored frame turns the other way on paper, its middle level with the box's.
+void MarkLabel(QPainter& painter, const PaperFrame& frame, const KeyMark& mark) {
+  const QString text = Lettering(mark.designed);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const QPointF at = frame.At(mark.x, mark.y);
+  const double width = metrics.horizontalAdvance(text);
+  const bool besideRight = mark.label.left >= 0;
+  const bool right = besideRight != frame.mirrored;
+  // The gap between the mark and the label's near end, whichever side the label is on.
+  const double gap =
+      frame.Mm(besideRight ? mark.label.left : -(mark.label.left + mark.label.width));
+  const double x = right ? at.x() + gap : at.x() - gap - width;
+  const double middle = at.y() + frame.Mm(mark.label.top + mark.label.height / 2);
+  painter.drawText(QPointF(x, middle + (metrics.ascent() - metrics.descent()) / 2), text);
 }
 
 }  // namespace
 
 void DrawGroundLine(QPainter& painter, const PaperFrame& frame) {
   painter.save();
-  const int half = kGroundLineHalfLength;
+  const int half = frame.halfLength;
   painter.setPen(Pen(frame, kGroundPen, kInk));
   painter.drawLine(frame.At(-half, 0), frame.At(half, 0));
   // The two strokes that mark the ends, 10 units long and 10 units below the line.
@@ -225,11 +220,10 @@ void DrawGroundLine(QPainter& painter, const PaperFrame& frame) {
     painter.drawLine(frame.At(x, 0) + QPointF(0, frame.Mm(below)),
                      frame.At(x, 0) - QPointF(0, frame.Mm(above)));
   }
-  painter.setFont(LabelFont(5.5, false));
+  painter.setFont(LabelFont(kRulerNumberPoints, false));
   painter.setPen(kReferenceInk);
   const QFontMetricsF metrics(painter.font(), painter.device());
-  // The end strokes stand where the outermost numbers would.
-  for (int x = -half + 50; x <= half - 50; x += 50) {
+  for (int x : RulerNumbers(half)) {
     const QString text = QString::number(x);
     const QPointF at = frame.At(x, 0);
     painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) / 2,
@@ -280,35 +274,19 @@ void DrawKeyPicture(QPainter& painter, const PaperFrame& frame, const Exercise& 
     }
   }
 
-  // The traces: h on H with h` on the ground line; v on the ground line with v` on V. Each is
-  // labelled on the side away from the other trace.
-  const bool hRightOfV =
-      traces.h.exists && traces.v.exists && Value(traces.h.x) >= Value(traces.v.x);
-  if (traces.h.exists) {
-    DrawTrace(painter, frame, Value(traces.h.x), -Value(traces.h.depth), 0, Lettering("h"),
-              Lettering("h`"), hRightOfV || !traces.v.exists ? Side::Right : Side::Left);
-  }
-  if (traces.v.exists) {
-    DrawTrace(painter, frame, Value(traces.v.x), 0, Value(traces.v.height), Lettering("v"),
-              Lettering("v`"), hRightOfV ? Side::Left : Side::Right);
-  }
+  // The traces: h on H with h` on the ground line; v on the ground line with v` on V.
+  if (traces.h.exists) DrawTrace(painter, frame, Value(traces.h.x), -Value(traces.h.depth), 0);
+  if (traces.v.exists) DrawTrace(painter, frame, Value(traces.v.x), 0, Value(traces.v.height));
 
-  // The points last, over the lines: A's labels on the left, B's on the right.
-  painter.setFont(LabelFont(7, true));
-  const struct {
-    double x, y;
-    const char* label;
-    Side side;
-  } marks[] = {
-      {line.ax, -line.ad, "a", Side::Left},
-      {line.ax, line.az, "a`", Side::Left},
-      {line.bx, -line.bd, "b", Side::Right},
-      {line.bx, line.bz, "b`", Side::Right},
-  };
-  for (const auto& mark : marks) {
-    Dot(painter, frame, frame.At(mark.x, mark.y), kPointRadius, false);
-    painter.setPen(kInk);
-    Label(painter, frame, frame.At(mark.x, mark.y), Lettering(mark.label), mark.side);
+  // The points last, over the lines, then every label where the layout sets it apart.
+  for (const auto& [x, y] : {std::pair{line.ax, -line.ad}, std::pair{line.ax, line.az},
+                             std::pair{line.bx, -line.bd}, std::pair{line.bx, line.bz}}) {
+    Dot(painter, frame, frame.At(x, y), kPointRadius, false);
+  }
+  painter.setFont(LabelFont(kMarkLabelPoints, true));
+  painter.setPen(kInk);
+  for (const KeyMark& mark : KeyMarks(exercise, frame.unit / frame.millimetre)) {
+    MarkLabel(painter, frame, mark);
   }
   painter.restore();
 }

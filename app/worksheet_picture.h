@@ -16,6 +16,7 @@ struct PaperFrame {
   double unit = 1;        // device units per world unit
   double millimetre = 1;  // device units per millimetre
   bool mirrored = false;  // abscissas grow to the left of the origin
+  int halfLength = 200;   // the ground line's reach each way from abscissa 0, in world units
 
   /// The device point of world (x, y); y grows upwards in the world, downwards on the device,
   /// and x to the right, or to the left when mirrored.
@@ -25,9 +26,9 @@ struct PaperFrame {
   double Mm(double mm) const { return mm * millimetre; }
 };
 
-/// The ground line from -kGroundLineHalfLength to +kGroundLineHalfLength with a tick every 10
-/// units, a longer one every 50 with its abscissa written under it, a mark at the abscissa 0,
-/// the two short strokes under its ends and the letters "LT".
+/// The ground line from -halfLength to +halfLength with a tick every 10 units, a longer one every
+/// 50 with its abscissa written under it (but near the ends), a mark at the abscissa 0, the two
+/// short strokes under its ends and the letters "LT".
 void DrawGroundLine(QPainter& painter, const PaperFrame& frame);
 
 /// The exercise's dihedral picture on a ground line: the projections a, b, a`, b` with their

@@ -20,8 +20,11 @@ std::string Arg(std::string_view text, std::initializer_list<std::string_view> a
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     const std::size_t index = static_cast<std::size_t>(next - '1');
     if (text[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
-      result += *(args.begin() + index);
+      const std::string_view arg = *(args.begin() + index);
+      result += arg;
       ++i;
+      // A name that ends in its own stop ("PARALELA A L.T.") ends the sentence with it too.
+      if (!arg.empty() && arg.back() == '.' && i + 1 < text.size() && text[i + 1] == '.') ++i;
     } else {
       result += text[i];
     }

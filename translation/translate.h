@@ -26,5 +26,5 @@ std::string Tr(const char* context, const char* source);
 constexpr const char* TrNoop(const char* /*context*/, const char* source) { return source; }
 
 /// `text` with %1, %2, ... %9 replaced by the arguments in order; a marker without an argument
-/// stays as it is.
+/// stays as it is. An argument that ends in a full stop takes the place of the stop after it.
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> args);

@@ -565,8 +565,43 @@
     <name>Fichas</name>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
-        <translation>Llavor %1 · escala: 1 unitat = 0,2 mm</translation>
+        <source>Semilla %1 · escala: 1 unidad = %2 mm</source>
+        <translation>Llavor %1 · escala: 1 unitat = %2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Cuadrantes:</source>
+        <translation>Quadrants:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Traza %1:</source>
+        <translation>Traça %1:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Bisectores:</source>
+        <translation>Bisectors:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>V. magnitud, α, β:</source>
+        <translation>V. magnitud, α, β:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Otra semilla al azar</source>
+        <translation>Una altra llavor a l&apos;atzar</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -675,8 +710,8 @@
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
-        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
-        <translation>L&apos;exercici 1 fa servir aquesta llavor; el 2, la següent...</translation>
+        <source>El ejercicio 1 parte de esta semilla, el 2 de la siguiente...</source>
+        <translation>L&apos;exercici 1 parteix d&apos;aquesta llavor; el 2, de la següent...</translation>
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
@@ -762,6 +797,56 @@
         <location filename="../app/worksheet_dialog.cpp"/>
         <source>Documentos PDF (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>Banc &amp;Moodle…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Desa els exercicis com a banc de preguntes de Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>Els mateixos exercicis que la fitxa, com a preguntes de Moodle (XML) que es corregeixen soles</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>amb el di&amp;buix</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>Les preguntes donen el dibuix de cada recta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>No s&apos;ha pogut desar el banc de preguntes: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Banc de preguntes desat a %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Desa el banc de preguntes de Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Preguntes de Moodle en XML (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>banc.xml</translation>
     </message>
 </context>
 <context>
@@ -1004,8 +1089,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
-        <translation>llavor de 0 a 4294967295: l&apos;exercici i fa servir N + i (a l&apos;atzar si no s&apos;indica)</translation>
+        <source>semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)</source>
+        <translation>llavor de 0 a 4294967295: l&apos;exercici i parteix de N + i (a l&apos;atzar si no s&apos;indica)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1226,6 +1311,36 @@
         <location filename="../app/main.cpp"/>
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>brelox necessita una pantalla: executeu-lo des d&apos;una sessió d&apos;escriptori, o definiu QT_QPA_PLATFORM=offscreen per fer una prova sense finestra.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FITXER.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>escriu els exercicis de la fitxa com a banc de preguntes de Moodle (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>amb --moodle: cada pregunta dona el dibuix de la recta; les traces que s&apos;hi llegeixen valen amb 5 unitats de marge</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>banc.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet, --moodle o --solve (vegeu brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>no s&apos;ha pogut desar el banc de preguntes: %1</translation>
     </message>
 </context>
 <context>
@@ -2852,6 +2967,89 @@
         <location filename="../web/site/js/construct.js"/>
         <source>Cursor en (%1, %2)</source>
         <translation>Cursor a (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Banc de Moodle baixat: %1 preguntes a partir de la llavor %2.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Preguntes del banc</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Banc Moodle</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Traça horitzontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Traça vertical:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>en té</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abscissa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>allunyament</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Llegiu la recta AB en el dibuix: digueu-ne el nom, les traces i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Dibuixeu la recta AB en el sistema dièdric, trobeu-ne les traces i digueu-ne el nom i els quadrants que travessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>Dibuix dièdric de la recta AB</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Quadrants que travessa, en ordre:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(en nombres romans o aràbics, separats per comes: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · exercici %2 (llavor %3)</translation>
     </message>
 </context>
 </TS>

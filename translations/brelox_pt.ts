@@ -565,8 +565,43 @@
     <name>Fichas</name>
     <message>
         <location filename="../app/worksheet.cpp"/>
-        <source>Semilla %1 · escala: 1 unidad = 0,2 mm</source>
-        <translation>Semente %1 · escala: 1 unidade = 0,2 mm</translation>
+        <source>Semilla %1 · escala: 1 unidad = %2 mm</source>
+        <translation>Semente %1 · escala: 1 unidade = %2 mm</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Cuadrantes:</source>
+        <translation>Diedros:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Traza %1:</source>
+        <translation>Traço %1:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>Bisectores:</source>
+        <translation>Bissetores:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet.cpp"/>
+        <source>V. magnitud, α, β:</source>
+        <translation>V. grandeza, α, β:</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>N&amp;uevo</source>
+        <translation>N&amp;ovo</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog.cpp"/>
+        <source>Otra semilla al azar</source>
+        <translation>Outra semente ao acaso</translation>
     </message>
     <message>
         <location filename="../app/worksheet.cpp"/>
@@ -675,8 +710,8 @@
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
-        <source>El ejercicio 1 usa esta semilla, el 2 la siguiente...</source>
-        <translation>O exercício 1 usa esta semente, o 2 a seguinte...</translation>
+        <source>El ejercicio 1 parte de esta semilla, el 2 de la siguiente...</source>
+        <translation>O exercício 1 parte desta semente, o 2 da seguinte...</translation>
     </message>
     <message>
         <location filename="../app/worksheet_dialog.cpp"/>
@@ -762,6 +797,56 @@
         <location filename="../app/worksheet_dialog.cpp"/>
         <source>Documentos PDF (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco &amp;Moodle…</source>
+        <translation>Banco &amp;Moodle…</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar los ejercicios como banco de preguntas de Moodle</source>
+        <translation>Guardar os exercícios como banco de perguntas do Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Los mismos ejercicios que la ficha, como preguntas de Moodle (XML) que se corrigen solas</source>
+        <translation>Os mesmos exercícios da ficha, como perguntas do Moodle (XML) que se corrigem sozinhas</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>con el &amp;dibujo</source>
+        <translation>com a é&amp;pura</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Las preguntas dan el dibujo de cada recta</source>
+        <translation>As perguntas mostram a épura de cada reta</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>No se pudo guardar el banco de preguntas: %1</source>
+        <translation>Não foi possível guardar o banco de perguntas: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Banco de preguntas guardado en %1.</source>
+        <translation>Banco de perguntas guardado em %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Guardar el banco de preguntas de Moodle</source>
+        <translation>Guardar o banco de perguntas do Moodle</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>Preguntas de Moodle en XML (*.xml)</source>
+        <translation>Perguntas do Moodle em XML (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_dialog_moodle.cpp"/>
+        <source>banco.xml</source>
+        <translation>banco.xml</translation>
     </message>
 </context>
 <context>
@@ -1004,8 +1089,8 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
-        <source>semilla de 0 a 4294967295: el ejercicio i usa N + i (al azar si no se da)</source>
-        <translation>semente de 0 a 4294967295: o exercício i usa N + i (aleatória se for omitida)</translation>
+        <source>semilla de 0 a 4294967295: el ejercicio i parte de N + i (al azar si no se da)</source>
+        <translation>semente de 0 a 4294967295: o exercício i parte de N + i (aleatória se for omitida)</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp"/>
@@ -1226,6 +1311,36 @@
         <location filename="../app/main.cpp"/>
         <source>brelox necesita una pantalla: ejecútelo desde una sesión de escritorio, o ponga QT_QPA_PLATFORM=offscreen para una prueba sin ventana.</source>
         <translation>o brelox precisa de um ecrã: execute-o numa sessão de ambiente de trabalho, ou defina QT_QPA_PLATFORM=offscreen para um teste sem janela.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>ARCHIVO.xml</source>
+        <translation>FICHEIRO.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>escribe los ejercicios de la ficha como banco de preguntas de Moodle (XML)</source>
+        <translation>escreve os exercícios da ficha como banco de perguntas do Moodle (XML)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>con --moodle: cada pregunta da el dibujo de la recta; las trazas leídas en él valen con 5 unidades de margen</source>
+        <translation>com --moodle: cada pergunta mostra a épura da reta; os traços lidos nela valem com 5 unidades de margem</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>banco.xml</source>
+        <translation>banco.xml</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp"/>
+        <source>falta --export, --worksheet, --moodle o --solve (vea brelox --help)</source>
+        <translation>falta --export, --worksheet, --moodle ou --solve (veja brelox --help)</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line_sheets.cpp"/>
+        <source>no se pudo guardar el banco de preguntas: %1</source>
+        <translation>não foi possível guardar o banco de perguntas: %1</translation>
     </message>
 </context>
 <context>
@@ -2852,6 +2967,89 @@
         <location filename="../web/site/js/construct.js"/>
         <source>Cursor en (%1, %2)</source>
         <translation>Cursor em (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../web/site/js/moodle.js"/>
+        <source>Banco de Moodle descargado: %1 preguntas desde la semilla %2.</source>
+        <translation>Banco do Moodle descarregado: %1 perguntas a partir da semente %2.</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Preguntas del banco</source>
+        <translation>Perguntas do banco</translation>
+    </message>
+    <message>
+        <location filename="../web/site/index.html"/>
+        <source>Banco Moodle</source>
+        <translation>Banco Moodle</translation>
+    </message>
+</context>
+<context>
+    <name>Moodle</name>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza horizontal:</source>
+        <translation>Traço horizontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Traza vertical:</source>
+        <translation>Traço frontal:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>tiene</source>
+        <translation>tem</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>abscisa</source>
+        <translation>abcissa</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>alejamiento</source>
+        <translation>afastamento</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>cota</source>
+        <translation>cota</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Lea en el dibujo la recta AB: diga su nombre, sus trazas y los cuadrantes que atraviesa.</source>
+        <translation>Leia a reta AB na épura: indique o seu nome, os seus traços e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibuje la recta AB en el sistema diédrico, halle sus trazas y diga su nombre y los cuadrantes que atraviesa.</source>
+        <translation>Represente a reta AB pelas suas projeções, determine os seus traços e indique o seu nome e os diedros que atravessa.</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Dibujo diédrico de la recta AB</source>
+        <translation>Épura da reta AB</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>Cuadrantes que atraviesa, en orden:</source>
+        <translation>Diedros que atravessa, por ordem:</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>(en números romanos o arábigos, separados por comas: II, I, IV)</source>
+        <translation>(em numeração romana ou árabe, separados por vírgulas: II, I, IV)</translation>
+    </message>
+    <message>
+        <location filename="../practice/moodle_bank.cpp"/>
+        <source>%1 · ejercicio %2 (semilla %3)</source>
+        <translation>%1 · exercício %2 (semente %3)</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,8 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("setDeviceSize", &WebCore::SetDeviceSize)
       .function("devicePicture", &WebCore::DevicePictureBytes)
       .function("devicePictureRefreshed", &WebCore::DevicePictureRefreshed)
+      // the question bank
+      .function("moodleBank", &WebCore::MoodleBank)
       // practice
       .function("practiceKindCount", &WebCore::PracticeKindCount)
       .function("practiceKindLabel", &WebCore::PracticeKindLabel)

@@ -183,6 +183,13 @@ class WebCore {
   /// profile plane's; 0 beyond.
   int ConstructionLimit(int index) const;
 
+  // The question bank (moodle_web.cpp).
+
+  /// `count` (1..12) exercises of kind 0..8 from `seed` on, as a worksheet of those options holds
+  /// them, as a Moodle XML question bank in the current language; with `drawing`, each question
+  /// gives the line's picture.
+  std::string MoodleBank(int count, int kind, double seed, bool drawing) const;
+
   // Practice (practice_web.cpp).
 
   /// The kinds to choose from, 0..8 in LineKind's order (8 is "cualquiera"), as a student reads

@@ -167,7 +167,7 @@ class TestCommandLine : public QObject {
     QTest::newRow("two tasks") << exportAB + QStringList{"--worksheet", "f.pdf"}
                                << "--export y --worksheet no pueden ir juntas";
     QTest::newRow("no task") << QStringList{"--seed", "7"}
-                             << "falta --export, --worksheet o --solve";
+                             << "falta --export, --worksheet, --moodle o --solve";
     QTest::newRow("other task's option")
         << exportAB + QStringList{"--count", "3"} << "--count no sirve con --export";
     QTest::newRow("stray word") << exportAB + QStringList{"recta"} << "argumento de más: \"recta\"";
@@ -183,6 +183,21 @@ class TestCommandLine : public QObject {
     }
     QTest::newRow("vista3d with a value")
         << exportAB + QStringList{"--vista3d=si"} << "--vista3d no lleva valor";
+    // The question bank takes the worksheet's options, read the same way.
+    QTest::newRow("bank, bad kind") << QStringList{"--moodle", "b.xml", "--kinds", "recta"}
+                                    << "--kinds: \"recta\" no es un tipo de recta";
+    QTest::newRow("bank, count 13") << QStringList{"--moodle", "b.xml", "--count", "13"}
+                                    << "--count: \"13\" debe ser un número entero de 1 a 12";
+    QTest::newRow("bank, seed") << QStringList{"--moodle", "b.xml", "--seed", "-1"}
+                                << "--seed: \"-1\" debe ser un número entero de 0 a 4294967295";
+    QTest::newRow("bank, sheets only") << QStringList{"--moodle", "b.xml", "--solo-enunciados"}
+                                       << "--solo-enunciados no sirve con --moodle";
+    QTest::newRow("drawing in a worksheet")
+        << QStringList{"--worksheet", "f.pdf", "--drawing"} << "--drawing no sirve con --worksheet";
+    QTest::newRow("bank and worksheet") << QStringList{"--worksheet", "f.pdf", "--moodle", "b.xml"}
+                                        << "--worksheet y --moodle no pueden ir juntas";
+    QTest::newRow("bank without a name")
+        << QStringList{"--moodle=", "--count", "2"} << "--moodle necesita el nombre del archivo";
     QTest::newRow("constructions in a worksheet")
         << QStringList{"--worksheet", "f.pdf", "--show", "bisectors"}
         << "--show no sirve con --worksheet";
@@ -210,6 +225,9 @@ class TestCommandLine : public QObject {
         << QStringList{"--export", "/nonexistent/dir/x.png"} + points << "/nonexistent/dir/x.png";
     QTest::newRow("worksheet under a file")
         << QStringList{"--worksheet", "/etc/passwd/x.pdf", "--seed", "1"} << "/etc/passwd/x.pdf";
+    QTest::newRow("bank to a missing folder")
+        << QStringList{"--moodle", "/nonexistent/dir/b.xml", "--seed", "1"}
+        << "/nonexistent/dir/b.xml";
   }
   void unwritablePathFailsWithTheReason() {
     QFETCH(QStringList, arguments);
@@ -255,7 +273,8 @@ class TestCommandLine : public QObject {
     QCOMPARE(run.err, QString());
     for (const char* option :
          {"--export", "--A", "--B", "--worksheet", "--count", "--kinds", "--seed", "--title",
-          "--solo-enunciados", "--solo-soluciones", "--show", "--point-c", "--vista3d", "--help"}) {
+          "--solo-enunciados", "--solo-soluciones", "--show", "--point-c", "--vista3d", "--moodle",
+          "--drawing", "--help"}) {
       QVERIFY2(run.out.contains(QLatin1String(option) + QLatin1Char(' ')), option);
     }
     QVERIFY(run.out.contains(QStringLiteral("Uso: brelox")));
@@ -346,6 +365,9 @@ class TestCommandLine : public QObject {
     QTest::newRow("picture, room for a part") << exportAB << qint64(2048);
     QTest::newRow("worksheet, no room") << sheet << qint64(0);
     QTest::newRow("worksheet, room for a part") << sheet << qint64(16384);
+    const QStringList bank = {"--moodle", "recta.png", "--count", "12", "--seed", "3", "--drawing"};
+    QTest::newRow("question bank, no room") << bank << qint64(0);
+    QTest::newRow("question bank, room for a part") << bank << qint64(16384);
   }
   void fullDiskKeepsTheOldFile() {
     QFETCH(QStringList, arguments);
@@ -359,7 +381,7 @@ class TestCommandLine : public QObject {
 
     const Run run = Brelox(arguments, disk.path());
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.startsWith(QStringLiteral("brelox: no se pudo guardar la ")),
+    QVERIFY2(run.err.startsWith(QStringLiteral("brelox: no se pudo guardar ")),
              qPrintable(run.err));
     QVERIFY2(run.err.endsWith(QStringLiteral("recta.png: no queda espacio en el disco\n")),
              qPrintable(run.err));
@@ -383,6 +405,9 @@ class TestCommandLine : public QObject {
                                            << "--worksheet" << fifo;
     QTest::newRow("worksheet into a device") << "full"
                                              << "--worksheet" << device;
+    QTest::newRow("question bank into a folder") << "folder"
+                                                 << "--moodle"
+                                                 << "es una carpeta";
     QTest::newRow("picture into a folder") << "folder"
                                            << "--export"
                                            << "es una carpeta";

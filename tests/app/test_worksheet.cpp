@@ -6,15 +6,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <set>
 
 #include "app/language.h"
 #include "app/worksheet.h"
 #include "app/worksheet_dialog.h"
 #include "practice/answer.h"
 #include "practice/chapter_questions.h"
+#include "practice/worksheet_layout.h"
+#include "tests/app/pdf_pages.h"
 #include "tests/app/scratch_disk.h"
 #include "translation/notation.h"
 
@@ -22,52 +27,8 @@ Q_DECLARE_METATYPE(WorksheetContents)
 
 namespace {
 
-// The paper scale the worksheet promises: a world unit is 0.2 mm.
+// The paper scale the answer key promises: a world unit is 0.2 mm.
 constexpr double kPromisedMmPerUnit = 0.2;
-
-/// Runs a poppler tool; an empty result when it is not installed.
-std::optional<QByteArray> Poppler(const QString& tool, const QStringList& arguments) {
-  const QString program = QStandardPaths::findExecutable(tool);
-  if (program.isEmpty()) return std::nullopt;
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return QByteArray();
-  return process.readAllStandardOutput();
-}
-
-/// Text of the PDF, line by line as laid out, with ligatures undone and every run of blanks made
-/// one space; pages end in a form feed.
-QString PdfText(const QString& path) {
-  const std::optional<QByteArray> out =
-      Poppler(QStringLiteral("pdftotext"), {"-layout", path, "-"});
-  if (!out) return {};
-  QString text = QString::fromUtf8(*out).normalized(QString::NormalizationForm_KC);
-  text.replace(QRegularExpression(QStringLiteral("[ \\t\\n]+")), QStringLiteral(" "));
-  return text;
-}
-
-/// One page rendered in grey at dpi dots per inch.
-QImage RenderPage(const QString& path, int page, int dpi, const QString& folder) {
-  const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
-  const QString number = QString::number(page);
-  if (!Poppler(QStringLiteral("pdftoppm"), {"-gray", "-r", QString::number(dpi), "-f", number, "-l",
-                                            number, "-singlefile", path, prefix})) {
-    return {};
-  }
-  return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
-}
-
-bool Ink(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
-
-/// Ink anywhere within r pixels of (x, y).
-bool InkNear(const QImage& image, int x, int y, int r) {
-  for (int dy = -r; dy <= r; ++dy) {
-    for (int dx = -r; dx <= r; ++dx) {
-      if (Ink(image, x + dx, y + dy)) return true;
-    }
-  }
-  return false;
-}
 
 WorksheetOptions Sample(WorksheetContents contents = WorksheetContents::Both) {
   WorksheetOptions options;
@@ -123,10 +84,10 @@ class TestWorksheet : public QObject {
     QCOMPARE(exercises.size(), std::size_t{5});
     const LineKind kinds[] = {LineKind::horizontal, LineKind::Perfil, LineKind::horizontal,
                               LineKind::Perfil, LineKind::horizontal};
-    const std::uint32_t seeds[] = {4294967294u, 4294967295u, 0, 1, 2};
     for (int i = 0; i < 5; ++i) {
       QCOMPARE(exercises[i].kind, kinds[i]);
-      QCOMPARE(exercises[i].seed, seeds[i]);
+      // from seed + i on, wrapping past the largest 32-bit value, in steps of the count
+      QCOMPARE((exercises[i].seed - options.seed - std::uint32_t(i)) % 5u, 0u);
     }
   }
 
@@ -149,9 +110,13 @@ class TestWorksheet : public QObject {
         QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
       }
     }
-    // The statements never give the kind away before the key.
+    // The statements never give the kind away before the key; each leaves its answer lines.
     const QString statements = text.left(text.indexOf(QLatin1Char('\f')));
-    for (const char* word : {"oblicua", "perfil", "Nombre:"}) {
+    for (const char* caption : {"Nombre:", "Cuadrantes:", "Traza h:", "Traza v:", "Bisectores:",
+                                "V. magnitud, α, β:", "C:"}) {
+      QVERIFY2(statements.count(QString::fromUtf8(caption)) == options.count, caption);
+    }
+    for (const char* word : {"oblicua", "perfil", "Traza horizontal:"}) {
       QVERIFY2(!statements.contains(QLatin1String(word), Qt::CaseInsensitive), word);
     }
   }
@@ -175,17 +140,51 @@ class TestWorksheet : public QObject {
     const QString text = PdfText(Write(options, QStringLiteral("contents.pdf")));
     QCOMPARE(text.count(QLatin1Char('\f')), pages);
     QCOMPARE(text.contains(QStringLiteral("Dibuje cada recta AB")), statements);
-    QCOMPARE(text.contains(QStringLiteral("Nombre:")), key);
+    QCOMPARE(text.contains(QStringLiteral("Traza horizontal:")), key);
   }
 
+  // For each number of exercises to the page: the scale printed is the one drawn, measured on the
+  // ground line's ticks, and the ground line is as long as the layout says at that scale.
+  void groundLineIsDrawnToScale_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("printed");
+    for (const auto& [count, mm] : std::vector<std::pair<int, double>>{
+             {1, 0.9}, {2, 0.5}, {4, 0.4}, {6, 0.3}, {8, 0.2}, {12, 0.2}}) {
+      QTest::addRow("%d", count) << count << mm;
+    }
+  }
   void groundLineIsDrawnToScale() {
+    QFETCH(int, count);
+    QFETCH(double, printed);
     // At 254 dpi a millimetre is 10 pixels.
     constexpr double kPixelsPerMm = 10;
-    const WorksheetOptions options = Sample(WorksheetContents::StatementsOnly);
+    WorksheetOptions options = Sample(WorksheetContents::StatementsOnly);
+    options.count = count;
     const QString path = Write(options, QStringLiteral("scale.pdf"));
+    QCOMPARE(PrintedScale(PdfText(path)), printed);
+    QCOMPARE(StatementMillimetresPerUnit(count), printed);
     const QImage page = RenderPage(path, 1, 254, dir.path());
     QVERIFY(!page.isNull());
-    for (int index : {0, 5}) {
+    const int half = LayoutFor(count).halfLength;
+    // The ground line's numbers stand under the abscissas they name, every 50 units.
+    const QPointF first = StatementOrigin(0, count);
+    int numbers = 0;
+    const std::vector<std::vector<Word>> pages = PdfWords(path);
+    QVERIFY(!pages.empty());
+    for (const Word& word : pages.front()) {
+      bool whole = false;
+      const int value = word.text.toInt(&whole);
+      if (!whole || word.box.top() < first.y() + 1 || word.box.top() > first.y() + 4 ||
+          std::abs(word.box.center().x() - first.x()) > half * printed) {
+        continue;
+      }
+      ++numbers;
+      QCOMPARE(value % 50, 0);
+      QVERIFY2(std::abs(word.box.center().x() - (first.x() + value * printed)) < 0.6,
+               qPrintable(word.text));
+    }
+    QCOMPARE(numbers, 2 * ((half - 20) / 50) + 1);
+    for (int index : {0, count - 1}) {
       const QPointF origin = StatementOrigin(index, options.count) * kPixelsPerMm;
       const int x0 = qRound(origin.x());
       const int y0 = qRound(origin.y());
@@ -194,21 +193,74 @@ class TestWorksheet : public QObject {
       int right = x0;
       while (Ink(page, left - 1, y0)) --left;
       while (Ink(page, right + 1, y0)) ++right;
-      // The ground line runs 200 units each way from the abscissa 0.
-      const double expected = 400 * kPromisedMmPerUnit * kPixelsPerMm;
-      qInfo("ground line %d: %d px at 254 dpi, %.4f mm per unit", index, right - left + 1,
-            (right - left + 1) / kPixelsPerMm / 400);
-      QVERIFY2(std::abs((right - left + 1) - expected) <= 3,
-               qPrintable(QStringLiteral("%1 px").arg(right - left + 1)));
+      const double expected = 2 * half * printed * kPixelsPerMm;
+      QVERIFY2(
+          std::abs((right - left + 1) - expected) <= 3,
+          qPrintable(QStringLiteral("%1 px, %2 expected").arg(right - left + 1).arg(expected)));
       QVERIFY(std::abs((left + right) / 2.0 - x0) <= 2);
-      // A tick every 10 units under the line, and nothing half-way between two ticks.
-      const double tick = 10 * kPromisedMmPerUnit * kPixelsPerMm;
-      const int below = y0 + 6;
-      for (int k = -20; k <= 20; ++k) {
-        QVERIFY2(InkNear(page, qRound(x0 + k * tick), below, 1), qPrintable(QString::number(k)));
-        if (k < 20) QVERIFY(!InkNear(page, qRound(x0 + (k + 0.5) * tick), below, 1));
+      // The ticks under the line, every 10 units: their middles measured one by one.
+      const int below = y0 + 5;
+      std::vector<double> ticks;
+      for (int x = left; x <= right; ++x) {
+        if (!Ink(page, x, below)) continue;
+        int end = x;
+        while (Ink(page, end + 1, below)) ++end;
+        ticks.push_back((x + end) / 2.0);
+        x = end;
+      }
+      QCOMPARE(int(ticks.size()), 2 * half / 10 + 1);
+      const double measured =
+          (ticks.back() - ticks.front()) / (ticks.size() - 1) / 10 / kPixelsPerMm;
+      qInfo("%d to the page, exercise %d: 1 unit = %.3f mm measured, %.1f mm printed", count,
+            index + 1, measured, printed);
+      QVERIFY(std::abs(measured - printed) < 0.005);
+      for (std::size_t k = 1; k < ticks.size(); ++k) {
+        QVERIFY(std::abs(ticks[k] - ticks[k - 1] - 10 * printed * kPixelsPerMm) <= 1.5);
       }
     }
+  }
+
+  // For each number of exercises to the page, on the statement page and the key: no two words
+  // overlap, among them the labels of the points and traces and the ground lines' numbers.
+  void wordsNeverOverlap_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("portuguese");
+    for (int count : {1, 2, 4, 6, 8, 12}) QTest::addRow("%d", count) << count << false;
+    QTest::newRow("12 mirrored") << 12 << true;
+  }
+  void wordsNeverOverlap() {
+    QFETCH(int, count);
+    QFETCH(bool, portuguese);
+    WorksheetOptions options = Sample();
+    options.count = count;
+    options.kinds = {LineKind::cualquiera, LineKind::Perfil, LineKind::Corta_L_T,
+                     LineKind::vertical, LineKind::paralela};
+    if (portuguese) SetNotation(Notation::Portuguese);
+    const QString path = Write(options, QStringLiteral("words.pdf"));
+    SetNotation(Notation::Designed);
+    const std::vector<std::vector<Word>> pages = PdfWords(path);
+    QCOMPARE(int(pages.size()), WorksheetPageCount(options));
+    int labels = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      const std::vector<Word>& words = pages[page];
+      for (std::size_t a = 0; a < words.size(); ++a) {
+        if (words[a].text.size() <= 3 && words[a].text.front().isLower()) ++labels;
+        for (std::size_t b = 0; b < a; ++b) {
+          // Boxes of type run a little over the letters; a touch of less than 0.1 mm is none.
+          const QRectF overlap = words[a].box.intersected(words[b].box);
+          QVERIFY2(overlap.width() < 0.1 || overlap.height() < 0.1,
+                   qPrintable(QStringLiteral("page %1: \"%2\" over \"%3\" (%4, %5 mm; %6, %7 mm)")
+                                  .arg(page + 1)
+                                  .arg(words[a].text, words[b].text)
+                                  .arg(words[a].box.left())
+                                  .arg(words[a].box.top())
+                                  .arg(words[b].box.left())
+                                  .arg(words[b].box.top())));
+        }
+      }
+    }
+    // The key's labels were among the words: four points' at least per exercise.
+    if (!portuguese) QVERIFY2(labels >= 4 * count, qPrintable(QString::number(labels)));
   }
 
   void keyPictureHasItsLinesWhereTheyBelong() {
@@ -280,6 +332,33 @@ class TestWorksheet : public QObject {
       QVERIFY(lettered);
       QVERIFY(!InkNear(page, right.x() - 4, right.y() - 6, 2));
     }
+  }
+
+  // Each time the dialog opens it proposes another seed, and "Nuevo" draws one more; a dialog
+  // already showing keeps the seed it has, as one the practice window suggested.
+  void dialogProposesAFreshSeed() {
+    TForm1 form;
+    WorksheetDialog* sheets = OpenWorksheetDialog(form);
+    QCOMPARE(sheets->nuevaSemilla->objectName(), QStringLiteral("nuevaSemilla"));
+    QCOMPARE(sheets->nuevaSemilla->text(), QStringLiteral("N&uevo"));
+    std::set<int> seeds{sheets->semillaFicha->value()};
+    for (int i = 0; i < 3; ++i) {
+      const int before = sheets->semillaFicha->value();
+      sheets->nuevaSemilla->click();
+      QVERIFY(sheets->semillaFicha->value() != before);
+      seeds.insert(sheets->semillaFicha->value());
+    }
+    for (int i = 0; i < 3; ++i) {
+      const int before = sheets->semillaFicha->value();
+      sheets->hide();
+      QCOMPARE(OpenWorksheetDialog(form), sheets);
+      QVERIFY(sheets->semillaFicha->value() != before);
+      seeds.insert(sheets->semillaFicha->value());
+    }
+    QVERIFY(seeds.size() >= 6);
+    sheets->Suggest(LineKind::frontal, 1234);
+    OpenWorksheetDialog(form);
+    QCOMPARE(sheets->semillaFicha->value(), 1234);
   }
 
   void failedWriteLeavesNoFile_data() {

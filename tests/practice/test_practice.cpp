@@ -248,6 +248,27 @@ class TestPractice : public QObject {
     QCOMPARE(Q(Solution(level)[1]), QStringLiteral("Traza horizontal: no tiene."));
     QCOMPARE(Q(Solution(level)[3]), QStringLiteral("Cuadrantes: II y I."));
   }
+
+  // A name that carries its own stop ends the sentence once, in the key and in the verdict.
+  void namesEndingInAStopEndTheSentenceOnce_data() {
+    QTest::addColumn<LineKind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("paralela") << LineKind::paralela << "PARALELA A L.T.";
+    QTest::newRow("corta LT") << LineKind::Corta_L_T << "QUE CORTA A L.T.";
+    QTest::newRow("oblicua") << LineKind::Oblicua << "OBLICUA";
+  }
+  void namesEndingInAStopEndTheSentenceOnce() {
+    QFETCH(LineKind, kind);
+    QFETCH(QString, name);
+    const Exercise exercise = MakeExercise(kind, 3);
+    QCOMPARE(Q(Solution(exercise)[0]),
+             QStringLiteral("Nombre: %1").arg(name) + (name.endsWith('.') ? "" : "."));
+    Answer answer;
+    answer.name = ExerciseName(exercise);
+    const QString verdict = Q(CheckAnswer(exercise, answer, PracticeMode::Coordinates).name.text);
+    QVERIFY2(verdict.endsWith(name + (name.endsWith('.') ? "" : ".")), qPrintable(verdict));
+    QVERIFY2(!verdict.contains(QStringLiteral("..")), qPrintable(verdict));
+  }
 };
 
 QTEST_MAIN(TestPractice)

@@ -180,6 +180,12 @@ class PracticeCore {
   /** The largest seed a student may type. */
   maxSeed() { return this.c.practiceMaxSeed(); }
   /**
+   * The Moodle question bank of `count` exercises of a kind from a seed on, as a worksheet of
+   * those options holds them, as the text of its XML file; `drawing` puts each line's picture
+   * in its question.
+   */
+  moodleBank(count, kind, seed, drawing) { return this.c.moodleBank(count, kind, seed, drawing); }
+  /**
    * A new exercise of a kind (an index of kinds()) from a seed; the last check is forgotten.
    * Returns the seed used, kept within 0..maxSeed().
    */

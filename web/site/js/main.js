@@ -8,6 +8,7 @@ import { Constructions } from './constructions.js';
 import { Controls } from './controls.js';
 import { Language } from './language.js';
 import { Link } from './link.js';
+import { MoodleBank } from './moodle.js';
 import { RegisterOfflineWorker } from './offline.js';
 import { Picture } from './picture.js';
 import { Practice } from './practice.js';
@@ -46,12 +47,14 @@ async function Start() {
   let practice = null;
   const construct = new Construct(document, core, () => practice.showScore());
   practice = new Practice(document, core, changed, construct);
+  const bank = new MoodleBank(document, core);
   language.onChange(() => {
     picture.draw();
     controls.retranslate();
     constructions.render();
     view3d.update();
     practice.retranslate();
+    bank.retranslate();
     if (noticeText) Notify(noticeText);
   });
 
