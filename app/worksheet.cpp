@@ -39,14 +39,9 @@ constexpr double kQuestionLine = 4.2;
 constexpr double kStatementPoints = 10;
 constexpr double kAnswerPoints = 7;
 
-// The answer-key pages: a header line, then two rows of two cells, each with the statement, the
-// picture in a square frame and the solution under it.
-constexpr int kKeysPerPage = 4;
-constexpr double kKeysTop = 24;
-constexpr double kKeyCellHeight = (kUsableBottom - kKeysTop) / 2;
-constexpr double kSolutionLine = 4.6;
-// The chapter's answers under those, smaller: four lines end within the cell.
-constexpr double kChapterLine = 3.8;
+// The answers on the key, under each picture, and the chapter's answers smaller under those.
+constexpr double kSolutionPoints = 8;
+constexpr double kChapterPoints = 7;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -156,14 +151,6 @@ void AnswerLines(QPainter& painter, double mm, const QRectF& cell) {
   }
 }
 
-/// Cell index of its answer-key page, in millimetres.
-QRectF KeyCell(int index) {
-  const int slot = index % kKeysPerPage;
-  const double width = kUsableWidth / 2;
-  return {kMargin + (slot % 2) * width, kKeysTop + (slot / 2) * kKeyCellHeight, width,
-          kKeyCellHeight};
-}
-
 PaperFrame FrameAt(QPointF originMm, double mm, double mmPerUnit, int halfLength) {
   return PaperFrame{originMm * mm, mmPerUnit * mm, mm, AbscissasGrowLeftward(CurrentNotation()),
                     halfLength};
@@ -206,52 +193,57 @@ void PaintStatementPage(QPainter& painter, double mm, const WorksheetOptions& op
 
 void PaintKeyPage(QPainter& painter, double mm, const WorksheetOptions& options,
                   const std::vector<Exercise>& exercises, int page) {
+  const int count = static_cast<int>(exercises.size());
+  const StatementLayout layout = LayoutFor(count);
   painter.setPen(Qt::black);
   painter.setFont(TextFont(12, true));
   TextLine(painter, mm, kMargin, kMargin, kUsableWidth,
            QTr("Fichas", "Soluciones · %1").arg(Heading(options)));
   painter.setFont(TextFont(7.5));
   TextLine(painter, mm, kMargin, kMargin + 6, kUsableWidth,
-           SeedLine(options, true, KeyMillimetresPerUnit()));
+           SeedLine(options, true, layout.MillimetresPerUnit()));
 
-  const int first = page * kKeysPerPage;
-  const int last = std::min(first + kKeysPerPage, static_cast<int>(exercises.size()));
+  const int first = page * layout.KeysPerPage();
+  const int last = std::min(first + layout.KeysPerPage(), count);
   for (int i = first; i < last; ++i) {
-    const QRectF cell = KeyCell(i);
-    const QPointF origin = KeyOrigin(i);
-    const double half = kKeyPictureSide / 2;
+    const QRectF cell = Rect(layout.KeyCell(i));
+    const QRectF picture = Rect(layout.KeyPicture(i));
     painter.setPen(Qt::black);
-    painter.setFont(TextFont(10, true));
-    TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4,
-             Statement(i + 1, exercises[i]));
+    const QString statement = Statement(i + 1, exercises[i]);
+    FitFont(painter, mm, kStatementPoints, cell.width() - 4, statement);
+    TextLine(painter, mm, cell.left() + 2, cell.top(), cell.width() - 4, statement);
 
-    const QRectF frame((origin.x() - half) * mm, (origin.y() - half) * mm, kKeyPictureSide * mm,
-                       kKeyPictureSide * mm);
+    const QRectF frame(picture.left() * mm, picture.top() * mm, picture.width() * mm,
+                       picture.height() * mm);
     painter.setPen(QPen(QColor(160, 160, 160), 0.15 * mm));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
     painter.save();
     painter.setClipRect(frame);
-    DrawKeyPicture(painter, FrameAt(origin, mm, KeyMillimetresPerUnit(), kGroundLineHalfLength),
+    DrawKeyPicture(painter,
+                   FrameAt(picture.center(), mm, layout.MillimetresPerUnit(), layout.halfLength),
                    exercises[i]);
     painter.restore();
 
+    // The answers, each shrunk rather than cut where the box is narrow.
     painter.setPen(Qt::black);
-    painter.setFont(TextFont(8.5));
-    double y = origin.y() + half + 2;
-    for (const std::string& line : Solution(exercises[i])) {
+    double y = picture.bottom() + 1;
+    const auto answer = [&](double points, const std::string& line) {
+      FitFont(painter, mm, points, cell.width() - 8, Q(line));
       TextLine(painter, mm, cell.left() + 4, y, cell.width() - 8, Q(line));
+    };
+    for (const std::string& line : Solution(exercises[i])) {
+      answer(kSolutionPoints, line);
       y += kSolutionLine;
     }
-    painter.setFont(TextFont(7.5));
     for (const std::string& line : ChapterSolution(exercises[i])) {
-      TextLine(painter, mm, cell.left() + 4, y, cell.width() - 8, Q(line));
+      answer(kChapterPoints, line);
       y += kChapterLine;
     }
   }
 }
 
-int KeyPages(int count) { return (count + kKeysPerPage - 1) / kKeysPerPage; }
+int KeyPages(int count) { return LayoutFor(count).KeyPages(count); }
 
 }  // namespace
 
@@ -277,13 +269,10 @@ QPointF StatementOrigin(int index, int count) {
 
 double StatementMillimetresPerUnit(int count) { return LayoutFor(count).MillimetresPerUnit(); }
 
-double KeyMillimetresPerUnit() { return kKeyTenths / 10.0; }
+int KeyPage(int index, int count) { return LayoutFor(count).KeyPage(index); }
 
-int KeyPage(int index) { return index / kKeysPerPage; }
-
-QPointF KeyOrigin(int index) {
-  const QRectF cell = KeyCell(index);
-  return {cell.center().x(), cell.top() + 8 + kKeyPictureSide / 2};
+QPointF KeyOrigin(int index, int count) {
+  return Rect(LayoutFor(count).KeyPicture(index)).center();
 }
 
 bool WorksheetPdf(const WorksheetOptions& options, QByteArray* pdf, QString* error) {

@@ -13,12 +13,11 @@
 // ground line ready to draw on, and answer-key pages with each line's dihedral picture drawn to
 // scale. Everything is drawn as vectors at a whole number of tenths of a millimetre per world
 // unit (one step of a slider), printed on each page, so that a student can measure on paper: the
-// statements as large as their boxes allow, the key at 0.2 mm, where a depth of 50 is 1 cm.
+// statements as large as their boxes allow, the key at the same scale, each of its pictures as
+// large as the statement's.
 
 /// Exercises a worksheet holds: all of them fit on the statement page.
 constexpr int kMaxWorksheetExercises = 12;
-/// Abscissas the answer key's ground lines span, in world units, each way from 0.
-constexpr int kGroundLineHalfLength = 200;
 
 enum class WorksheetContents { Both, StatementsOnly, KeyOnly };
 
@@ -48,12 +47,11 @@ int WorksheetPageCount(const WorksheetOptions& options);
 /// On the statement page, where the abscissa 0 of exercise index's ground line lies, in
 /// millimetres from the page's top-left corner.
 QPointF StatementOrigin(int index, int count);
-/// Millimetres per world unit of the statement page's pictures for count exercises.
+/// Millimetres per world unit of the pictures, the statements' and the key's, for count
+/// exercises.
 double StatementMillimetresPerUnit(int count);
-/// Millimetres per world unit of the answer key's pictures.
-double KeyMillimetresPerUnit();
-/// The answer-key page (0 for the first key page) that shows exercise index.
-int KeyPage(int index);
-/// On its answer-key page, where the ground line's abscissa 0 of exercise index lies, in
+/// The answer-key page (0 for the first key page) that shows exercise index of count.
+int KeyPage(int index, int count);
+/// On its answer-key page, where the ground line's abscissa 0 of exercise index of count lies, in
 /// millimetres from the page's top-left corner.
-QPointF KeyOrigin(int index);
+QPointF KeyOrigin(int index, int count);

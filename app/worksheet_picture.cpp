@@ -285,7 +285,7 @@ void DrawKeyPicture(QPainter& painter, const PaperFrame& frame, const Exercise& 
   }
   painter.setFont(LabelFont(kMarkLabelPoints, true));
   painter.setPen(kInk);
-  for (const KeyMark& mark : KeyMarks(exercise, frame.unit / frame.millimetre)) {
+  for (const KeyMark& mark : KeyMarks(exercise, frame.unit / frame.millimetre, frame.halfLength)) {
     MarkLabel(painter, frame, mark);
   }
   painter.restore();

@@ -143,6 +143,18 @@ Box StatementLayout::Picture(int index) const {
           cell.height - kStatementHeader - kAnswerLines * kAnswerLine};
 }
 
+Box StatementLayout::KeyCell(int index) const {
+  const int slot = index % KeysPerPage();
+  return {kSheetMargin + (slot % keyColumns) * keyCellWidth,
+          kKeysTop + (slot / keyColumns) * keyCellHeight, keyCellWidth, keyCellHeight};
+}
+
+Box StatementLayout::KeyPicture(int index) const {
+  const Box cell = KeyCell(index);
+  return {cell.left + (cell.width - cellWidth) / 2, cell.top + kKeyHeader, cellWidth,
+          keyPictureHeight};
+}
+
 StatementLayout LayoutFor(int count) {
   const Grid* grid = &kGrids.back();
   for (const Grid& g : kGrids) {
@@ -157,8 +169,19 @@ StatementLayout LayoutFor(int count) {
   layout.cellWidth = kSheetUsableWidth / grid->columns;
   layout.cellHeight = (kSheetUsableBottom - kStatementsTop) / grid->rows;
   const Box picture = layout.Picture(0);
+  // The key: as many rows of pictures as tall as the statement's, each with its statement and
+  // solution, as fit a page (at least one, its picture shortened to fit when it must), in boxes
+  // at least half the page wide.
+  layout.keyColumns = std::min(grid->columns, kKeyMostColumns);
+  layout.keyCellWidth = std::max(layout.cellWidth, kSheetUsableWidth / layout.keyColumns);
+  const double keyRoom = kSheetUsableBottom - kKeysTop;
+  const double keyBox = kKeyHeader + picture.height + kKeySolutionHeight;
+  layout.keyRows = std::max(1, static_cast<int>(std::floor(keyRoom / keyBox + 1e-9)));
+  layout.keyCellHeight = keyRoom / layout.keyRows;
+  layout.keyPictureHeight =
+      std::min(picture.height, layout.keyCellHeight - kKeyHeader - kKeySolutionHeight);
   const double halfWidth = picture.width / 2 - kPictureInset;
-  const double halfHeight = picture.height / 2;
+  const double halfHeight = std::min(picture.height, layout.keyPictureHeight) / 2;
   // The largest whole tenth at which the least reach fits both ways.
   layout.tenths = std::max(
       1, static_cast<int>(std::floor(std::min(halfWidth, halfHeight) / kLeastReach * 10 + 1e-9)));
@@ -189,10 +212,10 @@ std::vector<Box> RulerNumberBoxes(int halfLength, double mmPerUnit) {
   return boxes;
 }
 
-std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit) {
+std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit, int halfLength) {
   const std::vector<Wanted> wanted = Marks(exercise);
-  std::vector<Box> taken = RulerNumberBoxes(kLongestHalfLength, mmPerUnit);
-  taken.push_back(GroundLineLetters(kLongestHalfLength, mmPerUnit));
+  std::vector<Box> taken = RulerNumberBoxes(halfLength, mmPerUnit);
+  taken.push_back(GroundLineLetters(halfLength, mmPerUnit));
   std::vector<Box> dots;
   for (const Wanted& w : wanted) dots.push_back(MarkBox(w.x * mmPerUnit, -w.y * mmPerUnit));
   std::vector<KeyMark> marks;
@@ -231,24 +254,29 @@ std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit) {
 }
 
 bool ReadsWellOnSheet(const Exercise& exercise, const StatementLayout& layout) {
-  const double keyMm = kKeyTenths / 10.0;
-  const double leastMm = std::min(layout.MillimetresPerUnit(), keyMm);
-  const std::vector<KeyMark> marks = KeyMarks(exercise, keyMm);
+  const double mm = layout.MillimetresPerUnit();
+  const std::vector<KeyMark> marks = KeyMarks(exercise, mm, layout.halfLength);
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const KeyMark& m = marks[i];
     if (std::abs(m.x) > layout.halfLength || std::abs(m.y) > layout.room) return false;
     for (std::size_t j = 0; j < i; ++j) {
       const double apart = std::hypot(m.x - marks[j].x, m.y - marks[j].y);
       // Two marks at one point are one mark: their labels are what must stand apart.
-      if (apart > 1e-9 && apart * leastMm < kLeastMarkGap) return false;
+      if (apart > 1e-9 && apart * mm < kLeastMarkGap) return false;
     }
   }
-  std::vector<Box> labels = RulerNumberBoxes(kLongestHalfLength, keyMm);
-  labels.push_back(GroundLineLetters(kLongestHalfLength, keyMm));
+  // The key's picture, from its ground line's abscissa 0: the labels stay inside it, clear of the
+  // statement over it and the solution under it.
+  const Box picture = layout.KeyPicture(0);
+  const Box inside{-picture.width / 2, -picture.height / 2, picture.width, picture.height};
+  std::vector<Box> labels = RulerNumberBoxes(layout.halfLength, mm);
+  labels.push_back(GroundLineLetters(layout.halfLength, mm));
   for (const KeyMark& m : marks) {
-    const Box box{m.x * keyMm + m.label.left, -m.y * keyMm + m.label.top, m.label.width,
-                  m.label.height};
-    if (!Clear(box, labels)) return false;
+    const Box box{m.x * mm + m.label.left, -m.y * mm + m.label.top, m.label.width, m.label.height};
+    if (box.left < inside.left || box.Right() > inside.Right() || box.top < inside.top ||
+        box.Bottom() > inside.Bottom() || !Clear(box, labels)) {
+      return false;
+    }
     labels.push_back(box);
   }
   return true;

@@ -23,9 +23,19 @@ constexpr double kStatementsTop = 36;
 constexpr double kStatementHeader = 9;
 constexpr int kAnswerLines = 3;
 constexpr double kAnswerLine = 4.4;
-/// The answer-key pictures: each in a square frame this wide, at this scale.
-constexpr double kKeyPictureSide = 84;
-constexpr int kKeyTenths = 2;
+/// The answer-key pages start under their heading; each box holds the statement, the picture at
+/// the statement page's size and scale, and the solution's lines under it: the name, traces and
+/// quadrants, then the chapter's answers in smaller type. The key's boxes are never narrower than
+/// half the page, so that the answers read whole.
+constexpr double kKeysTop = 24;
+constexpr double kKeyHeader = 6;
+constexpr int kKeyMostColumns = 2;
+constexpr int kSolutionLines = 4;
+constexpr double kSolutionLine = 4.2;
+constexpr int kChapterLines = 4;
+constexpr double kChapterLine = 3.6;
+constexpr double kKeySolutionHeight =
+    1 + kSolutionLines * kSolutionLine + kChapterLines * kChapterLine;
 /// Two marks of a picture closer than this on paper are hard to tell apart.
 constexpr double kLeastMarkGap = 3;
 /// Type sizes, in points: the marks' labels and the ground line's numbers.
@@ -42,7 +52,8 @@ struct Box {
   }
 };
 
-/// The statement page of a sheet of some number of exercises.
+/// The statement page of a sheet of some number of exercises, and its answer-key pages, both drawn
+/// at one scale.
 struct StatementLayout {
   int columns = 1;
   int rows = 1;
@@ -51,17 +62,34 @@ struct StatementLayout {
   int tenths = 2;        // tenths of a millimetre per world unit
   int halfLength = 200;  // the ground line's reach each way from abscissa 0, in world units
   double room = 100;     // world units of picture above the ground line, and as many below
+  int keyColumns = 1;
+  int keyRows = 1;
+  double keyCellWidth = 0;
+  double keyCellHeight = 0;
+  double keyPictureHeight = 0;
 
   double MillimetresPerUnit() const { return tenths / 10.0; }
   /// The box of exercise index, filled row by row.
   Box Cell(int index) const;
   /// The part of that box the picture takes, between the statement and the answer lines.
   Box Picture(int index) const;
+
+  int KeysPerPage() const { return keyColumns * keyRows; }
+  /// The answer-key page (0 for the first) that shows exercise index.
+  int KeyPage(int index) const { return index / KeysPerPage(); }
+  /// Answer-key pages of count exercises.
+  int KeyPages(int count) const { return (count + KeysPerPage() - 1) / KeysPerPage(); }
+  /// The box of exercise index on its answer-key page, filled row by row.
+  Box KeyCell(int index) const;
+  /// The part of that box the picture takes: as wide as the statement's picture and centred,
+  /// under the statement, over the solution.
+  Box KeyPicture(int index) const;
 };
 
 /// The layout for a count of exercises (1 to 12): 1, 2, 4, 6, 8 or 12 boxes, the fewest that hold
 /// them, each picture as large as its box allows at a whole number of tenths of a millimetre per
-/// unit, never so small that a point within the sliders falls outside it.
+/// unit, never so small that a point within the sliders falls outside it; the key's pictures as
+/// wide and at the same scale, as many rows of them to a page as hold them with their solutions.
 StatementLayout LayoutFor(int count);
 
 /// A point of the picture with its label, as the answer key draws it. x, y in world units (y up,
@@ -76,9 +104,9 @@ struct KeyMark {
 
 /// The marks of an exercise's picture drawn at mmPerUnit: A's and B's projections, the traces that
 /// exist and, for a line whose points share the abscissa, the profile projections. Each label is
-/// set beside its mark, clear of the labels before it and of the ground line's numbers when a
-/// place can be found.
-std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit);
+/// set beside its mark, clear of the labels before it and of the numbers and letters of a ground
+/// line reaching halfLength each way, when a place can be found.
+std::vector<KeyMark> KeyMarks(const Exercise& exercise, double mmPerUnit, int halfLength = 200);
 
 /// The abscissas a ground line reaching halfLength each way numbers: the multiples of 50, but for
 /// those within 20 units of an end, where the end strokes stand.
@@ -87,7 +115,8 @@ std::vector<int> RulerNumbers(int halfLength);
 /// The boxes of the ground line's numbers under the line at mmPerUnit, from the abscissa 0.
 std::vector<Box> RulerNumberBoxes(int halfLength, double mmPerUnit);
 
-/// Whether the exercise reads well on a sheet of this layout: every mark inside the picture,
-/// marks that are not one point at least kLeastMarkGap apart at the statement's scale and at the
-/// key's, and no two labels of the key's picture overlapping each other or a ruler number.
+/// Whether the exercise reads well on a sheet of this layout: every mark inside the picture and
+/// every label inside the key's picture, marks that are not one point at least kLeastMarkGap
+/// apart at the sheet's scale, and no two labels of the key's picture overlapping each other or
+/// a ruler number.
 bool ReadsWellOnSheet(const Exercise& exercise, const StatementLayout& layout);

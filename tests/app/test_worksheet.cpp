@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "app/language.h"
@@ -26,9 +27,6 @@
 Q_DECLARE_METATYPE(WorksheetContents)
 
 namespace {
-
-// The paper scale the answer key promises: a world unit is 0.2 mm.
-constexpr double kPromisedMmPerUnit = 0.2;
 
 WorksheetOptions Sample(WorksheetContents contents = WorksheetContents::Both) {
   WorksheetOptions options;
@@ -143,31 +141,41 @@ class TestWorksheet : public QObject {
     QCOMPARE(text.contains(QStringLiteral("Traza horizontal:")), key);
   }
 
-  // For each number of exercises to the page: the scale printed is the one drawn, measured on the
-  // ground line's ticks, and the ground line is as long as the layout says at that scale.
+  // For each number of exercises to the page, on the statement page and on the key: the scale
+  // printed is the one drawn, measured on the ground line's ticks, and the ground line is as long
+  // as the layout says at that scale.
   void groundLineIsDrawnToScale_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<double>("printed");
+    QTest::addColumn<bool>("key");
     for (const auto& [count, mm] : std::vector<std::pair<int, double>>{
              {1, 0.9}, {2, 0.5}, {4, 0.4}, {6, 0.3}, {8, 0.2}, {12, 0.2}}) {
-      QTest::addRow("%d", count) << count << mm;
+      QTest::addRow("%d statements", count) << count << mm << false;
+      QTest::addRow("%d key", count) << count << mm << true;
     }
   }
   void groundLineIsDrawnToScale() {
     QFETCH(int, count);
     QFETCH(double, printed);
+    QFETCH(bool, key);
     // At 254 dpi a millimetre is 10 pixels.
     constexpr double kPixelsPerMm = 10;
-    WorksheetOptions options = Sample(WorksheetContents::StatementsOnly);
+    WorksheetOptions options =
+        Sample(key ? WorksheetContents::KeyOnly : WorksheetContents::StatementsOnly);
     options.count = count;
     const QString path = Write(options, QStringLiteral("scale.pdf"));
-    QCOMPARE(PrintedScale(PdfText(path)), printed);
     QCOMPARE(StatementMillimetresPerUnit(count), printed);
-    const QImage page = RenderPage(path, 1, 254, dir.path());
-    QVERIFY(!page.isNull());
+    // Every page prints the scale.
+    const QStringList texts = PdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(int(texts.size()), WorksheetPageCount(options));
+    for (const QString& text : texts) QCOMPARE(PrintedScale(text), printed);
     const int half = LayoutFor(count).halfLength;
+    const auto pageOf = [&](int index) { return key ? KeyPage(index, count) : 0; };
+    const auto originOf = [&](int index) {
+      return key ? KeyOrigin(index, count) : StatementOrigin(index, count);
+    };
     // The ground line's numbers stand under the abscissas they name, every 50 units.
-    const QPointF first = StatementOrigin(0, count);
+    const QPointF first = originOf(0);
     int numbers = 0;
     const std::vector<std::vector<Word>> pages = PdfWords(path);
     QVERIFY(!pages.empty());
@@ -185,20 +193,33 @@ class TestWorksheet : public QObject {
     }
     QCOMPARE(numbers, 2 * ((half - 20) / 50) + 1);
     for (int index : {0, count - 1}) {
-      const QPointF origin = StatementOrigin(index, options.count) * kPixelsPerMm;
+      const QImage page = RenderPage(path, pageOf(index) + 1, 254, dir.path());
+      QVERIFY(!page.isNull());
+      const QPointF origin = originOf(index) * kPixelsPerMm;
       const int x0 = qRound(origin.x());
       const int y0 = qRound(origin.y());
-      QVERIFY(Ink(page, x0, y0));
+      QVERIFY(key || Ink(page, x0, y0));
+      const double expected = 2 * half * printed * kPixelsPerMm;
       int left = x0;
       int right = x0;
-      while (Ink(page, left - 1, y0)) --left;
-      while (Ink(page, right + 1, y0)) ++right;
-      const double expected = 2 * half * printed * kPixelsPerMm;
+      if (key) {
+        // The traces' rings stand on the key's ground line and break it: its ends are the last
+        // ink each way short of the frame, which stands 2 mm further out.
+        left = qRound(x0 - expected / 2 - 10);
+        right = qRound(x0 + expected / 2 + 10);
+        while (left < x0 && !Ink(page, left, y0)) ++left;
+        while (right > x0 && !Ink(page, right, y0)) --right;
+      } else {
+        while (Ink(page, left - 1, y0)) --left;
+        while (Ink(page, right + 1, y0)) ++right;
+      }
       QVERIFY2(
           std::abs((right - left + 1) - expected) <= 3,
           qPrintable(QStringLiteral("%1 px, %2 expected").arg(right - left + 1).arg(expected)));
       QVERIFY(std::abs((left + right) / 2.0 - x0) <= 2);
-      // The ticks under the line, every 10 units: their middles measured one by one.
+      // The ticks under the line, every 10 units: their middles measured one by one. On the key
+      // the line's projections cross the ground line too; each tick is found where it belongs,
+      // and the spacing measured from end to end.
       const int below = y0 + 5;
       std::vector<double> ticks;
       for (int x = left; x <= right; ++x) {
@@ -208,15 +229,23 @@ class TestWorksheet : public QObject {
         ticks.push_back((x + end) / 2.0);
         x = end;
       }
-      QCOMPARE(int(ticks.size()), 2 * half / 10 + 1);
-      const double measured =
-          (ticks.back() - ticks.front()) / (ticks.size() - 1) / 10 / kPixelsPerMm;
-      qInfo("%d to the page, exercise %d: 1 unit = %.3f mm measured, %.1f mm printed", count,
-            index + 1, measured, printed);
-      QVERIFY(std::abs(measured - printed) < 0.005);
-      for (std::size_t k = 1; k < ticks.size(); ++k) {
-        QVERIFY(std::abs(ticks[k] - ticks[k - 1] - 10 * printed * kPixelsPerMm) <= 1.5);
+      if (!key) QCOMPARE(int(ticks.size()), 2 * half / 10 + 1);
+      // Where they are not hidden under a trace's ring, each tick stands where it belongs.
+      const double step = 10 * printed * kPixelsPerMm;
+      int found = 0;
+      for (int k = -half / 10; k <= half / 10; ++k) {
+        const double where = x0 + k * step;
+        found += std::any_of(ticks.begin(), ticks.end(),
+                             [&](double t) { return std::abs(t - where) <= 1.5; });
       }
+      QVERIFY2(found >= (key ? 2 * half / 10 - 2 : 2 * half / 10 + 1),
+               qPrintable(QString::number(found)));
+      QVERIFY(std::abs(ticks.front() - (x0 - half / 10 * step)) <= 1.5);
+      QVERIFY(std::abs(ticks.back() - (x0 + half / 10 * step)) <= 1.5);
+      const double measured = (ticks.back() - ticks.front()) / (2 * half / 10) / 10 / kPixelsPerMm;
+      qInfo("%d to the page, %s %d: 1 unit = %.3f mm measured, %.1f mm printed", count,
+            key ? "key" : "statement", index + 1, measured, printed);
+      QVERIFY(std::abs(measured - printed) < 0.005);
     }
   }
 
@@ -225,8 +254,10 @@ class TestWorksheet : public QObject {
   void wordsNeverOverlap_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("portuguese");
-    for (int count : {1, 2, 4, 6, 8, 12}) QTest::addRow("%d", count) << count << false;
-    QTest::newRow("12 mirrored") << 12 << true;
+    for (int count : {1, 2, 4, 6, 8, 12}) {
+      QTest::addRow("%d", count) << count << false;
+      QTest::addRow("%d mirrored", count) << count << true;
+    }
   }
   void wordsNeverOverlap() {
     QFETCH(int, count);
@@ -269,18 +300,20 @@ class TestWorksheet : public QObject {
     const QString path = Write(options, QStringLiteral("key.pdf"));
     const std::vector<Exercise> exercises = WorksheetExercises(options);
     for (int index : {0, 5}) {
-      const QImage page = RenderPage(path, KeyPage(index) + 1, 100, dir.path());
+      const QImage page = RenderPage(path, KeyPage(index, options.count) + 1, 100, dir.path());
       QVERIFY(!page.isNull());
       const Exercise& e = exercises[static_cast<std::size_t>(index)];
-      const QPointF origin = KeyOrigin(index);
+      const QPointF origin = KeyOrigin(index, options.count);
+      const double scale = StatementMillimetresPerUnit(options.count);
+      const int half = LayoutFor(options.count).halfLength;
       const auto at = [&](double x, double y) {
-        return QPoint(qRound((origin.x() + x * kPromisedMmPerUnit) * kPixelsPerMm),
-                      qRound((origin.y() - y * kPromisedMmPerUnit) * kPixelsPerMm));
+        return QPoint(qRound((origin.x() + x * scale) * kPixelsPerMm),
+                      qRound((origin.y() - y * scale) * kPixelsPerMm));
       };
       // The ground line, far from the line's own drawing, and both projections of A and B.
-      for (const QPoint p :
-           {at(-185, 0), at(185, 0), at(e.points.ax, -e.points.ad), at(e.points.ax, e.points.az),
-            at(e.points.bx, -e.points.bd), at(e.points.bx, e.points.bz)}) {
+      for (const QPoint p : {at(5 - half, 0), at(half - 5, 0), at(e.points.ax, -e.points.ad),
+                             at(e.points.ax, e.points.az), at(e.points.bx, -e.points.bd),
+                             at(e.points.bx, e.points.bz)}) {
         QVERIFY2(InkNear(page, p.x(), p.y(), 1),
                  qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
       }
@@ -291,7 +324,7 @@ class TestWorksheet : public QObject {
                           -double(traces.h.depth.num) / double(traces.h.depth.den));
       QVERIFY(InkNear(page, h.x(), h.y(), 2));
       // High above the ground line, in the frame's corner, the paper stays blank.
-      const QPoint corner = at(-195, 195);
+      const QPoint corner = at(3 - half, LayoutFor(options.count).room - 3);
       QVERIFY(!InkNear(page, corner.x(), corner.y(), 2));
     }
   }
@@ -304,14 +337,16 @@ class TestWorksheet : public QObject {
     SetNotation(Notation::Designed);
     const std::vector<Exercise> exercises = WorksheetExercises(options);
     for (int index : {0, 5}) {
-      const QImage page = RenderPage(path, KeyPage(index) + 1, 100, dir.path());
+      const QImage page = RenderPage(path, KeyPage(index, options.count) + 1, 100, dir.path());
       QVERIFY(!page.isNull());
       const Exercise& e = exercises[static_cast<std::size_t>(index)];
-      const QPointF origin = KeyOrigin(index);
+      const QPointF origin = KeyOrigin(index, options.count);
+      const double scale = StatementMillimetresPerUnit(options.count);
+      const int half = LayoutFor(options.count).halfLength;
       // Abscissas grow to the left of the origin.
       const auto at = [&](double x, double y) {
-        return QPoint(qRound((origin.x() - x * kPromisedMmPerUnit) * kPixelsPerMm),
-                      qRound((origin.y() - y * kPromisedMmPerUnit) * kPixelsPerMm));
+        return QPoint(qRound((origin.x() - x * scale) * kPixelsPerMm),
+                      qRound((origin.y() - y * scale) * kPixelsPerMm));
       };
       for (const QPoint p : {at(e.points.ax, -e.points.ad), at(e.points.ax, e.points.az),
                              at(e.points.bx, -e.points.bd), at(e.points.bx, e.points.bz)}) {
@@ -322,10 +357,10 @@ class TestWorksheet : public QObject {
       const QPoint h = at(double(traces.h.x.num) / double(traces.h.x.den),
                           -double(traces.h.depth.num) / double(traces.h.depth.den));
       QVERIFY(InkNear(page, h.x(), h.y(), 2));
-      // The ground line's letters stand over its end at the abscissa 200, now the left end,
-      // and read rightwards from it; over the right end the paper stays blank.
-      const QPoint left = at(200, 0);
-      const QPoint right = at(-200, 0);
+      // The ground line's letters stand over its end, now the left one, and read rightwards
+      // from it; over the right end the paper stays blank.
+      const QPoint left = at(half, 0);
+      const QPoint right = at(-half, 0);
       bool lettered = false;
       for (int dx = 1; dx <= 8; ++dx)
         lettered = lettered || InkNear(page, left.x() + dx, left.y() - 6, 1);

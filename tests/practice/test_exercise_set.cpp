@@ -70,10 +70,33 @@ class TestExerciseSet : public QObject {
     QVERIFY(layout.halfLength >= 100 && layout.room >= 100);
     const double next = (layout.tenths + 1) / 10.0;
     QVERIFY(200 * next > picture.width - 4 || 200 * next > picture.height);
+    // The key's pictures are as wide, at the same scale, tall enough for the same room, and
+    // each key box holds its picture and its solution within the page.
+    qInfo("  key: %d x %d to the page, pictures %.1f mm tall", layout.keyColumns, layout.keyRows,
+          layout.keyPictureHeight);
+    QVERIFY(layout.keyColumns <= layout.columns);
+    for (int index = 0; index < count; ++index) {
+      const Box cell = layout.KeyCell(index);
+      const Box key = layout.KeyPicture(index);
+      QVERIFY(cell.left >= kSheetMargin - 1e-9 &&
+              cell.Right() <= kSheetWidth - kSheetMargin + 1e-9);
+      QVERIFY(cell.top >= kKeysTop - 1e-9 && cell.Bottom() <= kSheetUsableBottom + 1e-9);
+      QVERIFY(key.left >= cell.left - 1e-9 && key.Right() <= cell.Right() + 1e-9);
+      QVERIFY(key.top >= cell.top + kKeyHeader - 1e-9);
+      QVERIFY(key.Bottom() + kKeySolutionHeight <= cell.Bottom() + 1e-9);
+      QCOMPARE(key.width, picture.width);
+      QVERIFY(2 * layout.room * mm <= key.height + 1e-9);
+      for (int other = 0; other < index; ++other) {
+        if (layout.KeyPage(other) == layout.KeyPage(index))
+          QVERIFY(!layout.KeyCell(other).Overlaps(cell));
+      }
+    }
+    QCOMPARE(layout.KeyPages(count), (count + layout.KeysPerPage() - 1) / layout.KeysPerPage());
   }
 
-  // Every exercise of every count: its points at least 3 mm apart at the sheet's scale and the
-  // key's, all of them inside the picture, the labels of the key apart; the seeds all different.
+  // Every exercise of every count: its points at least 3 mm apart at the sheet's scale, all of
+  // them inside the picture, the labels of the key apart and inside its picture; the seeds all
+  // different.
   void exercisesReadWellAtTheirScale_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<std::uint32_t>("seed");
@@ -91,7 +114,8 @@ class TestExerciseSet : public QObject {
     const std::vector<Exercise> exercises = WorksheetExerciseSet(count, kinds, seed);
     QCOMPARE(int(exercises.size()), count);
     const StatementLayout layout = LayoutFor(count);
-    const double mm = std::min(layout.MillimetresPerUnit(), kKeyTenths / 10.0);
+    const double mm = layout.MillimetresPerUnit();
+    const Box key = layout.KeyPicture(0);
     std::set<std::uint32_t> seeds;
     for (int i = 0; i < count; ++i) {
       const Exercise& e = exercises[i];
@@ -111,14 +135,18 @@ class TestExerciseSet : public QObject {
                    qPrintable(QStringLiteral("exercise %1, %2 mm").arg(i).arg(apart * mm)));
         }
       }
-      const std::vector<KeyMark> marks = KeyMarks(e, kKeyTenths / 10.0);
+      const std::vector<KeyMark> marks = KeyMarks(e, mm, layout.halfLength);
       QCOMPARE(marks.size(), points.size());
+      const auto placed = [mm](const KeyMark& m) {
+        return Box{m.x * mm + m.label.left, -m.y * mm + m.label.top, m.label.width, m.label.height};
+      };
       for (std::size_t a = 0; a < marks.size(); ++a) {
+        const Box label = placed(marks[a]);
+        QVERIFY2(
+            std::abs(label.left) <= key.width / 2 && std::abs(label.Right()) <= key.width / 2 &&
+                std::abs(label.top) <= key.height / 2 && std::abs(label.Bottom()) <= key.height / 2,
+            qPrintable(QStringLiteral("exercise %1: %2").arg(i).arg(marks[a].designed.c_str())));
         for (std::size_t b = 0; b < a; ++b) {
-          const auto placed = [](const KeyMark& m) {
-            return Box{m.x * 0.2 + m.label.left, -m.y * 0.2 + m.label.top, m.label.width,
-                       m.label.height};
-          };
           QVERIFY2(!placed(marks[a]).Overlaps(placed(marks[b])),
                    qPrintable(QStringLiteral("exercise %1: %2 and %3")
                                   .arg(i)
