@@ -259,7 +259,7 @@ class Canvas {
   // A twin's rectangles drawn under a clip since TakeRedrawn; its own dirty bounds hold what
   // was drawn without one.
   std::vector<PixelRect> redrawn_;
-  /// Whether drawing goes to the twin as well.
+  /// Whether drawing is noted for a twin, which draws it when asked for (Fine()).
   bool Mirrored() const { return static_cast<bool>(fine_); }
   Twin fine_;
 };
