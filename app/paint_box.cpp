@@ -33,9 +33,22 @@ void TPaintBox::flush() {
     return;
   }
   if (TwinFitsScreen(ratio)) {
-    // The twin is shown as it is: the part drawn, grown by a pixel that may share a device
-    // pixel with its neighbours. Comparing the whole twin to find less costs more than that.
-    update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
+    // The twin is shown as it is: the parts of it drawn again, each grown to whole pixels of
+    // the box and by one more that may share a device pixel with its neighbours.
+    if (FineScaleForRatio(ratio) != canvas_.FineScale()) {
+      update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
+      return;
+    }
+    const int scale = canvas_.FineScale();
+    QRegion changed;
+    for (const PixelRect& area : canvas_.Fine()->TakeDirtyAreas()) {
+      const int left = area.left / scale - 1;
+      const int top = area.top / scale - 1;
+      const int right = (area.left + area.width + scale - 1) / scale + 1;
+      const int bottom = (area.top + area.height + scale - 1) / scale + 1;
+      changed += QRect(left, top, right - left, bottom - top);
+    }
+    if (!changed.isEmpty()) update(changed);
     return;
   }
   resampler_.Changed(dirty);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/rounding.h"
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,11 +36,17 @@ std::int32_t RoundExplicitly(long double x) {
 std::int32_t RoundHalfEven(long double x) {
   // In the default rounding mode lrintl already rounds to nearest with halves to even, in one
   // instruction; converting by truncation would reload the x87 control word twice, a pipeline
-  // stall the per-pixel drawing pays thousands of times. NaN, the far range and any other
-  // rounding mode take the explicit route.
+  // stall the per-pixel drawing pays thousands of times. Its result is checked rather than the
+  // mode asked for (fegetround costs more than the rounding): within the reach the difference
+  // is exact, and it tells a nearest integer, a half gone to the even one, or another mode's
+  // result, which takes the explicit route with NaN and the far range.
   constexpr long double kReach = 0x1p30L;
-  if (x > -kReach && x < kReach && std::fegetround() == FE_TONEAREST) {
-    return static_cast<std::int32_t>(std::lrint(x));
+  if (x > -kReach && x < kReach) {
+    const long rounded = std::lrint(x);
+    const long double off = x - static_cast<long double>(rounded);
+    if ((off < 0.5L && off > -0.5L) || ((off == 0.5L || off == -0.5L) && rounded % 2 == 0)) {
+      return static_cast<std::int32_t>(rounded);
+    }
   }
   return RoundExplicitly(x);
 }

@@ -49,7 +49,7 @@ ColorValue Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
-  if (Mirrored()) fine_->SetPixel(x, y, color);
+  if (Mirrored()) Record(DrawCall::Op::kPixel, x, y, static_cast<int>(color), 0);
   if (drawScale_ != 1) {
     SetPixelFine(x, y, color);
     return;
@@ -157,7 +157,7 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (Mirrored()) Mirror().LineTo(x, y);
+  if (Mirrored()) Record(DrawCall::Op::kLine, curX_, curY_, x, y);
   Stroke(curX_, curY_, x, y);
   curX_ = x;
   curY_ = y;
@@ -170,12 +170,37 @@ void Canvas::PaintRow(std::uint32_t* bits, long long y, long long x0, long long 
   x1 = std::min(x1, static_cast<long long>(Width()) - 1);
   if (x0 > x1) return;
   std::uint32_t* row = bits + y * stride_;
+  if (clip_ != nullptr) {
+    PaintClippedRow(row, y, x0, x1, rgb, mode);
+    return;
+  }
   if (mode == kCopyMode) {
     FillPixels(row + x0, static_cast<std::size_t>(x1 - x0 + 1), rgb);
   } else {
     for (long long x = x0; x <= x1; ++x) Put(row + x, rgb, mode);
   }
   MarkDirty(x0, y, x1, y);
+}
+
+void Canvas::PaintClippedRow(std::uint32_t* row, long long y, long long x0, long long x1,
+                             std::uint32_t rgb, int mode) {
+  const long long side = clipSide_;
+  const int tileRow = static_cast<int>(y / side);
+  const long long lastTile = x1 / side;
+  for (long long tile = x0 / side; tile <= lastTile; ++tile) {
+    if (!clip_->Has(static_cast<int>(tile), tileRow)) continue;
+    long long end = tile;
+    while (end < lastTile && clip_->Has(static_cast<int>(end + 1), tileRow)) ++end;
+    const long long lo = std::max(x0, tile * side);
+    const long long hi = std::min(x1, end * side + side - 1);
+    if (mode == kCopyMode) {
+      FillPixels(row + lo, static_cast<std::size_t>(hi - lo + 1), rgb);
+    } else {
+      for (long long x = lo; x <= hi; ++x) Put(row + x, rgb, mode);
+    }
+    MarkDirty(lo, y, hi, y);
+    tile = end;
+  }
 }
 
 void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long long x1, int mode) {
@@ -195,7 +220,7 @@ void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long 
   const std::uint8_t hatch = kBrushPatterns[style][(y / scale) & 7];
   std::uint32_t* row = bits + y * stride_;
   for (long long x = x0; x <= x1; ++x) {
-    if ((hatch >> ((x / scale) & 7)) & 1u) Put(row + x, rgb, mode);
+    if (((hatch >> ((x / scale) & 7)) & 1u) != 0 && Visible(x, y)) Put(row + x, rgb, mode);
   }
   MarkDirty(x0, y, x1, y);
 }
@@ -328,7 +353,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  if (Mirrored()) Mirror().Ellipse(left, top, right, bottom);
+  if (Mirrored()) Record(DrawCall::Op::kEllipse, left, top, right, bottom);
   if (drawScale_ != 1) {
     EllipseFine(left, top, right, bottom);
     return;
@@ -410,7 +435,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
-  if (Mirrored()) Mirror().FillRect(left, top, right, bottom);
+  if (Mirrored()) Record(DrawCall::Op::kFillRect, left, top, right, bottom);
   const long long scale = drawScale_;
   FillRectPixels(scale * left, scale * top, scale * right, scale * bottom);
 }
@@ -426,6 +451,10 @@ void Canvas::FillRectPixels(long long left, long long top, long long right, long
     const long long x1 = std::min(right, static_cast<long long>(Width())) - 1LL;
     if (yFrom > yTo || x0 > x1) return;
     const std::uint32_t rgb = ToRgb(brushColor_);
+    if (clip_ != nullptr) {
+      for (long long y = yFrom; y <= yTo; ++y) PaintRow(bits, y, x0, x1, rgb, kCopyMode);
+      return;
+    }
     const auto columns = static_cast<std::size_t>(x1 - x0 + 1);
     std::uint32_t* first = bits + yFrom * stride_ + x0;
     if (columns == static_cast<std::size_t>(stride_)) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/canvas_record.h"
+
 struct GlyphFace;
 struct GlyphFamily;
 class FineCanvas;
@@ -116,9 +118,16 @@ class Canvas {
   void SetFineScale(int scale);
   /// The twin's scale; 1 without a twin.
   int FineScale() const;
-  /// The twin, or nullptr.
-  FineCanvas* Fine() { return fine_.get(); }
-  const FineCanvas* Fine() const { return fine_.get(); }
+  /// The twin, or nullptr; brought up to date with the picture first. The picture's drawing
+  /// reaches the twin only when it is asked for, and then only where the picture changed.
+  FineCanvas* Fine() {
+    SyncFine();
+    return fine_.get();
+  }
+  const FineCanvas* Fine() const {
+    SyncFine();
+    return fine_.get();
+  }
   /// Picture pixels per buffer pixel of this canvas's own drawing: a twin's scale, else 1.
   int DrawScale() const { return drawScale_; }
 
@@ -127,6 +136,9 @@ class Canvas {
   Canvas(int width, int height, int drawScale);
   std::uint32_t* WritableBits() { return pixels_.data(); }
   void MarkDirty(long long left, long long top, long long right, long long bottom);
+  /// The twin's rectangles drawn again where the picture changed since the last call, and
+  /// what was drawn whole, and forgets them.
+  std::vector<PixelRect> TakeRedrawn();
 
  private:
   /// Owns the twin; a copy of the canvas copies its twin too, into the same buffer where the
@@ -144,9 +156,12 @@ class Canvas {
     FineCanvas* operator->() const { return canvas_.get(); }
     FineCanvas& operator*() const { return *canvas_; }
     void reset(std::unique_ptr<FineCanvas> canvas);
+    /// The picture's calls behind the twin and those not yet on it.
+    CallRecord& Record() const { return record_; }
 
    private:
     std::unique_ptr<FineCanvas> canvas_;
+    mutable CallRecord record_;
   };
 
   struct Pen {
@@ -183,12 +198,25 @@ class Canvas {
   const GlyphFace& ScaledFace(const GlyphFace& face, int scale);
 
   // The twin and the scaled drawing (canvas_fine.cpp).
-  /// The twin with this canvas's pen, brush, font and current position.
-  Canvas& Mirror();
   void SetPixelFine(int x, int y, ColorValue color);
   void StrokeFine(int x0, int y0, int x1, int y1);
   void EllipseFine(int left, int top, int right, int bottom);
   void FillRectPixels(long long left, long long top, long long right, long long bottom);
+
+  // The picture's calls kept for its twin (canvas_fine.cpp).
+  /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.
+  void Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
+  /// Draws the calls noted since the twin was last brought up to date onto it.
+  void SyncFine() const;
+  /// Draws one noted call with its pen, brush and font.
+  void Replay(const DrawCall& call);
+  /// Whether a twin's drawing may paint buffer pixel (x, y) (see clip_).
+  bool Visible(long long x, long long y) const {
+    return clip_ == nullptr ||
+           clip_->Has(static_cast<int>(x / clipSide_), static_cast<int>(y / clipSide_));
+  }
+  void PaintClippedRow(std::uint32_t* row, long long y, long long x0, long long x1,
+                       std::uint32_t rgb, int mode);
 
   std::vector<std::uint32_t> pixels_;
   // The buffer keeps its size for the canvas's life.
@@ -224,7 +252,14 @@ class Canvas {
   int discTop_ = 0;
   // Picture pixels are squares of drawScale_ buffer pixels; only a twin has more than 1.
   int drawScale_ = 1;
-  /// Whether drawing goes to the twin as well.
+  // While a twin draws only where the picture changed: the picture's tiles it may paint, each
+  // clipSide_ buffer pixels square.
+  const TileSet* clip_ = nullptr;
+  int clipSide_ = 1;
+  // A twin's rectangles drawn under a clip since TakeRedrawn; its own dirty bounds hold what
+  // was drawn without one.
+  std::vector<PixelRect> redrawn_;
+  /// Whether drawing is noted for a twin, which draws it when asked for (Fine()).
   bool Mirrored() const { return static_cast<bool>(fine_); }
   Twin fine_;
 };
@@ -239,6 +274,10 @@ class FineCanvas final : public Canvas {
   FineCanvas(const Canvas& picture, int scale);
   /// Buffer pixels per picture pixel, either way.
   int Scale() const { return DrawScale(); }
+  /// The part changed since the last call, and clears it.
+  PixelRect TakeDirty();
+  /// The rectangles changed since the last call, row band after row band, and clears them.
+  std::vector<PixelRect> TakeDirtyAreas() { return TakeRedrawn(); }
 };
 
 inline int Canvas::FineScale() const { return fine_ ? fine_->Scale() : 1; }

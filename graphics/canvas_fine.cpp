@@ -12,6 +12,7 @@
 
 #include "graphics/canvas.h"
 #include "graphics/canvas_pixels.h"
+#include "graphics/glyph_table.h"
 #include "graphics/raster.h"
 
 namespace {
@@ -34,13 +35,14 @@ int Saturate(long long v) { return static_cast<int>(std::clamp<long long>(v, INT
 }  // namespace
 
 Canvas::Twin::Twin(const Twin& other)
-    : canvas_(other ? std::make_unique<FineCanvas>(*other) : nullptr) {}
+    : canvas_(other ? std::make_unique<FineCanvas>(*other) : nullptr), record_(other.record_) {}
 Canvas::Twin::Twin(Twin&& other) noexcept = default;
 Canvas::Twin& Canvas::Twin::operator=(Twin&& other) noexcept = default;
 Canvas::Twin::~Twin() = default;
 
 Canvas::Twin& Canvas::Twin::operator=(const Twin& other) {
   if (this == &other) return *this;
+  record_ = other.record_;
   if (!other) {
     canvas_.reset();
   } else if (canvas_ && canvas_->Width() == other->Width() &&
@@ -52,7 +54,10 @@ Canvas::Twin& Canvas::Twin::operator=(const Twin& other) {
   return *this;
 }
 
-void Canvas::Twin::reset(std::unique_ptr<FineCanvas> canvas) { canvas_ = std::move(canvas); }
+void Canvas::Twin::reset(std::unique_ptr<FineCanvas> canvas) {
+  canvas_ = std::move(canvas);
+  record_ = CallRecord{};
+}
 
 Canvas::Canvas(int width, int height, int drawScale) : Canvas(width, height) {
   drawScale_ = drawScale;
@@ -82,19 +87,185 @@ void Canvas::SetFineScale(int scale) {
   fine_.reset(std::make_unique<FineCanvas>(*this, scale));
 }
 
-Canvas& Canvas::Mirror() {
+void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text) {
+  CallRecord& record = fine_.Record();
+  const bool solidBrush = brushStyle_ == kSolidBrush || brushStyle_ < 0 || brushStyle_ >= 8;
+  if (op == DrawCall::Op::kFillRect && solidBrush && a <= 0 && b <= 0 && c >= Width() &&
+      d >= Height()) {
+    // a clear of the whole picture: nothing drawn before it shows any more
+    record.pending.clear();
+    record.fresh = true;
+  }
+  CallRecord::Entry& entry = record.pending.emplace_back();
+  DrawCall& call = entry.call;
+  call.op = op;
+  call.args[0] = a;
+  call.args[1] = b;
+  call.args[2] = c;
+  call.args[3] = d;
+  call.penColor = pen_.color;
+  call.penStyle = pen_.style;
+  call.penMode = pen_.mode;
+  call.penWidth = pen_.width;
+  call.geometric = geometric_.active;
+  call.geometricColor = geometric_.color;
+  call.geometricWidth = geometric_.width;
+  std::copy(geometric_.pattern, geometric_.pattern + 8, call.pattern);
+  call.patternLength = geometric_.patternLength;
+  call.brushStyle = brushStyle_;
+  call.brushColor = brushColor_;
+  call.fontName = fontName_;
+  call.fontSize = fontSize_;
+  call.fontCharset = fontCharset_;
+  call.fontColor = fontColor_;
+  call.text.assign(text);
+  entry.hash = call.Hash();
+
+  // The picture pixels the twin's drawing of the call may reach: the twin draws the same
+  // shapes in squares of picture pixels, off by a pixel at most, so a margin of kReach holds
+  // them; letters of the finer face may reach a little further out of their cell.
+  constexpr long long kReach = 3;
+  entry.tiles = TileSet(Width(), Height());
+  const long long pen = geometric_.active ? geometric_.width : PenWidthInUse();
+  switch (op) {
+    case DrawCall::Op::kPixel:
+      entry.tiles.AddPixels(a, b, a, b);
+      break;
+    case DrawCall::Op::kLine:
+      entry.tiles.AddSegment(a, b, c, d, pen + kReach);
+      break;
+    case DrawCall::Op::kEllipse:
+      entry.tiles.AddPixels(std::min(a, c) - pen - kReach, std::min(b, d) - pen - kReach,
+                            std::max(a, c) + pen + kReach, std::max(b, d) + pen + kReach);
+      break;
+    case DrawCall::Op::kFillRect:
+      entry.tiles.AddPixels(a, b, static_cast<long long>(c) - 1, static_cast<long long>(d) - 1);
+      break;
+    case DrawCall::Op::kText: {
+      if (text.empty()) break;
+      const long long width = TextWidth(text);
+      const long long height = Face().height;
+      entry.tiles.AddPixels(a - 2 * kReach, b - 2 * kReach, a + width + 2 * kReach,
+                            b + height + 2 * kReach);
+      break;
+    }
+  }
+}
+
+void Canvas::Replay(const DrawCall& call) {
+  pen_ = Pen{call.penColor, call.penStyle, call.penMode, call.penWidth};
+  geometric_.active = call.geometric;
+  geometric_.color = call.geometricColor;
+  geometric_.width = call.geometricWidth;
+  std::copy(call.pattern, call.pattern + 8, geometric_.pattern);
+  geometric_.patternLength = call.patternLength;
+  brushStyle_ = call.brushStyle;
+  brushColor_ = call.brushColor;
+  SetFontName(call.fontName);
+  SetFontSize(call.fontSize);
+  fontCharset_ = call.fontCharset;
+  fontColor_ = call.fontColor;
+  const int* a = call.args;
+  switch (call.op) {
+    case DrawCall::Op::kPixel:
+      SetPixel(a[0], a[1], static_cast<ColorValue>(a[2]));
+      break;
+    case DrawCall::Op::kLine:
+      MoveTo(a[0], a[1]);
+      LineTo(a[2], a[3]);
+      break;
+    case DrawCall::Op::kEllipse:
+      Ellipse(a[0], a[1], a[2], a[3]);
+      break;
+    case DrawCall::Op::kFillRect:
+      FillRect(a[0], a[1], a[2], a[3]);
+      break;
+    case DrawCall::Op::kText:
+      TextOut(a[0], a[1], call.text);
+      break;
+  }
+}
+
+void Canvas::SyncFine() const {
+  if (!fine_) return;
+  CallRecord& record = fine_.Record();
+  if (record.pending.empty()) return;
   Canvas& twin = *fine_;
-  twin.pen_ = pen_;
-  twin.geometric_ = geometric_;
-  twin.brushStyle_ = brushStyle_;
-  twin.brushColor_ = brushColor_;
-  twin.SetFontName(fontName_);
-  twin.SetFontSize(fontSize_);
-  twin.fontCharset_ = fontCharset_;
-  twin.fontColor_ = fontColor_;
-  twin.curX_ = curX_;
-  twin.curY_ = curY_;
-  return twin;
+  if (record.fresh && record.known) {
+    // Both drawings start with a clear of the whole picture: the twin is drawn again only on
+    // the tiles where the two drawings' calls differ, every call that meets them drawn again
+    // in its order, its pixels outside them left alone.
+    const TileSet changed = record.ChangedTiles(Width(), Height());
+    if (!changed.Empty()) {
+      // The clipped drawing is noted tile by tile below, not in the twin's dirty bounds.
+      const int bounds[4] = {twin.dirtyLeft_, twin.dirtyTop_, twin.dirtyRight_, twin.dirtyBottom_};
+      twin.clip_ = &changed;
+      twin.clipSide_ = TileSet::kTileSide * twin.drawScale_;
+      for (const CallRecord::Entry& entry : record.pending) {
+        if (entry.tiles.Meets(changed)) twin.Replay(entry.call);
+      }
+      twin.clip_ = nullptr;
+      twin.dirtyLeft_ = bounds[0];
+      twin.dirtyTop_ = bounds[1];
+      twin.dirtyRight_ = bounds[2];
+      twin.dirtyBottom_ = bounds[3];
+      const int side = twin.clipSide_;
+      for (int row = 0; row < changed.Rows(); ++row) {
+        for (int column = 0; column < changed.Columns(); ++column) {
+          if (!changed.Has(column, row)) continue;
+          int end = column;
+          while (end + 1 < changed.Columns() && changed.Has(end + 1, row)) ++end;
+          const int left = column * side;
+          const int top = row * side;
+          twin.redrawn_.push_back(PixelRect{left, top,
+                                            std::min((end + 1) * side, twin.Width()) - left,
+                                            std::min(top + side, twin.Height()) - top});
+          column = end;
+        }
+      }
+    }
+  } else {
+    for (const CallRecord::Entry& entry : record.pending) twin.Replay(entry.call);
+  }
+  // Without a clear in between the calls add to those the twin already shows; a list that
+  // grows past kLongestRecord is given up, and the next clear starts it again.
+  constexpr std::size_t kLongestRecord = 20000;
+  if (record.fresh) {
+    std::swap(record.shown, record.pending);
+    record.known = true;
+  } else if (record.known && record.shown.size() + record.pending.size() <= kLongestRecord) {
+    for (CallRecord::Entry& entry : record.pending) record.shown.push_back(std::move(entry));
+  } else {
+    record.known = false;
+    record.shown.clear();
+  }
+  record.pending.clear();
+  record.fresh = false;
+}
+
+std::vector<PixelRect> Canvas::TakeRedrawn() {
+  std::vector<PixelRect> areas;
+  areas.swap(redrawn_);
+  const PixelRect drawn = Canvas::TakeDirty();
+  if (!drawn.Empty()) areas.push_back(drawn);
+  return areas;
+}
+
+PixelRect FineCanvas::TakeDirty() {
+  PixelRect all;
+  for (const PixelRect& area : TakeRedrawn()) {
+    if (all.Empty()) {
+      all = area;
+      continue;
+    }
+    const int right = std::max(all.left + all.width, area.left + area.width);
+    const int bottom = std::max(all.top + all.height, area.top + area.height);
+    all.left = std::min(all.left, area.left);
+    all.top = std::min(all.top, area.top);
+    all.width = right - all.left;
+    all.height = bottom - all.top;
+  }
+  return all;
 }
 
 void Canvas::SetPixelFine(int x, int y, ColorValue color) {

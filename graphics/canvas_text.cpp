@@ -165,7 +165,7 @@ int Canvas::TextWidth(std::string_view text) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (Mirrored()) Mirror().TextOut(x, y, text);
+  if (Mirrored()) Record(DrawCall::Op::kText, x, y, 0, 0, text);
   if (text.empty() || pixels_.empty()) return;
   // The cell and the baseline are those of the font's own size, in picture pixels; a twin
   // inks them with the face of its scale, so that the letters keep their place and grow finer.
@@ -210,7 +210,8 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
       for (int c = 0; c < glyph.width; ++c) {
         const int bit = r * glyph.width + c;
         const long long col = boxLeft + c;
-        if (((ink[bit >> 3] >> (bit & 7)) & 1u) != 0 && col >= 0 && col < Width()) {
+        if (((ink[bit >> 3] >> (bit & 7)) & 1u) != 0 && col >= 0 && col < Width() &&
+            Visible(col, row)) {
           pixels[col] = rgb;
         }
       }

@@ -60,8 +60,6 @@ void DeviceResampler::KeepWhole(const Canvas& source) {
 
 void DeviceResampler::FindChangedTiles(const Canvas& source, const PixelRect& changed) {
   const int columns = (keptWidth_ + kTileWidth - 1) / kTileWidth;
-  const int rows = (keptHeight_ + kTileHeight - 1) / kTileHeight;
-  tiles_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), PixelRect{});
   const int left = std::max(changed.left, 0);
   const int top = std::max(changed.top, 0);
   const int right = std::min(changed.left + changed.width, keptWidth_);
@@ -88,7 +86,15 @@ void DeviceResampler::FindChangedTiles(const Canvas& source, const PixelRect& ch
 PixelRect DeviceResampler::Refresh(Canvas& picture, bool whole, std::uint32_t* dest, int destWidth,
                                    int destHeight, int destStride, PixelOrder order) {
   const Canvas& source = picture.Fine() != nullptr ? *picture.Fine() : picture;
-  const PixelRect changed = TakeChanged(picture);
+  // A twin tells apart the rectangles it drew again; one rectangle around them all would take
+  // in most of the picture as soon as a slanted line moves.
+  std::vector<PixelRect> changed;
+  if (picture.Fine() != nullptr) {
+    changed = picture.Fine()->TakeDirtyAreas();
+  } else if (!changed_.Empty()) {
+    changed.push_back(changed_);
+  }
+  changed_ = PixelRect{};
   written_.clear();
   const bool sameSizes = source.Width() == keptWidth_ && source.Height() == keptHeight_ &&
                          destWidth == destWidth_ && destHeight == destHeight_ && order == order_;
@@ -104,8 +110,12 @@ PixelRect DeviceResampler::Refresh(Canvas& picture, bool whole, std::uint32_t* d
     if (!area.Empty()) written_.push_back(area);
     return area;
   }
-  if (changed.Empty()) return PixelRect{};
-  FindChangedTiles(source, changed);
+  if (changed.empty()) return PixelRect{};
+  const int tileColumns = (keptWidth_ + kTileWidth - 1) / kTileWidth;
+  const int tileRows = (keptHeight_ + kTileHeight - 1) / kTileHeight;
+  tiles_.assign(static_cast<std::size_t>(tileColumns) * static_cast<std::size_t>(tileRows),
+                PixelRect{});
+  for (const PixelRect& area : changed) FindChangedTiles(source, area);
 
   // The differing pixels of each run of differing tiles along a row of tiles are resampled as
   // one rectangle; device pixels on a border between two depend on both and are written twice,

@@ -37,7 +37,7 @@ class DeviceResampler {
 
  private:
   /// Compares `source` with the kept pixels inside `changed`, takes over what differs and
-  /// notes in tiles_ where it differed.
+  /// adds to tiles_ where it differed.
   void FindChangedTiles(const Canvas& source, const PixelRect& changed);
   void KeepWhole(const Canvas& source);
 

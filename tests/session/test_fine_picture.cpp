@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <cmath>
+#include <random>
+#include <vector>
 
 #include "graphics/canvas.h"
+#include "graphics/device_resampler.h"
+#include "graphics/picture_scale.h"
 #include "session/fine_picture.h"
 #include "session/session.h"
 
@@ -68,6 +73,8 @@ class TestFinePicture : public QObject {
   void twinIsThePictureInFinerPixels_data() { examples_data(); }
   void twinIsThePictureInFinerPixels();
   void aLateTwinDrawsThePresentLine();
+  void stepsMatchAWholeDrawing_data();
+  void stepsMatchAWholeDrawing();
 };
 
 void TestFinePicture::examples_data() {
@@ -130,6 +137,63 @@ void TestFinePicture::aLateTwinDrawsThePresentLine() {
 
   SetPictureScale(late.session, 1);
   QVERIFY(late.picture.Fine() == nullptr);
+}
+
+void TestFinePicture::stepsMatchAWholeDrawing_data() {
+  QTest::addColumn<double>("ratio");
+  for (const double ratio : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+    QTest::newRow(QByteArray::number(ratio).constData()) << ratio;
+  }
+}
+
+void TestFinePicture::stepsMatchAWholeDrawing() {
+  // The twin is drawn again only where a step changed the picture, and the device picture
+  // resampled only where the twin changed: after every one of many random steps, examples and
+  // constructions, both equal a twin drawn whole for the same line and its whole resampling.
+  QFETCH(double, ratio);
+  const int scale = FineScaleForRatio(ratio);
+  Fixture stepped(scale);
+  stepped.session.LoadExample(Example::Oblicua);
+  const int width = static_cast<int>(std::lround(Session::kPictureWidth * ratio));
+  const int height = static_cast<int>(std::lround(Session::kPictureHeight * ratio));
+  std::vector<std::uint32_t> kept(static_cast<std::size_t>(width) * height, 0);
+  std::vector<std::uint32_t> afresh(kept.size(), 0);
+  DeviceResampler resampler;
+  resampler.Refresh(stepped.picture, true, kept.data(), width, height, width,
+                    PixelOrder::kRgbaBytes);
+  std::mt19937 random(static_cast<unsigned>(ratio * 100));
+  Constructions shown;
+  for (int step = 0; step < 60; ++step) {
+    const int what = static_cast<int>(random() % 20);
+    if (what == 0) {
+      stepped.session.LoadExample(static_cast<Example>(random() % 8));
+    } else if (what == 1) {
+      shown.bisectors = !shown.bisectors;
+      shown.pointOnLine = random() % 2 == 0;
+      shown.pointAbscissa = static_cast<std::int32_t>(random() % 81) - 40;
+      stepped.session.SetConstructions(shown);
+    } else {
+      const int track = static_cast<int>(random() % 6) + 1;
+      const int jump = what < 15 ? 1 : 25;
+      const int direction = random() % 2 == 0 ? 1 : -1;
+      stepped.session.SetTrackBar(track,
+                                  stepped.session.TrackBarPosition(track) + direction * jump);
+    }
+    stepped.picture.TakeDirty();
+    resampler.Refresh(stepped.picture, false, kept.data(), width, height, width,
+                      PixelOrder::kRgbaBytes);
+
+    Fixture whole(scale);
+    whole.session.SetConstructions(shown);
+    whole.session.LoadLine(stepped.session.Points());
+    const Canvas& twin = *whole.picture.Fine();
+    QVERIFY2(std::equal(twin.Bits(), twin.Bits() + twin.Width() * twin.Height(),
+                        stepped.picture.Fine()->Bits()),
+             qPrintable(QStringLiteral("twin, step %1").arg(step)));
+    ResamplePixels(twin.Bits(), twin.Width(), twin.Height(), twin.Stride(), afresh.data(), width,
+                   height, width, PixelRect{0, 0, width, height}, PixelOrder::kRgbaBytes);
+    QVERIFY2(kept == afresh, qPrintable(QStringLiteral("device picture, step %1").arg(step)));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestFinePicture)

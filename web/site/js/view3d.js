@@ -118,7 +118,13 @@ export class View3D {
       this.showFold();
     });
     // The canvas keeps as many pixels as the screen shows: a new size draws the view again.
-    new ResizeObserver(() => this.draw()).observe(this.canvas);
+    // Its box is read here, where the layout is fresh, and kept: reading it on every slider
+    // step would make the browser lay the page out again in the middle of the step.
+    this.box = null;
+    new ResizeObserver(() => {
+      this.box = this.canvas.getBoundingClientRect();
+      this.draw();
+    }).observe(this.canvas);
   }
 
   /** Draws the view of the current line and writes its explanation. */
@@ -136,7 +142,7 @@ export class View3D {
    * the canvas pixels each CSS pixel gets, so that they keep their size on every screen.
    */
   draw() {
-    const box = this.canvas.getBoundingClientRect();
+    const box = this.box ?? this.canvas.getBoundingClientRect();
     if (box.width <= 0 || box.height <= 0) return;
     const ratio = window.devicePixelRatio || 1;
     const width = Math.min(Math.round(box.width * ratio), this.view.maxWidth);
