@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/language.h"
 #include "app/paint_box.h"
+#include "tests/app/run_brelox.h"
 #include "tests/app/scratch_disk.h"
 
 #ifndef BRELOX_UNTRANSLATED_OK
@@ -18,40 +19,6 @@
 #endif
 
 namespace {
-
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-/// Runs the built program in `folder` as a script would: no display of any kind. `locale`, when
-/// given, is the user's language setting (LANG), with nothing overriding it; `output`, when given,
-/// is the file its standard output goes to.
-Run Brelox(const QStringList& arguments, const QString& folder, const QString& locale = {},
-           const QString& output = {}) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QLatin1String(name));
-  }
-  if (!locale.isEmpty()) {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
-      environment.remove(QLatin1String(name));
-    }
-    environment.insert(QStringLiteral("LANG"), locale);
-  }
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(folder);
-  if (!output.isEmpty()) process.setStandardOutputFile(output);
-  process.start(QStringLiteral(BRELOX_PROGRAM), arguments);
-  Run run;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
 
 /// Every name in folder, hidden ones too: a temporary file left behind shows here.
 QStringList Entries(const QString& folder) {

@@ -10,27 +10,9 @@
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "scene/constructions.h"
+#include "tests/app/run_brelox.h"
 #include "view3d/render.h"
 #include "view3d/view_state.h"
-
-namespace {
-
-/// Runs the built program in `folder` with no display; its exit status, -1 when it crashed.
-int Brelox(const QStringList& arguments, const QString& folder, QString* err) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QLatin1String(name));
-  }
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(BRELOX_PROGRAM), arguments);
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return -1;
-  *err = QString::fromUtf8(process.readAllStandardError());
-  return process.exitCode();
-}
-
-}  // namespace
 
 class TestCommandLineConstructions : public QObject {
   Q_OBJECT
@@ -65,11 +47,10 @@ class TestCommandLineConstructions : public QObject {
     QFETCH(int, along);
     QFETCH(bool, inSpace);
     const QString name = QStringLiteral("construccion.png");
-    QString err;
-    QCOMPARE(Brelox(QStringList{"--export", name, "--A", "-40,20,60", "--B", "40,40,20"} + options,
-                    dir.path(), &err),
-             0);
-    QCOMPARE(err, QString());
+    const Run run = Brelox(
+        QStringList{"--export", name, "--A", "-40,20,60", "--B", "40,40,20"} + options, dir.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
     const QImage exported = QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32);
     Constructions shown;
     shown.bisectors = (switches & 1) != 0;

@@ -21,6 +21,7 @@
 #include "practice/exercise.h"
 #include "practice/moodle_bank.h"
 #include "session/practice_picture.h"
+#include "tests/app/run_brelox.h"
 #include "words/classification.h"
 #include "words/quadrant_words.h"
 
@@ -29,26 +30,6 @@
 // against the exact solution of each exercise.
 
 namespace {
-
-/// Runs the built program in `folder`, without a display; `locale` is the user's language.
-int Brelox(const QStringList& arguments, const QString& folder, const QString& locale = {}) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QLatin1String(name));
-  }
-  if (!locale.isEmpty()) {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
-      environment.remove(QLatin1String(name));
-    }
-    environment.insert(QStringLiteral("LANG"), locale);
-  }
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(BRELOX_PROGRAM), arguments);
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return -1;
-  return process.exitCode();
-}
 
 struct ClozeAnswer {
   int percent = 0;  // of the sub-question's mark
@@ -321,7 +302,7 @@ class TestMoodleBank : public QObject {
         "--seed",   QString::number(kSeed),
         "--title",  title};
     if (drawing) arguments << "--drawing";
-    QCOMPARE(Brelox(arguments, folder.path()), 0);
+    QCOMPARE(Brelox(arguments, folder.path()).status, 0);
 
     QList<Question> questions;
     const QString fault = ReadQuiz(folder.filePath(QStringLiteral("banco.xml")), questions);
@@ -417,7 +398,8 @@ class TestMoodleBank : public QObject {
              QStringLiteral("Banco de preguntas guardado en %1.").arg(path));
     QCOMPARE(Brelox({"--moodle", "orden.xml", "--count", "3", "--kinds", "perfil", "--seed", "11",
                      "--title", "2.º A", "--drawing"},
-                    folder.path()),
+                    folder.path())
+                 .status,
              0);
     QFile fromDialog(path);
     QFile fromCommand(folder.filePath(QStringLiteral("orden.xml")));
@@ -435,7 +417,8 @@ class TestMoodleBank : public QObject {
   void speaksTheUsersLanguage() {
     QTemporaryDir folder;
     QCOMPARE(Brelox({"--moodle", "bank.xml", "--count", "12", "--seed", "9"}, folder.path(),
-                    QStringLiteral("en_GB.UTF-8")),
+                    QStringLiteral("en_GB.UTF-8"))
+                 .status,
              0);
     QList<Question> questions;
     QVERIFY(ReadQuiz(folder.filePath(QStringLiteral("bank.xml")), questions).isEmpty());

@@ -11,37 +11,14 @@
 #include "app/form1.h"
 #include "app/practicar.h"
 #include "graphics/palette.h"
+#include "tests/practice/construct_spots.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-double Value(const Fraction& f) { return static_cast<double>(f.num) / static_cast<double>(f.den); }
-
 /// The exact place of a projection or trace in the picture's world units.
-QPointF Exact(const Exercise& exercise, ConstructStep step) {
-  const LinePoints& p = exercise.points;
-  const ExactTraces t = ExerciseTraces(exercise);
-  switch (step) {
-    case ConstructStep::A:
-      return {double(p.ax), double(-p.ad)};
-    case ConstructStep::A2:
-      return {double(p.ax), double(p.az)};
-    case ConstructStep::B:
-      return {double(p.bx), double(-p.bd)};
-    case ConstructStep::B2:
-      return {double(p.bx), double(p.bz)};
-    case ConstructStep::H:
-      return {Value(t.h.x), -Value(t.h.depth)};
-    case ConstructStep::H2:
-      return {Value(t.h.x), 0};
-    case ConstructStep::V:
-      return {Value(t.v.x), 0};
-    case ConstructStep::V2:
-      return {Value(t.v.x), Value(t.v.height)};
-    default:
-      return {};
-  }
+QPointF ExactPoint(const Exercise& exercise, ConstructStep step) {
+  const Spot spot = Exact(exercise, step);
+  return {spot.x, spot.y};
 }
 
 QPoint PixelOf(QPointF world) {
@@ -96,14 +73,14 @@ class TestPracticarConstruir : public QObject {
     QVERIFY(picture != nullptr);
     QCOMPARE(practice->pasoActual->text(), QStringLiteral("Elemento que se coloca: a"));
 
-    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(Exact(exercise, ConstructStep::A)));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(ExactPoint(exercise, ConstructStep::A)));
     QCOMPARE(practice->pasosConstruir[0]->text(), QStringLiteral("a ✔"));
     QCOMPARE(practice->pistas->item(0)->text(), QStringLiteral("✔ a: correcto."));
     // The mark shows green where a lies.
     // The picture is drawn at the screen's ratio, finer where the ratio is above 1.
     const QImage shown = picture->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
-    const QPoint a = PixelOf(Exact(exercise, ConstructStep::A)) * ratio;
+    const QPoint a = PixelOf(ExactPoint(exercise, ConstructStep::A)) * ratio;
     const int reach = qRound(4 * ratio);
     bool green = false;
     for (int dx = -reach; dx <= reach; ++dx) {
@@ -114,7 +91,7 @@ class TestPracticarConstruir : public QObject {
     QVERIFY(green);
 
     // a` three units too high: wrong, with the hint for a vertical projection.
-    const QPointF a2 = Exact(exercise, ConstructStep::A2);
+    const QPointF a2 = ExactPoint(exercise, ConstructStep::A2);
     QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(a2 + QPointF(0, 3)));
     QCOMPARE(practice->pasosConstruir[1]->text(), QStringLiteral("a` ✘"));
     QVERIFY(practice->pistas->item(1)->text().contains(QStringLiteral("proyección vertical")));
@@ -127,7 +104,7 @@ class TestPracticarConstruir : public QObject {
     QCOMPARE(practice->pasosConstruir[1]->text(), QStringLiteral("a` ✔"));
 
     // b by click; b` from the origin with Shift+arrows and arrows.
-    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(Exact(exercise, ConstructStep::B)));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(ExactPoint(exercise, ConstructStep::B)));
     QCOMPARE(practice->pasoActual->text(), QStringLiteral("Elemento que se coloca: b`"));
     const ConstructPoint from = practice->construct().Cursor();
     const int dx = p.bx - from.x;
@@ -146,7 +123,7 @@ class TestPracticarConstruir : public QObject {
 
     for (ConstructStep step :
          {ConstructStep::H, ConstructStep::H2, ConstructStep::V, ConstructStep::V2}) {
-      QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(Exact(exercise, step)));
+      QTest::mouseClick(picture, Qt::LeftButton, {}, PixelOf(ExactPoint(exercise, step)));
     }
     QCOMPARE(practice->puntuacion->text(), QStringLiteral("Aciertos: 0 · Fallos: 0 · Racha: 0"));
     QCOMPARE(practice->pasoActual->text(),
