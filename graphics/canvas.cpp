@@ -182,27 +182,6 @@ void Canvas::PaintRow(std::uint32_t* bits, long long y, long long x0, long long 
   MarkDirty(x0, y, x1, y);
 }
 
-void Canvas::PaintClippedRow(std::uint32_t* row, long long y, long long x0, long long x1,
-                             std::uint32_t rgb, int mode) {
-  const long long side = clipSide_;
-  const int tileRow = static_cast<int>(y / side);
-  const long long lastTile = x1 / side;
-  for (long long tile = x0 / side; tile <= lastTile; ++tile) {
-    if (!clip_->Has(static_cast<int>(tile), tileRow)) continue;
-    long long end = tile;
-    while (end < lastTile && clip_->Has(static_cast<int>(end + 1), tileRow)) ++end;
-    const long long lo = std::max(x0, tile * side);
-    const long long hi = std::min(x1, end * side + side - 1);
-    if (mode == kCopyMode) {
-      FillPixels(row + lo, static_cast<std::size_t>(hi - lo + 1), rgb);
-    } else {
-      for (long long x = lo; x <= hi; ++x) Put(row + x, rgb, mode);
-    }
-    MarkDirty(lo, y, hi, y);
-    tile = end;
-  }
-}
-
 void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long long x1, int mode) {
   const int style = brushStyle_ >= 0 && brushStyle_ < 8 ? brushStyle_ : kSolidBrush;
   if (style == kClearBrush) return;
@@ -452,7 +431,7 @@ void Canvas::FillRectPixels(long long left, long long top, long long right, long
     if (yFrom > yTo || x0 > x1) return;
     const std::uint32_t rgb = ToRgb(brushColor_);
     if (clip_ != nullptr) {
-      for (long long y = yFrom; y <= yTo; ++y) PaintRow(bits, y, x0, x1, rgb, kCopyMode);
+      FillClipped(x0, yFrom, x1, yTo, rgb);
       return;
     }
     const auto columns = static_cast<std::size_t>(x1 - x0 + 1);

@@ -199,30 +199,26 @@ void Canvas::SyncFine() const {
     if (!changed.Empty()) {
       // The clipped drawing is noted tile by tile below, not in the twin's dirty bounds.
       const int bounds[4] = {twin.dirtyLeft_, twin.dirtyTop_, twin.dirtyRight_, twin.dirtyBottom_};
-      twin.clip_ = &changed;
-      twin.clipSide_ = TileSet::kTileSide * twin.drawScale_;
+      twin.SetClip(&changed);
       for (const CallRecord::Entry& entry : record.pending) {
         if (entry.tiles.Meets(changed)) twin.Replay(entry.call);
       }
-      twin.clip_ = nullptr;
       twin.dirtyLeft_ = bounds[0];
       twin.dirtyTop_ = bounds[1];
       twin.dirtyRight_ = bounds[2];
       twin.dirtyBottom_ = bounds[3];
       const int side = twin.clipSide_;
       for (int row = 0; row < changed.Rows(); ++row) {
-        for (int column = 0; column < changed.Columns(); ++column) {
-          if (!changed.Has(column, row)) continue;
-          int end = column;
-          while (end + 1 < changed.Columns() && changed.Has(end + 1, row)) ++end;
-          const int left = column * side;
-          const int top = row * side;
-          twin.redrawn_.push_back(PixelRect{left, top,
-                                            std::min((end + 1) * side, twin.Width()) - left,
-                                            std::min(top + side, twin.Height()) - top});
-          column = end;
+        const int top = row * side;
+        const int bottom = std::min(top + side, twin.Height());
+        for (int i = twin.clipRowRuns_[row]; i < twin.clipRowRuns_[row + 1]; ++i) {
+          const TileRun run = twin.clipRuns_[static_cast<std::size_t>(i)];
+          const int left = run.first * side;
+          twin.redrawn_.push_back(PixelRect{
+              left, top, std::min((run.last + 1) * side, twin.Width()) - left, bottom - top});
         }
       }
+      twin.SetClip(nullptr);
     }
   } else {
     for (const CallRecord::Entry& entry : record.pending) twin.Replay(entry.call);
@@ -304,10 +300,15 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const bool solid = geometric ? period <= 0 : dash.period == 1 && dash.on == 1;
 
   PrepareDisc(width);
+  // Under a clip a tip that reaches none of its tiles is left out. The tips of one row of a
+  // stroke cover a run of pixels without gaps, each tip holding the column of its centre and the
+  // centres moving a pixel at a time, so the tips left give the same run wherever the clip
+  // lets it be painted.
+  const bool clipped = clip_ != nullptr;
   if (solid) {
     WalkLine(fx0, fy0, fx1, fy1, Width(), Height(), width,
              [&](long long t, long long x, long long y) {
-               if (t <= last) StampDisc(0, x, y);
+               if (t <= last && (!clipped || TipMeetsClip(x, y))) StampDisc(0, x, y);
              });
     FlushSpans(rgb, mode, false);
     return;
@@ -331,7 +332,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
              if (t > last) return;
              const bool draws = pictureDraws(t / s) && pictureDraws((t + s - 1) / s);
              if (draws) {
-               StampDisc(0, x, y);
+               if (!clipped || TipMeetsClip(x, y)) StampDisc(0, x, y);
              } else if (inDash) {
                FlushSpans(rgb, mode, false);
              }
