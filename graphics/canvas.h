@@ -207,6 +207,8 @@ class Canvas {
   // The picture's calls kept for its twin (canvas_fine.cpp).
   /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.
   void Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
+  /// Adds the picture pixels that TextOut's drawing on a twin of `scale` may paint.
+  void AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, int scale);
   /// Draws the calls noted since the twin was last brought up to date onto it.
   void SyncFine() const;
   /// Draws one noted call with its pen, brush and font.

@@ -121,10 +121,9 @@ void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_vie
   call.text.assign(text);
   entry.hash = call.Hash();
 
-  // The picture pixels the twin's drawing of the call may reach: the twin draws the same
-  // shapes in squares of picture pixels, off by a pixel at most, so a margin of kReach holds
-  // them; letters of the finer face may reach a little further out of their cell.
-  constexpr long long kReach = 3;
+  // The picture pixels the twin's drawing of the call may paint. A pen w pixels wide runs its
+  // tip of s w buffer pixels along the same middle line, which reaches less than w / 2 + 1
+  // picture pixels from it; a ring stays within the pen's width of its box.
   entry.tiles = TileSet(Width(), Height());
   const long long pen = geometric_.active ? geometric_.width : PenWidthInUse();
   switch (op) {
@@ -132,23 +131,18 @@ void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_vie
       entry.tiles.AddPixels(a, b, a, b);
       break;
     case DrawCall::Op::kLine:
-      entry.tiles.AddSegment(a, b, c, d, pen + kReach);
+      entry.tiles.AddSegment(a, b, c, d, pen / 2 + 1);
       break;
     case DrawCall::Op::kEllipse:
-      entry.tiles.AddPixels(std::min(a, c) - pen - kReach, std::min(b, d) - pen - kReach,
-                            std::max(a, c) + pen + kReach, std::max(b, d) + pen + kReach);
+      entry.tiles.AddPixels(std::min(a, c) - pen, std::min(b, d) - pen, std::max(a, c) + pen,
+                            std::max(b, d) + pen);
       break;
     case DrawCall::Op::kFillRect:
       entry.tiles.AddPixels(a, b, static_cast<long long>(c) - 1, static_cast<long long>(d) - 1);
       break;
-    case DrawCall::Op::kText: {
-      if (text.empty()) break;
-      const long long width = TextWidth(text);
-      const long long height = Face().height;
-      entry.tiles.AddPixels(a - 2 * kReach, b - 2 * kReach, a + width + 2 * kReach,
-                            b + height + 2 * kReach);
+    case DrawCall::Op::kText:
+      AddTextTiles(entry.tiles, a, b, text, fine_->Scale());
       break;
-    }
   }
 }
 

@@ -221,3 +221,31 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   if (width > 0) MarkDirty(left, top, left + width - 1, top + cellHeight - 1);
   if (inkLeft <= inkRight) MarkDirty(inkLeft, inkTop, inkRight, inkBottom);
 }
+
+void Canvas::AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, int scale) {
+  if (text.empty()) return;
+  // The twin's cell is the picture's cell in finer pixels; its letters, from the face of the
+  // scale, may ink a little outside it. Both in picture pixels, each buffer pixel b lying in
+  // picture pixel b / scale.
+  const GlyphFace& face = Face();
+  const GlyphFamily& family = *family_;
+  const GlyphFace& inkFace = ScaledFace(face, scale);
+  const long long s = scale;
+  long long right = x + FloorPixels(LayOut(family, face, text, [](int, long long) {}) + 32) - 1;
+  long long bottom = static_cast<long long>(y) + face.height - 1;
+  long long left = x;
+  long long top = y;
+  const long long baseline = s * y + s * face.ascent;
+  const auto floorDiv = [s](long long v) { return v >= 0 ? v / s : -((-v + s - 1) / s); };
+  LayOut(family, face, text, [&](int index, long long pen) {
+    const GlyphInk& glyph = inkFace.glyphs[index];
+    if (glyph.width == 0) return;
+    const long long boxLeft = s * x + FloorPixels(s * pen) + glyph.left;
+    const long long boxTop = baseline + glyph.top;
+    left = std::min(left, floorDiv(boxLeft));
+    top = std::min(top, floorDiv(boxTop));
+    right = std::max(right, floorDiv(boxLeft + glyph.width - 1));
+    bottom = std::max(bottom, floorDiv(boxTop + glyph.height - 1));
+  });
+  tiles.AddPixels(left, top, right, bottom);
+}
