@@ -12,8 +12,10 @@ namespace {
 constexpr int kGap = 4;
 // Pixels compared as one before looking closer.
 constexpr int kBlock = 32;
-// The written rows are gathered into boxes per band of this many destination rows.
+// The written rows are gathered into boxes per band of at least this many destination rows,
+// and at most this many bands: a face repaints a few dozen rectangles at any size.
 constexpr int kBand = 16;
+constexpr int kMostBands = 32;
 // Boxes of a band this close across are taken as one.
 constexpr int kBoxGap = 8;
 
@@ -183,12 +185,13 @@ void DeviceResampler::ResampleChanges(const Canvas& source, std::uint32_t* dest,
 PixelRect DeviceResampler::GatherWritten() {
   // Each band's spans go into the first box of the band they come close to; boxes that have
   // grown into one another are then merged.
-  const std::size_t bands = (static_cast<std::size_t>(destHeight_) + kBand - 1) / kBand;
+  const int bandHeight = std::max(kBand, (destHeight_ + kMostBands - 1) / kMostBands);
+  const std::size_t bands = static_cast<std::size_t>((destHeight_ + bandHeight - 1) / bandHeight);
   std::vector<std::vector<PixelRect>>& boxes = bandBoxes_;
   if (boxes.size() < bands) boxes.resize(bands);
   for (std::size_t band = 0; band < bands; ++band) boxes[band].clear();
   for (const Span& span : rows_) {
-    std::vector<PixelRect>& band = boxes[static_cast<std::size_t>(span.y / kBand)];
+    std::vector<PixelRect>& band = boxes[static_cast<std::size_t>(span.y / bandHeight)];
     const PixelRect part{span.x0, span.y, span.x1 - span.x0, 1};
     bool placed = false;
     for (PixelRect& box : band) {
