@@ -391,11 +391,6 @@ bool SpanResampler::Prepare(int sourceWidth, int sourceHeight, int destWidth, in
   return true;
 }
 
-void SpanResampler::SourceRows(int y, int& first, int& last) const {
-  first = rowFirst_[y];
-  last = rowFirst_[y] + rowCount_[y] - 1;
-}
-
 void SpanResampler::DestColumns(int a, int b, int& lo, int& hi) const {
   const long long s = sourceWidth_;
   const long long d = destWidth_;
@@ -475,35 +470,15 @@ void SpanResampler::RowWith(const std::uint32_t* source, int stride, int y, int 
   }
 }
 
-void SpanResampler::RowByChannels(const std::uint32_t* source, int stride, int y, int x0, int x1,
-                                  std::uint32_t* row, PixelOrder order) const {
-  const NearestQuotient mean(total_);
-  const std::uint32_t* top = source + static_cast<std::size_t>(rowFirst_[y]) * stride;
-  const std::uint32_t* wy = rowWeights_.data() + static_cast<std::size_t>(y) * kMaxTaps;
-  for (int c = x0; c < x1; ++c) {
-    const std::uint32_t* at = top + columnFirst_[c];
-    const std::uint32_t* wx = columnWeights_.data() + static_cast<std::size_t>(c) * kMaxTaps;
-    std::uint64_t r = 0, g = 0, b = 0;
-    for (int j = 0; j < rowCount_[y]; ++j) {
-      const std::uint32_t* line = at + static_cast<std::ptrdiff_t>(j) * stride;
-      for (int i = 0; i < columnCount_[c]; ++i) {
-        const std::uint64_t w = std::uint64_t{wx[i]} * wy[j];
-        r += w * Channel(line[i], 16);
-        g += w * Channel(line[i], 8);
-        b += w * Channel(line[i], 0);
-      }
-    }
-    row[c] = Store(mean(r), mean(g), mean(b), order);
-  }
-}
-
 void SpanResampler::Row(const std::uint32_t* source, int stride, int y, int x0, int x1,
                         std::uint32_t* row, PixelOrder order) const {
   x0 = std::max(x0, 0);
   x1 = std::min(x1, destWidth_);
   if (y < 0 || y >= destHeight_ || x0 >= x1) return;
   if (!fast_) {
-    RowByChannels(source, stride, y, x0, x1, row, order);
+    // sums past 32 bits, or channels too wide for one word: the row resampled the long way
+    ResamplePixels(source, sourceWidth_, sourceHeight_, stride, row, destWidth_, destHeight_, 0,
+                   PixelRect{x0, y, x1 - x0, 1}, order);
     return;
   }
   switch (rowCount_[y]) {

@@ -45,7 +45,10 @@ class SpanResampler {
   /// ResamplePixels would leave the destination as it is.
   bool Prepare(int sourceWidth, int sourceHeight, int destWidth, int destHeight);
   /// The source rows that destination row y reads with a weight: first..last.
-  void SourceRows(int y, int& first, int& last) const;
+  void SourceRows(int y, int& first, int& last) const {
+    first = rowFirst_[y];
+    last = rowFirst_[y] + rowCount_[y] - 1;
+  }
   /// The destination columns whose pixels depend on source columns a..b: lo..hi.
   void DestColumns(int a, int b, int& lo, int& hi) const;
   /// Writes the pixels x0..x1 - 1 of destination row y; `row` is that row's first pixel and
@@ -57,8 +60,6 @@ class SpanResampler {
   template <int kRowTaps>
   void RowWith(const std::uint32_t* source, int stride, int y, int x0, int x1, std::uint32_t* row,
                PixelOrder order) const;
-  void RowByChannels(const std::uint32_t* source, int stride, int y, int x0, int x1,
-                     std::uint32_t* row, PixelOrder order) const;
 
   int sourceWidth_ = 0;
   int sourceHeight_ = 0;
