@@ -281,6 +281,7 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   std::size_t step = 0;
   double around = 0;
   double written = 0;
+  double rectangles = 0;
   for (auto _ : state) {
     const int track = static_cast<int>((step / 2) % 6) + 1;
     const int position = session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1);
@@ -294,6 +295,7 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
       for (const PixelRect& part : resampler.Written()) {
         written += static_cast<double>(part.width) * part.height;
       }
+      rectangles += static_cast<double>(resampler.Written().size());
     }
     ++step;
     benchmark::DoNotOptimize(pixels.data());
@@ -304,6 +306,38 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   const double shown = static_cast<double>(step) * width * height;
   state.counters["resampled"] = written / shown;
   state.counters["around"] = around / shown;
+  // how many rectangles a face repaints
+  state.counters["rectangles"] = rectangles / static_cast<double>(step);
+  gForm->FormActivate(nullptr);
+  Recompute();
+  QCoreApplication::processEvents();
+}
+
+/// The faces' resampler alone in the slider steps of BM_SliderStepAtRatio: the steps and the
+/// twin's drawing are left out of the time, what the resampler does with them is timed.
+void BM_DeviceRefreshAtRatio(benchmark::State& state, double ratio) {
+  Canvas picture(457, 417);
+  Session session(picture);
+  session.FormActivate();
+  session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
+  SetPictureScale(session, FineScaleForRatio(ratio));
+  const int width = DeviceSide(picture.Width(), ratio);
+  const int height = DeviceSide(picture.Height(), ratio);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  DeviceResampler resampler;
+  resampler.Refresh(picture, true, pixels.data(), width, height, width, PixelOrder::kRgb32);
+  std::size_t step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int track = static_cast<int>((step / 2) % 6) + 1;
+    session.SetTrackBar(track, session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1));
+    resampler.Changed(picture.TakeDirty());
+    picture.Fine();  // the twin drawn now, outside the time
+    state.ResumeTiming();
+    resampler.Refresh(picture, false, pixels.data(), width, height, width, PixelOrder::kRgb32);
+    benchmark::DoNotOptimize(pixels.data());
+    ++step;
+  }
   gForm->FormActivate(nullptr);
   Recompute();
   QCoreApplication::processEvents();
@@ -442,6 +476,11 @@ void RegisterAll() {
   for (const char* ratio : kRatios) {
     benchmark::RegisterBenchmark((std::string("BM_WindowSliderStepAtRatio/") + ratio).c_str(),
                                  BM_WindowSliderStepAtRatio, std::stod(ratio))
+        ->UseRealTime();
+  }
+  for (const char* ratio : {"1.25", "1.5", "1.75", "2", "3"}) {
+    benchmark::RegisterBenchmark((std::string("BM_DeviceRefreshAtRatio/") + ratio).c_str(),
+                                 BM_DeviceRefreshAtRatio, std::stod(ratio))
         ->UseRealTime();
   }
   for (const char* ratio : {"1.25", "1.5", "1.75", "2", "3"}) {

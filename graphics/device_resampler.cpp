@@ -7,26 +7,74 @@
 
 namespace {
 
-// Tiles of the resampled canvas compared as one: small enough that a moved line marks little
-// around it, large enough that a tile costs few calls of the resampling.
-constexpr int kTileWidth = 32;
-constexpr int kTileHeight = 16;
+// Runs of differing pixels of a row closer than this are taken as one: the few equal pixels
+// between cost less to copy and resample than a run of their own.
+constexpr int kGap = 4;
+// Pixels compared as one before looking closer.
+constexpr int kBlock = 32;
+// The written rows are gathered into boxes per band of at least this many destination rows,
+// and at most this many bands: a face repaints a few dozen rectangles at any size.
+constexpr int kBand = 16;
+constexpr int kMostBands = 32;
+// Boxes of a band this close across are taken as one.
+constexpr int kBoxGap = 8;
 
-/// Whether the n pixels differ anywhere; a plain loop without an early exit, which the
-/// compiler turns into wide words (glibc's memcmp would do as well, WebAssembly's goes byte
-/// by byte).
-bool Differs(const std::uint32_t* a, const std::uint32_t* b, int n) {
-  std::uint32_t any = 0;
-  for (int i = 0; i < n; ++i) any |= a[i] ^ b[i];
-  return any != 0;
+// Rows compared ahead of time, and the pixels of a cache line.
+constexpr int kAhead = 3;
+constexpr int kLine = 16;
+
+void Prefetch(const std::uint32_t* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
 }
 
-/// The first and the last of n pixels that differ, where some do.
-void DifferingSpan(const std::uint32_t* a, const std::uint32_t* b, int n, int& first, int& last) {
-  first = 0;
-  while (a[first] == b[first]) ++first;
-  last = n - 1;
-  while (a[last] == b[last]) --last;
+/// The kept word of a source pixel: the pixel itself, or as the destination stores it.
+struct AsIs {
+  std::uint32_t operator()(std::uint32_t p) const { return p; }
+};
+struct Opaque {
+  std::uint32_t operator()(std::uint32_t p) const { return p | 0xFF000000u; }
+};
+struct RgbaBytes {
+  // bytes R, G, B, A in memory: a little-endian word 0xAABBGGRR
+  std::uint32_t operator()(std::uint32_t p) const {
+    return 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+  }
+};
+
+/// Whether n pixels are all kept as they are; a plain loop without an early exit, which the
+/// compiler turns into wide words (WebAssembly's memcmp would go byte by byte).
+template <typename Kept>
+bool SameRun(const std::uint32_t* now, const std::uint32_t* was, int n, Kept kept) {
+  std::uint32_t any = 0;
+  for (int i = 0; i < n; ++i) any |= kept(now[i]) ^ was[i];
+  return any == 0;
+}
+
+/// Compares the pixels x0..x1 - 1 of a row with those kept, takes over the ones that differ and
+/// adds their runs to `spans`.
+template <typename Kept, typename Span>
+void ScanRow(const std::uint32_t* now, std::uint32_t* was, int x0, int x1, int y, Kept kept,
+             std::vector<Span>& spans) {
+  int x = x0;
+  while (x < x1) {
+    for (int n = std::min(kBlock, x1 - x); n > 0 && SameRun(now + x, was + x, n, kept);
+         n = std::min(kBlock, x1 - x)) {
+      x += n;
+    }
+    while (x < x1 && kept(now[x]) == was[x]) ++x;
+    if (x >= x1) return;
+    const int start = x;
+    int end = x + 1;
+    for (x = end; x < x1 && x - end < kGap; ++x) {
+      if (kept(now[x]) != was[x]) end = x + 1;
+    }
+    for (int i = start; i < end; ++i) was[i] = kept(now[i]);
+    spans.push_back(Span{y, start, end});
+  }
 }
 
 }  // namespace
@@ -48,8 +96,6 @@ PixelRect DeviceResampler::TakeChanged(Canvas& picture) {
 }
 
 void DeviceResampler::KeepWhole(const Canvas& source) {
-  keptWidth_ = source.Width();
-  keptHeight_ = source.Height();
   kept_.resize(static_cast<std::size_t>(keptWidth_) * static_cast<std::size_t>(keptHeight_));
   for (int y = 0; y < keptHeight_; ++y) {
     std::memcpy(kept_.data() + static_cast<std::size_t>(y) * keptWidth_,
@@ -58,29 +104,126 @@ void DeviceResampler::KeepWhole(const Canvas& source) {
   }
 }
 
-void DeviceResampler::FindChangedTiles(const Canvas& source, const PixelRect& changed) {
-  const int columns = (keptWidth_ + kTileWidth - 1) / kTileWidth;
+void DeviceResampler::FindChanges(const Canvas& source, const PixelRect& changed,
+                                  std::uint32_t* dest, int destStride, bool sameSizes) {
   const int left = std::max(changed.left, 0);
   const int top = std::max(changed.top, 0);
-  const int right = std::min(changed.left + changed.width, keptWidth_);
-  const int bottom = std::min(changed.top + changed.height, keptHeight_);
+  const int right = static_cast<int>(
+      std::min<long long>(static_cast<long long>(changed.left) + changed.width, keptWidth_));
+  const int bottom = static_cast<int>(
+      std::min<long long>(static_cast<long long>(changed.top) + changed.height, keptHeight_));
   for (int y = top; y < bottom; ++y) {
     const std::uint32_t* now = source.Bits() + static_cast<std::size_t>(y) * source.Stride();
-    std::uint32_t* was = kept_.data() + static_cast<std::size_t>(y) * keptWidth_;
-    PixelRect* tiles = tiles_.data() + static_cast<std::size_t>(y / kTileHeight) * columns;
-    for (int x0 = left; x0 < right;) {
-      const int tile = x0 / kTileWidth;
-      const int x1 = std::min((tile + 1) * kTileWidth, right);
-      if (Differs(now + x0, was + x0, x1 - x0)) {
-        int first = 0;
-        int last = 0;
-        DifferingSpan(now + x0, was + x0, x1 - x0, first, last);
-        std::memcpy(was + x0, now + x0, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
-        tiles[tile] = UnitedRect(tiles[tile], PixelRect{x0 + first, y, last - first + 1, 1});
+    if (y + kAhead < bottom) {
+      // A row's part is a few cache lines far from the last row's: asked for ahead, they
+      // arrive while the rows before are compared.
+      const std::uint32_t* next = now + static_cast<std::size_t>(kAhead) * source.Stride();
+      const std::uint32_t* kept =
+          sameSizes ? dest + static_cast<std::size_t>(y + kAhead) * destStride
+                    : kept_.data() + static_cast<std::size_t>(y + kAhead) * keptWidth_;
+      for (int x = left; x < right; x += kLine) {
+        Prefetch(next + x);
+        Prefetch(kept + x);
       }
-      x0 = x1;
+      Prefetch(next + right - 1);
+      Prefetch(kept + right - 1);
+    }
+    if (!sameSizes) {
+      std::uint32_t* was = kept_.data() + static_cast<std::size_t>(y) * keptWidth_;
+      ScanRow(now, was, left, right, y, AsIs{}, spans_);
+    } else if (order_ == PixelOrder::kRgb32) {
+      ScanRow(now, dest + static_cast<std::size_t>(y) * destStride, left, right, y, Opaque{},
+              spans_);
+    } else {
+      ScanRow(now, dest + static_cast<std::size_t>(y) * destStride, left, right, y, RgbaBytes{},
+              spans_);
     }
   }
+}
+
+void DeviceResampler::ResampleChanges(const Canvas& source, std::uint32_t* dest, int destStride) {
+  if (!weights_.Prepare(keptWidth_, keptHeight_, destWidth_, destHeight_)) return;
+  // the spans row after row: counted per row, then each put at its row's next place
+  rowStart_.assign(static_cast<std::size_t>(keptHeight_) + 1, 0);
+  for (const Span& span : spans_) ++rowStart_[static_cast<std::size_t>(span.y) + 1];
+  for (int y = 0; y < keptHeight_; ++y) rowStart_[y + 1] += rowStart_[y];
+  sorted_.resize(spans_.size());
+  for (const Span& span : spans_) sorted_[rowStart_[span.y]++] = span;
+  for (int y = keptHeight_; y > 0; --y) rowStart_[y] = rowStart_[y - 1];
+  rowStart_[0] = 0;
+
+  for (int y = 0; y < destHeight_; ++y) {
+    int first = 0;
+    int last = 0;
+    weights_.SourceRows(y, first, last);
+    const int from = rowStart_[first];
+    const int to = rowStart_[last + 1];
+    if (from == to) continue;
+    near_.clear();
+    for (int i = from; i < to; ++i) {
+      Span span = sorted_[i];
+      int lo = 0;
+      int hi = 0;
+      weights_.DestColumns(span.x0, span.x1 - 1, lo, hi);
+      near_.push_back(Span{y, lo, hi + 1});
+    }
+    std::sort(near_.begin(), near_.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+    std::uint32_t* row = dest + static_cast<std::size_t>(y) * destStride;
+    Span run = near_.front();
+    for (std::size_t i = 1; i <= near_.size(); ++i) {
+      if (i < near_.size() && near_[i].x0 <= run.x1 + kGap) {
+        run.x1 = std::max(run.x1, near_[i].x1);
+        continue;
+      }
+      weights_.Row(source.Bits(), source.Stride(), y, run.x0, run.x1, row, order_);
+      rows_.push_back(run);
+      if (i < near_.size()) run = near_[i];
+    }
+  }
+}
+
+PixelRect DeviceResampler::GatherWritten() {
+  // Each band's spans go into the first box of the band they come close to; boxes that have
+  // grown into one another are then merged.
+  const int bandHeight = std::max(kBand, (destHeight_ + kMostBands - 1) / kMostBands);
+  const std::size_t bands = static_cast<std::size_t>((destHeight_ + bandHeight - 1) / bandHeight);
+  std::vector<std::vector<PixelRect>>& boxes = bandBoxes_;
+  if (boxes.size() < bands) boxes.resize(bands);
+  for (std::size_t band = 0; band < bands; ++band) boxes[band].clear();
+  for (const Span& span : rows_) {
+    std::vector<PixelRect>& band = boxes[static_cast<std::size_t>(span.y / bandHeight)];
+    const PixelRect part{span.x0, span.y, span.x1 - span.x0, 1};
+    bool placed = false;
+    for (PixelRect& box : band) {
+      if (span.x0 <= box.left + box.width + kBoxGap && span.x1 + kBoxGap >= box.left) {
+        box = UnitedRect(box, part);
+        placed = true;
+        break;
+      }
+    }
+    if (!placed) band.push_back(part);
+  }
+  PixelRect all;
+  for (std::size_t b = 0; b < bands; ++b) {
+    std::vector<PixelRect>& band = boxes[b];
+    for (std::size_t i = 0; i < band.size(); ++i) {
+      for (std::size_t j = i + 1; j < band.size();) {
+        if (band[j].left <= band[i].left + band[i].width + kBoxGap &&
+            band[j].left + band[j].width + kBoxGap >= band[i].left) {
+          band[i] = UnitedRect(band[i], band[j]);
+          band.erase(band.begin() + static_cast<std::ptrdiff_t>(j));
+          j = i + 1;
+        } else {
+          ++j;
+        }
+      }
+    }
+    for (const PixelRect& box : band) {
+      written_.push_back(box);
+      all = UnitedRect(all, box);
+    }
+  }
+  return all;
 }
 
 PixelRect DeviceResampler::Refresh(Canvas& picture, bool whole, std::uint32_t* dest, int destWidth,
@@ -96,13 +239,20 @@ PixelRect DeviceResampler::Refresh(Canvas& picture, bool whole, std::uint32_t* d
   }
   changed_ = PixelRect{};
   written_.clear();
-  const bool sameSizes = source.Width() == keptWidth_ && source.Height() == keptHeight_ &&
-                         destWidth == destWidth_ && destHeight == destHeight_ && order == order_;
-  if (whole || !sameSizes) {
-    KeepWhole(source);
+  const bool sameSizes = source.Width() == destWidth && source.Height() == destHeight;
+  if (whole || source.Width() != keptWidth_ || source.Height() != keptHeight_ ||
+      destWidth != destWidth_ || destHeight != destHeight_ || order != order_) {
+    keptWidth_ = source.Width();
+    keptHeight_ = source.Height();
     destWidth_ = destWidth;
     destHeight_ = destHeight;
     order_ = order;
+    // Where the sizes are alike the destination keeps the pixels itself.
+    if (sameSizes) {
+      kept_ = std::vector<std::uint32_t>();
+    } else {
+      KeepWhole(source);
+    }
     const PixelRect area = ResampledArea(PixelRect{0, 0, source.Width(), source.Height()},
                                          source.Width(), source.Height(), destWidth, destHeight);
     ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), dest, destWidth,
@@ -110,39 +260,14 @@ PixelRect DeviceResampler::Refresh(Canvas& picture, bool whole, std::uint32_t* d
     if (!area.Empty()) written_.push_back(area);
     return area;
   }
-  if (changed.empty()) return PixelRect{};
-  const int tileColumns = (keptWidth_ + kTileWidth - 1) / kTileWidth;
-  const int tileRows = (keptHeight_ + kTileHeight - 1) / kTileHeight;
-  tiles_.assign(static_cast<std::size_t>(tileColumns) * static_cast<std::size_t>(tileRows),
-                PixelRect{});
-  for (const PixelRect& area : changed) FindChangedTiles(source, area);
-
-  // The differing pixels of each run of differing tiles along a row of tiles are resampled as
-  // one rectangle; device pixels on a border between two depend on both and are written twice,
-  // alike.
-  const int columns = (keptWidth_ + kTileWidth - 1) / kTileWidth;
-  const int rows = (keptHeight_ + kTileHeight - 1) / kTileHeight;
-  PixelRect all;
-  for (int row = 0; row < rows; ++row) {
-    const PixelRect* tiles = tiles_.data() + static_cast<std::size_t>(row) * columns;
-    for (int first = 0; first < columns;) {
-      if (tiles[first].Empty()) {
-        ++first;
-        continue;
-      }
-      PixelRect differing = tiles[first];
-      int end = first + 1;
-      for (; end < columns && !tiles[end].Empty(); ++end) {
-        differing = UnitedRect(differing, tiles[end]);
-      }
-      const PixelRect area =
-          ResampledArea(differing, source.Width(), source.Height(), destWidth, destHeight);
-      ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), dest,
-                     destWidth, destHeight, destStride, area, order);
-      written_.push_back(area);
-      all = UnitedRect(all, area);
-      first = end;
-    }
+  spans_.clear();
+  rows_.clear();
+  for (const PixelRect& area : changed) FindChanges(source, area, dest, destStride, sameSizes);
+  if (spans_.empty()) return PixelRect{};
+  if (sameSizes) {
+    rows_.swap(spans_);
+  } else {
+    ResampleChanges(source, dest, destStride);
   }
-  return all;
+  return GatherWritten();
 }

@@ -36,20 +36,39 @@ class DeviceResampler {
   const std::vector<PixelRect>& Written() const { return written_; }
 
  private:
-  /// Compares `source` with the kept pixels inside `changed`, takes over what differs and
-  /// adds to tiles_ where it differed.
-  void FindChangedTiles(const Canvas& source, const PixelRect& changed);
+  /// A run of pixels of one row, x0..x1 - 1.
+  struct Span {
+    int y;
+    int x0;
+    int x1;
+  };
+
+  /// Compares `source` inside `changed` with what it was, takes over what differs and notes
+  /// it in spans_. With sizes alike the destination's pixels are what it was, and the new ones
+  /// go straight there.
+  void FindChanges(const Canvas& source, const PixelRect& changed, std::uint32_t* dest,
+                   int destStride, bool sameSizes);
+  /// Resamples the destination pixels that depend on the spans_ and notes them in rows_.
+  void ResampleChanges(const Canvas& source, std::uint32_t* dest, int destStride);
+  /// Gathers rows_ into boxes per band of rows, in written_; returns the box around them.
+  PixelRect GatherWritten();
   void KeepWhole(const Canvas& source);
 
   PixelRect changed_;  // picture pixels changed since the last refresh, without a twin
-  // The resampled canvas's pixels as last resampled, one row after another, and the sizes of
-  // that resampling; empty before the first.
+  // The resampled canvas's pixels as last resampled, one row after another (empty where it has
+  // the destination's size and the destination keeps them), and the sizes of that resampling.
   std::vector<std::uint32_t> kept_;
   int keptWidth_ = 0;
   int keptHeight_ = 0;
   int destWidth_ = 0;
   int destHeight_ = 0;
   PixelOrder order_ = PixelOrder::kRgb32;
-  std::vector<PixelRect> tiles_;  // per tile of the source, around its pixels that differed
+  SpanResampler weights_;
+  std::vector<Span> spans_;    // source pixels that differed, in the order found
+  std::vector<int> rowStart_;  // where each source row's spans begin in sorted_
+  std::vector<Span> sorted_;   // spans_ row after row
+  std::vector<Span> near_;     // the spans a destination row reads, merged
+  std::vector<Span> rows_;     // destination pixels written, row after row
+  std::vector<std::vector<PixelRect>> bandBoxes_;  // per band of rows, around what was written
   std::vector<PixelRect> written_;
 };

@@ -97,6 +97,8 @@ class NearestQuotient {
     multiplier_ = static_cast<std::uint32_t>((std::uint64_t{1} << shift_) / total_ + 1);
   }
   bool Multiplies() const { return multiplier_ != 0; }
+  std::uint32_t Multiplier() const { return multiplier_; }
+  int Shift() const { return shift_; }
   /// The quotient of a sum below 2^30, where Multiplies().
   std::uint32_t Multiplied(std::uint32_t sum) const {
     return static_cast<std::uint32_t>((std::uint64_t{sum + half32_} * multiplier_) >> shift_);
@@ -144,6 +146,13 @@ std::uint32_t Store(std::uint32_t r, std::uint32_t g, std::uint32_t b, PixelOrde
   return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+/// A source pixel as the destination stores it, where all it covers has that colour.
+std::uint32_t StoreWord(std::uint32_t pixel, PixelOrder order) {
+  return order == PixelOrder::kRgb32
+             ? pixel | 0xFF000000u
+             : Store(Channel(pixel, 16), Channel(pixel, 8), Channel(pixel, 0), order);
+}
+
 struct SourceRows {
   const std::uint32_t* bits;
   int stride;
@@ -179,9 +188,8 @@ void AcrossPacked(const std::uint32_t* from, const Taps* taps, std::size_t width
 
 template <typename Sum>
 void ResampleArea(const SourceRows& source, const std::vector<Taps>& columns, int tapCount,
-                  const std::vector<Taps>& rows, const NearestQuotient& mean,
-                  const DestRows& dest, std::vector<Sum>& across, std::vector<Sum>& kept,
-                  std::vector<Sum>& sums) {
+                  const std::vector<Taps>& rows, const NearestQuotient& mean, const DestRows& dest,
+                  std::vector<Sum>& across, std::vector<Sum>& kept, std::vector<Sum>& sums) {
   const auto width = static_cast<std::size_t>(dest.x1 - dest.x0);
   across.resize(3 * width);
   kept.resize(3 * width);
@@ -195,10 +203,18 @@ void ResampleArea(const SourceRows& source, const std::vector<Taps>& columns, in
     if (source.packed) {
       // the usual counts spelled out, so that the loop over the taps unrolls
       switch (tapCount) {
-        case 2: AcrossPacked<2>(from, taps, width, red, green, blue); return;
-        case 3: AcrossPacked<3>(from, taps, width, red, green, blue); return;
-        case 4: AcrossPacked<4>(from, taps, width, red, green, blue); return;
-        default: AcrossPacked<0>(from, taps, width, red, green, blue); return;
+        case 2:
+          AcrossPacked<2>(from, taps, width, red, green, blue);
+          return;
+        case 3:
+          AcrossPacked<3>(from, taps, width, red, green, blue);
+          return;
+        case 4:
+          AcrossPacked<4>(from, taps, width, red, green, blue);
+          return;
+        default:
+          AcrossPacked<0>(from, taps, width, red, green, blue);
+          return;
       }
     }
     for (std::size_t c = 0; c < width; ++c) {
@@ -247,8 +263,8 @@ void ResampleArea(const SourceRows& source, const std::vector<Taps>& columns, in
     const Sum* blue = green + width;
     if constexpr (sizeof(Sum) == sizeof(std::uint32_t)) {
       for (std::size_t c = 0; c < width; ++c) {
-        to[c] = Store(mean.Multiplied(red[c]), mean.Multiplied(green[c]),
-                      mean.Multiplied(blue[c]), dest.order);
+        to[c] = Store(mean.Multiplied(red[c]), mean.Multiplied(green[c]), mean.Multiplied(blue[c]),
+                      dest.order);
       }
     } else {
       for (std::size_t c = 0; c < width; ++c) {
@@ -329,8 +345,154 @@ void ResamplePixels(const std::uint32_t* source, int sourceWidth, int sourceHeig
   const DestRows screen{dest, destStride, x0, x1, y0, y1, order};
   // Sums of at most 256 t fit in 32 bits exactly where the quotient multiplies.
   if (mean.Multiplies()) {
-    ResampleArea(picture, columns, work.columns.Count(), rows, mean, screen, work.across32, work.kept32, work.sums32);
+    ResampleArea(picture, columns, work.columns.Count(), rows, mean, screen, work.across32,
+                 work.kept32, work.sums32);
   } else {
-    ResampleArea(picture, columns, work.columns.Count(), rows, mean, screen, work.across64, work.kept64, work.sums64);
+    ResampleArea(picture, columns, work.columns.Count(), rows, mean, screen, work.across64,
+                 work.kept64, work.sums64);
+  }
+}
+
+bool SpanResampler::Prepare(int sourceWidth, int sourceHeight, int destWidth, int destHeight) {
+  if (sourceWidth <= 0 || sourceHeight <= 0 || destWidth <= 0 || destHeight <= 0 ||
+      sourceWidth > kMaxShrink * destWidth || sourceHeight > kMaxShrink * destHeight) {
+    sourceWidth_ = sourceHeight_ = destWidth_ = destHeight_ = 0;
+    return false;
+  }
+  if (sourceWidth == sourceWidth_ && sourceHeight == sourceHeight_ && destWidth == destWidth_ &&
+      destHeight == destHeight_) {
+    return true;
+  }
+  // Each pixel's own taps, without the evening out: a loop over them is chosen per count.
+  const auto lay = [](int source, int dest, std::vector<int>& first, std::vector<int>& count,
+                      std::vector<std::uint32_t>& weights) {
+    first.resize(static_cast<std::size_t>(dest));
+    count.resize(static_cast<std::size_t>(dest));
+    weights.resize(static_cast<std::size_t>(dest) * kMaxTaps);
+    for (int d = 0; d < dest; ++d) {
+      const Taps taps = AxisTaps(d, source, dest);
+      first[d] = taps.first;
+      count[d] = taps.count;
+      std::copy(taps.weights, taps.weights + kMaxTaps,
+                weights.begin() + static_cast<std::ptrdiff_t>(d) * kMaxTaps);
+    }
+  };
+  lay(sourceWidth, destWidth, columnFirst_, columnCount_, columnWeights_);
+  lay(sourceHeight, destHeight, rowFirst_, rowCount_, rowWeights_);
+  total_ = static_cast<std::uint64_t>(sourceWidth) * static_cast<std::uint64_t>(sourceHeight);
+  const NearestQuotient mean(total_);
+  multiplier_ = mean.Multiplier();
+  shift_ = mean.Shift();
+  fast_ = mean.Multiplies() && sourceWidth <= kWidestPackedSource;
+  sourceWidth_ = sourceWidth;
+  sourceHeight_ = sourceHeight;
+  destWidth_ = destWidth;
+  destHeight_ = destHeight;
+  return true;
+}
+
+void SpanResampler::DestColumns(int a, int b, int& lo, int& hi) const {
+  const long long s = sourceWidth_;
+  const long long d = destWidth_;
+  a = std::max(a, 0);
+  b = static_cast<int>(std::min<long long>(b, s - 1));
+  lo = static_cast<int>(a * d / s);
+  hi = static_cast<int>(std::min(((b + 1) * d + s - 1) / s - 1, d - 1));
+}
+
+namespace {
+
+/// The quotient of a sum of weighted channels by the total weight, rounded half up, where the
+/// sums fit in 32 bits.
+struct FastMean {
+  std::uint32_t half;
+  std::uint32_t multiplier;
+  int shift;
+  std::uint32_t operator()(std::uint32_t sum) const {
+    return static_cast<std::uint32_t>((std::uint64_t{sum + half} * multiplier) >> shift);
+  }
+};
+
+/// One destination pixel from kAcross x kDown source pixels (`across` x `down` when 0) from
+/// `at`, weighted wx across and wy down.
+template <int kAcross, int kDown>
+std::uint32_t MeanPixel(const std::uint32_t* at, int stride, const std::uint32_t* wx,
+                        const std::uint32_t* wy, int across, int down, const FastMean& mean,
+                        PixelOrder order) {
+  if constexpr (kAcross > 0) across = kAcross;
+  if constexpr (kDown > 0) down = kDown;
+  const std::uint32_t first = at[0];
+  std::uint32_t differs = 0;
+  for (int j = 0; j < down; ++j) {
+    for (int i = 0; i < across; ++i) differs |= at[j * stride + i] ^ first;
+  }
+  // the mean of one colour is that colour, exactly
+  if ((differs & 0xFFFFFFu) == 0) return StoreWord(first, order);
+  std::uint32_t r = 0, g = 0, b = 0;
+  for (int j = 0; j < down; ++j) {
+    const std::uint32_t* line = at + static_cast<std::ptrdiff_t>(j) * stride;
+    std::uint64_t all = 0;
+    for (int i = 0; i < across; ++i) all += wx[i] * Spread(line[i]);
+    r += wy[j] * static_cast<std::uint32_t>(all >> (2 * kLaneBits));
+    g += wy[j] * static_cast<std::uint32_t>((all >> kLaneBits) & kLaneMask);
+    b += wy[j] * static_cast<std::uint32_t>(all & kLaneMask);
+  }
+  return Store(mean(r), mean(g), mean(b), order);
+}
+
+}  // namespace
+
+template <int kDown>
+void SpanResampler::RowWith(const std::uint32_t* source, int stride, int y, int x0, int x1,
+                            std::uint32_t* row, PixelOrder order) const {
+  const int down = rowCount_[y];
+  const std::uint32_t* top = source + static_cast<std::size_t>(rowFirst_[y]) * stride;
+  const std::uint32_t* wy = rowWeights_.data() + static_cast<std::size_t>(y) * kMaxTaps;
+  const FastMean mean{static_cast<std::uint32_t>(total_ / 2), multiplier_, shift_};
+  for (int c = x0; c < x1; ++c) {
+    const std::uint32_t* at = top + columnFirst_[c];
+    const std::uint32_t* wx = columnWeights_.data() + static_cast<std::size_t>(c) * kMaxTaps;
+    const int across = columnCount_[c];
+    // the usual counts spelled out, so that the loops over the taps unroll
+    switch (across) {
+      case 1:
+        row[c] = MeanPixel<1, kDown>(at, stride, wx, wy, 1, down, mean, order);
+        break;
+      case 2:
+        row[c] = MeanPixel<2, kDown>(at, stride, wx, wy, 2, down, mean, order);
+        break;
+      case 3:
+        row[c] = MeanPixel<3, kDown>(at, stride, wx, wy, 3, down, mean, order);
+        break;
+      default:
+        row[c] = MeanPixel<0, kDown>(at, stride, wx, wy, across, down, mean, order);
+    }
+  }
+}
+
+void SpanResampler::Row(const std::uint32_t* source, int stride, int y, int x0, int x1,
+                        std::uint32_t* row, PixelOrder order) const {
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, destWidth_);
+  if (y < 0 || y >= destHeight_ || x0 >= x1) return;
+  if (!fast_) {
+    // sums past 32 bits, or channels too wide for one word: the row resampled the long way
+    ResamplePixels(source, sourceWidth_, sourceHeight_, stride, row, destWidth_, destHeight_, 0,
+                   PixelRect{x0, y, x1 - x0, 1}, order);
+    return;
+  }
+  switch (rowCount_[y]) {
+    case 1:
+      RowWith<1>(source, stride, y, x0, x1, row, order);
+      return;
+    case 2:
+      RowWith<2>(source, stride, y, x0, x1, row, order);
+      return;
+    case 3:
+      RowWith<3>(source, stride, y, x0, x1, row, order);
+      return;
+    default:
+      RowWith<0>(source, stride, y, x0, x1, row, order);
+      return;
   }
 }

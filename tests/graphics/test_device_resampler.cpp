@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,6 +118,7 @@ class TestDeviceResampler : public QObject {
       picture.SetBrushStyle(1);
       picture.TextOut(100, 10 + step % 4, "A'");
       picture.TakeDirty();
+      const std::vector<std::uint32_t> before = kept;
       const PixelRect area = resampler.Refresh(picture, false, kept.data(), width, height, width,
                                                PixelOrder::kRgbaBytes);
       ResamplePixels(source.Bits(), source.Width(), source.Height(), source.Stride(), afresh.data(),
@@ -129,6 +131,18 @@ class TestDeviceResampler : public QObject {
         around = UnitedRect(around, part);
       }
       QVERIFY(Same(around, area));
+      // a face repaints only the rectangles: every device pixel that changed is in one
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * width + x;
+          if (kept[at] == before[at]) continue;
+          const auto& parts = resampler.Written();
+          QVERIFY2(
+              std::any_of(parts.begin(), parts.end(),
+                          [&](const PixelRect& part) { return part.Contains(x, y); }),
+              qPrintable(QStringLiteral("step %1: (%2, %3) left out").arg(step).arg(x).arg(y)));
+        }
+      }
       if (step > 0) QVERIFY(written < static_cast<long long>(width) * height / 2);
     }
   }

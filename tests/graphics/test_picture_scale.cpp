@@ -32,7 +32,8 @@ void ResampleByDivision(const std::uint32_t* source, int sourceWidth, int source
         }
       }
       std::uint32_t channel[3];
-      for (int c = 0; c < 3; ++c) channel[c] = static_cast<std::uint32_t>((sums[c] + total / 2) / total);
+      for (int c = 0; c < 3; ++c)
+        channel[c] = static_cast<std::uint32_t>((sums[c] + total / 2) / total);
       dest[static_cast<std::size_t>(y) * destStride + x] =
           order == PixelOrder::kRgb32
               ? 0xFF000000u | channel[0] << 16 | channel[1] << 8 | channel[2]
@@ -51,10 +52,10 @@ struct Image {
 /// An image of noise, or of few colours in runs when `runs`: the rounding's halfway cases
 /// come up in flat areas, the carries between channels in noise.
 Image Noise(int width, int height, int stride, std::uint32_t seed, bool runs) {
-  Image image{width, height, stride, std::vector<std::uint32_t>(
-                                         static_cast<std::size_t>(stride) * height, 0xDEADBEEFu)};
-  const std::uint32_t palette[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF0000FFu, 0xFFFF0000u,
-                                   0xFF01FF01u, 0xFF808080u};
+  Image image{width, height, stride,
+              std::vector<std::uint32_t>(static_cast<std::size_t>(stride) * height, 0xDEADBEEFu)};
+  const std::uint32_t palette[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF0000FFu,
+                                   0xFFFF0000u, 0xFF01FF01u, 0xFF808080u};
   std::uint32_t colour = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -94,11 +95,16 @@ void TestPictureScale::resamplingMatchesTheDivision_data() {
     const char* name;
     int sw, sh, dw, dh;
   } cases[] = {
-      {"twin 2 at 1.25", 914, 834, 571, 521},     {"twin 2 at 1.5", 914, 834, 686, 626},
-      {"twin 2 at 1.75", 914, 834, 800, 730},     {"twin 3 at 2.5", 1371, 1251, 1143, 1043},
-      {"shrink by 6", 60, 42, 10, 7},             {"odd shrink", 97, 61, 23, 59},
-      {"stretch", 13, 7, 40, 31},                 {"single row", 301, 1, 77, 1},
-      {"wide source", 8300, 2, 7000, 2},          {"huge total", 2300, 1900, 2000, 1700},
+      {"twin 2 at 1.25", 914, 834, 571, 521},
+      {"twin 2 at 1.5", 914, 834, 686, 626},
+      {"twin 2 at 1.75", 914, 834, 800, 730},
+      {"twin 3 at 2.5", 1371, 1251, 1143, 1043},
+      {"shrink by 6", 60, 42, 10, 7},
+      {"odd shrink", 97, 61, 23, 59},
+      {"stretch", 13, 7, 40, 31},
+      {"single row", 301, 1, 77, 1},
+      {"wide source", 8300, 2, 7000, 2},
+      {"huge total", 2300, 1900, 2000, 1700},
   };
   std::uint32_t seed = 7;
   for (const auto& c : cases) {
@@ -120,16 +126,30 @@ void TestPictureScale::resamplingMatchesTheDivision() {
                              static_cast<std::uint32_t>(sourceWidth * 31 + destHeight), runs);
   const int stride = destWidth + 5;
   // the whole picture, and a part of it that starts and ends inside the picture
-  const PixelRect areas[] = {{0, 0, destWidth, destHeight},
-                             {destWidth / 3, destHeight / 4, destWidth / 2 + 1, destHeight / 2 + 1}};
+  const PixelRect areas[] = {
+      {0, 0, destWidth, destHeight},
+      {destWidth / 3, destHeight / 4, destWidth / 2 + 1, destHeight / 2 + 1}};
   for (const PixelRect& area : areas) {
     for (PixelOrder order : {PixelOrder::kRgb32, PixelOrder::kRgbaBytes}) {
       std::vector<std::uint32_t> expected(static_cast<std::size_t>(stride) * destHeight, 7u);
       std::vector<std::uint32_t> actual = expected;
       ResampleByDivision(source.pixels.data(), sourceWidth, sourceHeight, source.stride,
                          expected.data(), destWidth, destHeight, stride, area, order);
-      ResamplePixels(source.pixels.data(), sourceWidth, sourceHeight, source.stride,
-                     actual.data(), destWidth, destHeight, stride, area, order);
+      ResamplePixels(source.pixels.data(), sourceWidth, sourceHeight, source.stride, actual.data(),
+                     destWidth, destHeight, stride, area, order);
+      // The same pixels written a row span at a time, in two spans per row that meet.
+      std::vector<std::uint32_t> bySpans = expected;
+      std::fill(bySpans.begin(), bySpans.end(), 7u);
+      SpanResampler spans;
+      QVERIFY(spans.Prepare(sourceWidth, sourceHeight, destWidth, destHeight));
+      for (int y = area.top; y < area.top + area.height; ++y) {
+        std::uint32_t* row = bySpans.data() + static_cast<std::size_t>(y) * stride;
+        const int middle = area.left + area.width / 3;
+        spans.Row(source.pixels.data(), source.stride, y, area.left, middle, row, order);
+        spans.Row(source.pixels.data(), source.stride, y, middle, area.left + area.width, row,
+                  order);
+      }
+      QVERIFY2(bySpans == expected, "spans of rows");
       const auto differs = std::mismatch(expected.begin(), expected.end(), actual.begin());
       if (differs.first != expected.end()) {
         const auto at = differs.first - expected.begin();
