@@ -102,6 +102,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("constructPixelY", &WebCore::ConstructPixelY)
       // the 3D view
       .function("view3DRender", &WebCore::View3DRender)
+      .function("view3DChanged", &WebCore::View3DChanged)
       .function("view3DWidth", &WebCore::View3DWidth)
       .function("view3DHeight", &WebCore::View3DHeight)
       .function("view3DMaxWidth", &WebCore::View3DMaxWidth)

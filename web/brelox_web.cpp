@@ -176,6 +176,8 @@ std::string WebCore::StartNotation(const std::string& remembered,
 bool WebCore::SetLanguage(const std::string& code) {
   if (!UseCatalogLanguage(code)) return false;
   session_.Retranslate();
+  // the 3D view's background letters its planes and ground line
+  if (view3d_.frames) view3d_.frames->Forget();
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "view3d/view_state.h"
 #include "web/device_picture.h"
 #include "web/picture_copy.h"
+#include "web/view3d_frames.h"
 
 // The page's one way into the core: the window's session and picture, practice and the 3D view,
 // bound to the page's script as one object (bindings.cpp). Every text comes in and goes out as
@@ -72,15 +73,11 @@ struct ConstructState {
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
 
-/// The 3D view: the camera and fold, and a canvas of the size the page last asked for.
+/// The 3D view: the camera and fold, and its frames at the size the page last asked for.
 struct View3DState {
   ViewState view = DefaultView();
   FoldAnimation fold;
-  View3DRenderer renderer;
-  std::unique_ptr<Canvas> canvas;
-  std::unique_ptr<PictureCopy> copy;
-  int width = 0;
-  int height = 0;
+  std::unique_ptr<View3DFrames> frames;
 };
 
 /// A Uint8Array over bytes in the module's memory, as the page receives it.
@@ -304,6 +301,9 @@ class WebCore {
   /// returns its RGBA bytes; View3DWidth and View3DHeight give the size drawn.
   /// `scale` is canvas pixels per CSS pixel: the letters and marks grow by it.
   ByteView View3DRender(int width, int height, double scale);
+  /// Left, top, width and height of each rectangle of the view the last View3DRender changed,
+  /// one after another: the page puts only these on its canvas.
+  RectView View3DChanged() const;
   int View3DWidth() const;
   int View3DHeight() const;
   int View3DMaxWidth() const;

@@ -304,15 +304,23 @@ class View3DCore {
     this.c = c;
     this.maxWidth = c.view3DMaxWidth();
     this.maxHeight = c.view3DMaxHeight();
+    this.image = null;
   }
 
   /**
-   * The view drawn at width x height pixels (kept within the largest size), as ImageData; its
-   * letters and marks grow by `scale`, the canvas pixels per CSS pixel.
+   * The view drawn at width x height pixels (kept within the largest size), as {image, changed}:
+   * the whole view as ImageData, and the rectangles that changed since the last render as
+   * left, top, width and height one after another. Its letters and marks grow by `scale`, the
+   * canvas pixels per CSS pixel.
    */
   render(width, height, scale = 1) {
     const bytes = this.c.view3DRender(width, height, scale);
-    return ImageOf(bytes, this.c.view3DWidth(), this.c.view3DHeight());
+    // The view's pixels keep their place in the module's memory while its size stays.
+    if (this.image?.data.byteOffset !== bytes.byteOffset ||
+        this.image.data.length !== bytes.length) {
+      this.image = ImageOf(bytes, this.c.view3DWidth(), this.c.view3DHeight());
+    }
+    return { image: this.image, changed: this.c.view3DChanged() };
   }
 
   /** A drag by (dx, dy) pixels turns the camera. */
