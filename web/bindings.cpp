@@ -36,6 +36,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("pictureWidth", &WebCore::PictureWidth)
       .function("pictureHeight", &WebCore::PictureHeight)
       .function("pictureRefreshed", &WebCore::PictureRefreshed)
+      .function("syncPicture", &WebCore::SyncPicture)
       .function("languageCount", &WebCore::LanguageCount)
       .function("languageCode", &WebCore::LanguageCode)
       .function("languageName", &WebCore::LanguageName)
@@ -47,6 +48,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("setDeviceSize", &WebCore::SetDeviceSize)
       .function("devicePicture", &WebCore::DevicePictureBytes)
       .function("devicePictureRefreshed", &WebCore::DevicePictureRefreshed)
+      .function("devicePictureWritten", &WebCore::DevicePictureWritten)
       // the question bank
       .function("moodleBank", &WebCore::MoodleBank)
       // practice

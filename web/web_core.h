@@ -135,8 +135,11 @@ class WebCore {
   int PictureWidth() const;
   int PictureHeight() const;
   /// The part of the picture the last call refreshed: left, top, width, height; width 0 when
-  /// nothing changed.
+  /// nothing changed. While a device picture is kept the RGBA copy waits for SyncPicture.
   RectView PictureRefreshed() const;
+  /// Brings the picture's RGBA copy up to date: a device picture keeps the page from needing
+  /// it at every step.
+  void SyncPicture();
 
   /// The six languages, 0..5, Spanish first: their number, and language i's code ("es", ...)
   /// and its own name for itself ("Español", ...); empty beyond.
@@ -166,6 +169,9 @@ class WebCore {
   /// call refreshed: left, top, width, height.
   ByteView DevicePictureBytes() const;
   RectView DevicePictureRefreshed() const;
+  /// Left, top, width and height of each rectangle of the device picture the last call wrote,
+  /// one after another.
+  RectView DevicePictureWritten() const;
 
   // The constructions beyond the traces (constructions_web.cpp).
 
@@ -339,6 +345,7 @@ class WebCore {
   ChangeLog changes_;
   Session session_{picture_, &changes_};
   PictureCopy copy_{Session::kPictureWidth, Session::kPictureHeight};
+  PixelRect uncopied_;  // drawn since the copy was last brought up to date
   DevicePicture device_{session_};
   PracticeState practice_;
   ConstructState construct_;

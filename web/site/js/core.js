@@ -149,8 +149,13 @@ class Core {
 
   readout() { return this.c.readout(); }
 
-  /** The part of the picture the last call refreshed: {left, top, width, height}. */
+  /**
+   * The part of the picture the last call refreshed: {left, top, width, height}. While the
+   * canvas shows a device picture, `image` waits for syncPicture.
+   */
   refreshed() { return Rect(this.refreshedPart); }
+  /** Brings `image` up to date with the picture. */
+  syncPicture() { this.c.syncPicture(); }
 
   /**
    * The canvas's size in device pixels: the picture resampled to it, as ImageData that later
@@ -162,6 +167,11 @@ class Core {
 
   /** The part of the device picture the last call refreshed: {left, top, width, height}. */
   deviceRefreshed() { return Rect(this.deviceRefreshedPart); }
+  /**
+   * The rectangles of the device picture the last call wrote, as left, top, width and height
+   * one after another.
+   */
+  deviceWritten() { return this.c.devicePictureWritten(); }
 }
 
 /** Practice: exercises made from a kind and a seed, answers read whole and checked. */
