@@ -47,7 +47,8 @@ async function Main() {
         const c = document.getElementById('PaintBox1');
         return `${c.width}x${c.height}`;
       });
-      rows.push({ ratio, canvas, median: Median(times), p90: Percentile(times, 0.9) });
+      rows.push({ ratio, canvas, median: Median(times), p10: Percentile(times, 0.1),
+                  p90: Percentile(times, 0.9) });
       await context.close();
     }
   } finally {
@@ -59,7 +60,8 @@ async function Main() {
   console.log(JSON.stringify({ chromium: browser.version(), steps: kSteps, rows }, null, 2));
   for (const row of rows) {
     console.log(`ratio ${row.ratio} (canvas ${row.canvas}): slider step median ` +
-                `${row.median.toFixed(3)} ms, 90 % within ${row.p90.toFixed(3)} ms, ` +
+                `${row.median.toFixed(3)} ms, 10 % within ${row.p10.toFixed(3)} ms (steady on a ` +
+                `loaded machine), 90 % within ${row.p90.toFixed(3)} ms, ` +
                 `${row.timesRatioOne.toFixed(2)} x ratio 1`);
   }
   const worst = Math.max(...rows.map((row) => row.timesRatioOne));

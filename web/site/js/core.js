@@ -325,10 +325,12 @@ class View3DCore {
    */
   render(width, height, scale = 1) {
     const bytes = this.c.view3DRender(width, height, scale);
+    const drawnWidth = this.c.view3DWidth();
+    const drawnHeight = this.c.view3DHeight();
     // The view's pixels keep their place in the module's memory while its size stays.
-    if (this.image?.data.byteOffset !== bytes.byteOffset ||
-        this.image.data.length !== bytes.length) {
-      this.image = ImageOf(bytes, this.c.view3DWidth(), this.c.view3DHeight());
+    if (this.image?.data.byteOffset !== bytes.byteOffset || this.image.width !== drawnWidth ||
+        this.image.height !== drawnHeight) {
+      this.image = ImageOf(bytes, drawnWidth, drawnHeight);
     }
     return { image: this.image, changed: this.c.view3DChanged() };
   }
