@@ -290,9 +290,6 @@ ViewModel LetteredViewModel(SpacePoint a, SpacePoint b, double fold) {
   return model;
 }
 
-namespace {
-
-/// The constructions for the line AB, mirrored as LetteredViewModel mirrors the line.
 ConstructionModel LetteredConstructionModel(SpacePoint a, SpacePoint b, double fold,
                                             const Constructions& shown) {
   ConstructionModel model = BuildConstructionModel(a, b, fold, shown);
@@ -308,8 +305,6 @@ ConstructionModel LetteredConstructionModel(SpacePoint a, SpacePoint b, double f
   for (ConstructionMark& mark : model.marks) mirror(mark.at);
   return model;
 }
-
-}  // namespace
 
 FaceColors FaceColorsOf(Region half) {
   switch (half) {

@@ -10,6 +10,7 @@
 #include "graphics/palette.h"
 #include "scene/constructions.h"
 #include "translation/notation.h"
+#include "view3d/construction_model.h"
 #include "view3d/projection.h"
 #include "view3d/view_model.h"
 #include "view3d/view_state.h"
@@ -73,6 +74,9 @@ void RenderViewModel(Canvas& canvas, const ViewModel& model, const ViewProjectio
 /// schools measure abscissas to the left, mirrored about the middle of the ground line, so that
 /// the x axis points to the left while the camera stays where the view puts it.
 ViewModel LetteredViewModel(SpacePoint a, SpacePoint b, double fold);
+/// The constructions in `shown` for the line AB, mirrored as LetteredViewModel mirrors the line.
+ConstructionModel LetteredConstructionModel(SpacePoint a, SpacePoint b, double fold,
+                                            const Constructions& shown);
 
 /// The 3D view of the line AB: builds the model for the view's fold and draws it with the
 /// view's camera, fitted to the canvas.

@@ -36,6 +36,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("pictureWidth", &WebCore::PictureWidth)
       .function("pictureHeight", &WebCore::PictureHeight)
       .function("pictureRefreshed", &WebCore::PictureRefreshed)
+      .function("syncPicture", &WebCore::SyncPicture)
       .function("languageCount", &WebCore::LanguageCount)
       .function("languageCode", &WebCore::LanguageCode)
       .function("languageName", &WebCore::LanguageName)
@@ -47,6 +48,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("setDeviceSize", &WebCore::SetDeviceSize)
       .function("devicePicture", &WebCore::DevicePictureBytes)
       .function("devicePictureRefreshed", &WebCore::DevicePictureRefreshed)
+      .function("devicePictureWritten", &WebCore::DevicePictureWritten)
       // the question bank
       .function("moodleBank", &WebCore::MoodleBank)
       // practice
@@ -102,6 +104,7 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("constructPixelY", &WebCore::ConstructPixelY)
       // the 3D view
       .function("view3DRender", &WebCore::View3DRender)
+      .function("view3DChanged", &WebCore::View3DChanged)
       .function("view3DWidth", &WebCore::View3DWidth)
       .function("view3DHeight", &WebCore::View3DHeight)
       .function("view3DMaxWidth", &WebCore::View3DMaxWidth)

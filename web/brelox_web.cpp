@@ -65,9 +65,16 @@ WebCore::WebCore() {
 
 void WebCore::Refresh() {
   const PixelRect dirty = picture_.TakeDirty();
-  copy_.Update(picture_.Bits(), picture_.Stride(), dirty.left, dirty.top, dirty.width,
-               dirty.height);
+  uncopied_ = UnitedRect(uncopied_, dirty);
+  // the canvas shows the device picture: the copy waits until the page asks for it
+  if (device_.Bytes() == nullptr) SyncPicture();
   device_.Refresh(dirty);
+}
+
+void WebCore::SyncPicture() {
+  copy_.Update(picture_.Bits(), picture_.Stride(), uncopied_.left, uncopied_.top, uncopied_.width,
+               uncopied_.height);
+  uncopied_ = {};
 }
 
 void WebCore::SetTrackBar(int track, int position) {
@@ -176,6 +183,8 @@ std::string WebCore::StartNotation(const std::string& remembered,
 bool WebCore::SetLanguage(const std::string& code) {
   if (!UseCatalogLanguage(code)) return false;
   session_.Retranslate();
+  // the 3D view's background letters its planes and ground line
+  if (view3d_.frames) view3d_.frames->Forget();
   return true;
 }
 
@@ -194,10 +203,19 @@ bool WebCore::SetNotation(const std::string& key) {
   return true;
 }
 
-bool WebCore::SetDeviceSize(int width, int height) { return device_.SetSize(width, height); }
+bool WebCore::SetDeviceSize(int width, int height) {
+  const bool kept = device_.SetSize(width, height);
+  // back at the picture's own size the canvas shows the copy again
+  if (!kept) SyncPicture();
+  return kept;
+}
 ByteView WebCore::DevicePictureBytes() const {
   return emscripten::val(emscripten::typed_memory_view(device_.ByteCount(), device_.Bytes()));
 }
 RectView WebCore::DevicePictureRefreshed() const {
   return emscripten::val(emscripten::typed_memory_view(4, device_.Refreshed()));
+}
+RectView WebCore::DevicePictureWritten() const {
+  const std::vector<std::int32_t>& written = device_.Written();
+  return emscripten::val(emscripten::typed_memory_view(written.size(), written.data()));
 }

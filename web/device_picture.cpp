@@ -12,6 +12,7 @@ bool DevicePicture::SetSize(int width, int height) {
     width_ = height_ = 0;
     rgba_ = std::vector<std::uint32_t>();
     refreshed_ = {0, 0, 0, 0};
+    written_.clear();
     return false;
   }
   const double ratio = static_cast<double>(width) / picture.Width();
@@ -37,8 +38,16 @@ const std::uint8_t* DevicePicture::Bytes() const {
 /// Resamples what changed in the picture (or its twin) onto the device picture.
 void DevicePicture::Resample(bool whole) {
   refreshed_ = {0, 0, 0, 0};
+  written_.clear();
   if (rgba_.empty()) return;
   const PixelRect area = resampler_.Refresh(session_.Picture(), whole, rgba_.data(), width_,
                                             height_, width_, PixelOrder::kRgbaBytes);
   refreshed_ = {area.left, area.top, area.width, area.height};
+  if (whole) {
+    written_.assign(refreshed_.begin(), refreshed_.end());
+    return;
+  }
+  for (const PixelRect& rect : resampler_.Written()) {
+    written_.insert(written_.end(), {rect.left, rect.top, rect.width, rect.height});
+  }
 }

@@ -31,6 +31,9 @@ class DevicePicture {
   std::size_t ByteCount() const { return rgba_.size() * 4; }
   /// Left, top, width and height of the part the last call refreshed.
   const std::int32_t* Refreshed() const { return refreshed_.data(); }
+  /// Left, top, width and height of each rectangle the last call wrote, one after another;
+  /// together they make up Refreshed().
+  const std::vector<std::int32_t>& Written() const { return written_; }
 
  private:
   void Resample(bool whole);
@@ -41,4 +44,5 @@ class DevicePicture {
   std::vector<std::uint32_t> rgba_;  // empty while the canvas holds the picture's own pixels
   DeviceResampler resampler_;
   std::array<std::int32_t, 4> refreshed_{};
+  std::vector<std::int32_t> written_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/stretches.h"
 #include "session/construction_captions.h"
@@ -13,6 +14,7 @@
 #include "view3d/projection.h"
 #include "view3d/render.h"
 #include "view3d/view_model.h"
+#include "web/view3d_frames.h"
 #include "web/web_core.h"
 #include "words/stretches_text.h"
 
@@ -34,15 +36,10 @@ ByteView WebCore::View3DRender(int width, int height, double scale) {
   View3DState& s = view3d_;
   width = std::clamp(width, 1, kMaxWidth);
   height = std::clamp(height, 1, kMaxHeight);
-  if (width != s.width || height != s.height) {
+  if (!s.frames || width != s.frames->Width() || height != s.frames->Height()) {
     // The old buffers go first, so that the new ones find room in the fixed memory.
-    s.canvas.reset();
-    s.copy.reset();
-    s.renderer = View3DRenderer();
-    s.canvas = std::make_unique<Canvas>(width, height);
-    s.copy = std::make_unique<PictureCopy>(width, height);
-    s.width = width;
-    s.height = height;
+    s.frames.reset();
+    s.frames = std::make_unique<View3DFrames>(width, height);
   }
   const LinePoints points = session_.Points();
   // letters never smaller than on a screen of ratio 1, whatever the page asks
@@ -50,24 +47,21 @@ ByteView WebCore::View3DRender(int width, int height, double scale) {
   if (session_.Recomputations() == 0) {
     // Before the first line, as the picture shows its introduction, the view shows the planes,
     // the quadrants and the ground line alone.
-    ViewModel planes = LetteredViewModel(PointA(points), PointB(points), s.view.fold);
-    std::erase_if(planes.marks,
-                  [](const ViewMark& mark) { return mark.kind != MarkKind::Quadrant; });
-    planes.segments.clear();
-    planes.profile = false;
-    RenderViewModel(*s.canvas, planes, ProjectionFor(s.view, width, height), letterScale);
+    s.frames->RenderPlanes(PointA(points), PointB(points), s.view, letterScale);
   } else {
-    s.renderer.Render(*s.canvas, PointA(points), PointB(points), s.view, session_.Shown(),
-                      letterScale);
+    s.frames->Render(PointA(points), PointB(points), s.view, session_.Shown(), letterScale);
   }
-  s.canvas->TakeDirty();
-  s.copy->Invalidate();
-  s.copy->Update(s.canvas->Bits(), s.canvas->Stride(), 0, 0, width, height);
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  return emscripten::val(emscripten::typed_memory_view(bytes, s.copy->Bytes()));
+  return emscripten::val(emscripten::typed_memory_view(bytes, s.frames->Bytes()));
 }
-int WebCore::View3DWidth() const { return view3d_.width; }
-int WebCore::View3DHeight() const { return view3d_.height; }
+RectView WebCore::View3DChanged() const {
+  static constexpr std::int32_t kNone[4] = {0, 0, 0, 0};
+  if (!view3d_.frames) return emscripten::val(emscripten::typed_memory_view(0, kNone));
+  const std::vector<std::int32_t>& changed = view3d_.frames->Changed();
+  return emscripten::val(emscripten::typed_memory_view(changed.size(), changed.data()));
+}
+int WebCore::View3DWidth() const { return view3d_.frames ? view3d_.frames->Width() : 0; }
+int WebCore::View3DHeight() const { return view3d_.frames ? view3d_.frames->Height() : 0; }
 int WebCore::View3DMaxWidth() const { return kMaxWidth; }
 int WebCore::View3DMaxHeight() const { return kMaxHeight; }
 

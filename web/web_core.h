@@ -23,6 +23,7 @@
 #include "view3d/view_state.h"
 #include "web/device_picture.h"
 #include "web/picture_copy.h"
+#include "web/view3d_frames.h"
 
 // The page's one way into the core: the window's session and picture, practice and the 3D view,
 // bound to the page's script as one object (bindings.cpp). Every text comes in and goes out as
@@ -72,15 +73,11 @@ struct ConstructState {
   PictureCopy copy{Session::kPictureWidth, Session::kPictureHeight};
 };
 
-/// The 3D view: the camera and fold, and a canvas of the size the page last asked for.
+/// The 3D view: the camera and fold, and its frames at the size the page last asked for.
 struct View3DState {
   ViewState view = DefaultView();
   FoldAnimation fold;
-  View3DRenderer renderer;
-  std::unique_ptr<Canvas> canvas;
-  std::unique_ptr<PictureCopy> copy;
-  int width = 0;
-  int height = 0;
+  std::unique_ptr<View3DFrames> frames;
 };
 
 /// A Uint8Array over bytes in the module's memory, as the page receives it.
@@ -138,8 +135,11 @@ class WebCore {
   int PictureWidth() const;
   int PictureHeight() const;
   /// The part of the picture the last call refreshed: left, top, width, height; width 0 when
-  /// nothing changed.
+  /// nothing changed. While a device picture is kept the RGBA copy waits for SyncPicture.
   RectView PictureRefreshed() const;
+  /// Brings the picture's RGBA copy up to date: a device picture keeps the page from needing
+  /// it at every step.
+  void SyncPicture();
 
   /// The six languages, 0..5, Spanish first: their number, and language i's code ("es", ...)
   /// and its own name for itself ("Español", ...); empty beyond.
@@ -169,6 +169,9 @@ class WebCore {
   /// call refreshed: left, top, width, height.
   ByteView DevicePictureBytes() const;
   RectView DevicePictureRefreshed() const;
+  /// Left, top, width and height of each rectangle of the device picture the last call wrote,
+  /// one after another.
+  RectView DevicePictureWritten() const;
 
   // The constructions beyond the traces (constructions_web.cpp).
 
@@ -304,6 +307,9 @@ class WebCore {
   /// returns its RGBA bytes; View3DWidth and View3DHeight give the size drawn.
   /// `scale` is canvas pixels per CSS pixel: the letters and marks grow by it.
   ByteView View3DRender(int width, int height, double scale);
+  /// Left, top, width and height of each rectangle of the view the last View3DRender changed,
+  /// one after another: the page puts only these on its canvas.
+  RectView View3DChanged() const;
   int View3DWidth() const;
   int View3DHeight() const;
   int View3DMaxWidth() const;
@@ -339,6 +345,7 @@ class WebCore {
   ChangeLog changes_;
   Session session_{picture_, &changes_};
   PictureCopy copy_{Session::kPictureWidth, Session::kPictureHeight};
+  PixelRect uncopied_;  // drawn since the copy was last brought up to date
   DevicePicture device_{session_};
   PracticeState practice_;
   ConstructState construct_;

@@ -7,6 +7,7 @@
 // Usage: node bench_ratios.mjs [steps] (400 by default).
 
 import { LaunchBrowser, OpenPage, ServeSite } from '../../tests/web/support.mjs';
+import { SliderSteps } from './slider_steps.mjs';
 
 const kSteps = Number(process.argv[2] ?? 400);
 const kRatios = [1, 1.25, 1.5, 1.75, 2, 3];
@@ -22,29 +23,6 @@ function Median(values) {
 function Percentile(values, p) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
-}
-
-/** The slider steps on one page, as bench_web.mjs makes them. */
-function SliderSteps(page, count) {
-  return page.evaluate((steps) => {
-    const slider = document.getElementById('TrackBar1');
-    const caption = document.getElementById('AA_');
-    const times = [];
-    let position = Number(slider.value);
-    let direction = 1;
-    for (let i = 0; i < steps; ++i) {
-      if (position + direction > Number(slider.max) || position + direction < Number(slider.min)) {
-        direction = -direction;
-      }
-      position += direction;
-      const start = performance.now();
-      slider.value = String(position);
-      slider.dispatchEvent(new Event('input', { bubbles: true }));
-      times.push(performance.now() - start);
-      if (caption.textContent !== String(position)) throw new Error(`step ${i} not shown`);
-    }
-    return times;
-  }, count);
 }
 
 async function Main() {
@@ -69,7 +47,8 @@ async function Main() {
         const c = document.getElementById('PaintBox1');
         return `${c.width}x${c.height}`;
       });
-      rows.push({ ratio, canvas, median: Median(times), p90: Percentile(times, 0.9) });
+      rows.push({ ratio, canvas, median: Median(times), p10: Percentile(times, 0.1),
+                  p90: Percentile(times, 0.9) });
       await context.close();
     }
   } finally {
@@ -81,7 +60,8 @@ async function Main() {
   console.log(JSON.stringify({ chromium: browser.version(), steps: kSteps, rows }, null, 2));
   for (const row of rows) {
     console.log(`ratio ${row.ratio} (canvas ${row.canvas}): slider step median ` +
-                `${row.median.toFixed(3)} ms, 90 % within ${row.p90.toFixed(3)} ms, ` +
+                `${row.median.toFixed(3)} ms, 10 % within ${row.p10.toFixed(3)} ms (steady on a ` +
+                `loaded machine), 90 % within ${row.p90.toFixed(3)} ms, ` +
                 `${row.timesRatioOne.toFixed(2)} x ratio 1`);
   }
   const worst = Math.max(...rows.map((row) => row.timesRatioOne));

@@ -227,3 +227,49 @@ test('a construction switched on shows in the 3D view, and off again leaves it a
   assert.deepEqual(watch.problems(), []);
   await context.close();
 });
+
+test('after many steps the view on a dense screen is the one a fresh page draws', async (t) => {
+  // Each step redraws only where the line was or is: any pixel left behind shows here.
+  const toggle = (page, id) => page.evaluate((box) => document.getElementById(box).click(), id);
+  for (const [ratio, shown] of [[1, []], [1.5, ['verBisectores', 'verMagnitud']], [3, ['verPuntoC']]]) {
+    await t.test(`ratio ${ratio}, ${shown.join(' and ') || 'no constructions'}`, async () => {
+      const contextOptions = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: ratio };
+      const stepped = await OpenPage(env.browser, env.server.origin, { contextOptions });
+      await stepped.page.click('#Oblicua');
+      for (const id of shown) await toggle(stepped.page, id);
+      // Sliders swept far and back, so that the line crosses the view and leaves it.
+      await stepped.page.evaluate(() => {
+        const sweep = [[1, 60], [6, -45], [2, -70], [4, 90], [3, 25], [1, -80]];
+        for (const [track, by] of sweep) {
+          const slider = document.getElementById(`TrackBar${track}`);
+          for (let i = 0; i < Math.abs(by); ++i) {
+            slider.value = String(slider.valueAsNumber + Math.sign(by));
+            slider.dispatchEvent(new Event('input', { bubbles: true }));
+          }
+        }
+      });
+      const line = await stepped.page.evaluate(() => {
+        const value = (track) => document.getElementById(`TrackBar${track}`).value;
+        return [1, 2, 3, 4, 5, 6].map(value);
+      });
+      await stepped.page.waitForFunction(() => /^#A=/.test(location.hash));
+      await stepped.page.waitForTimeout(500);
+      const hash = await stepped.page.evaluate(() => location.hash);
+      const after = await View(stepped.page);
+
+      const fresh = await OpenPage(env.browser, env.server.origin, { hash, contextOptions });
+      for (const id of shown) await toggle(fresh.page, id);
+      const freshLine = await fresh.page.evaluate(() => {
+        const value = (track) => document.getElementById(`TrackBar${track}`).value;
+        return [1, 2, 3, 4, 5, 6].map(value);
+      });
+      assert.deepEqual(freshLine, line, 'the link places the same line');
+      const drawn = await View(fresh.page);
+      assert.equal(after.width, Math.min(1200, Math.round(340 * ratio)));
+      assert.equal(after.sha256, drawn.sha256);
+      assert.deepEqual([...stepped.watch.problems(), ...fresh.watch.problems()], []);
+      await stepped.context.close();
+      await fresh.context.close();
+    });
+  }
+});

@@ -149,8 +149,13 @@ class Core {
 
   readout() { return this.c.readout(); }
 
-  /** The part of the picture the last call refreshed: {left, top, width, height}. */
+  /**
+   * The part of the picture the last call refreshed: {left, top, width, height}. While the
+   * canvas shows a device picture, `image` waits for syncPicture.
+   */
   refreshed() { return Rect(this.refreshedPart); }
+  /** Brings `image` up to date with the picture. */
+  syncPicture() { this.c.syncPicture(); }
 
   /**
    * The canvas's size in device pixels: the picture resampled to it, as ImageData that later
@@ -162,6 +167,11 @@ class Core {
 
   /** The part of the device picture the last call refreshed: {left, top, width, height}. */
   deviceRefreshed() { return Rect(this.deviceRefreshedPart); }
+  /**
+   * The rectangles of the device picture the last call wrote, as left, top, width and height
+   * one after another.
+   */
+  deviceWritten() { return this.c.devicePictureWritten(); }
 }
 
 /** Practice: exercises made from a kind and a seed, answers read whole and checked. */
@@ -304,15 +314,25 @@ class View3DCore {
     this.c = c;
     this.maxWidth = c.view3DMaxWidth();
     this.maxHeight = c.view3DMaxHeight();
+    this.image = null;
   }
 
   /**
-   * The view drawn at width x height pixels (kept within the largest size), as ImageData; its
-   * letters and marks grow by `scale`, the canvas pixels per CSS pixel.
+   * The view drawn at width x height pixels (kept within the largest size), as {image, changed}:
+   * the whole view as ImageData, and the rectangles that changed since the last render as
+   * left, top, width and height one after another. Its letters and marks grow by `scale`, the
+   * canvas pixels per CSS pixel.
    */
   render(width, height, scale = 1) {
     const bytes = this.c.view3DRender(width, height, scale);
-    return ImageOf(bytes, this.c.view3DWidth(), this.c.view3DHeight());
+    const drawnWidth = this.c.view3DWidth();
+    const drawnHeight = this.c.view3DHeight();
+    // The view's pixels keep their place in the module's memory while its size stays.
+    if (this.image?.data.byteOffset !== bytes.byteOffset || this.image.width !== drawnWidth ||
+        this.image.height !== drawnHeight) {
+      this.image = ImageOf(bytes, drawnWidth, drawnHeight);
+    }
+    return { image: this.image, changed: this.c.view3DChanged() };
   }
 
   /** A drag by (dx, dy) pixels turns the camera. */

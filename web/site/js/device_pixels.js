@@ -71,10 +71,16 @@ export class DevicePixels {
     this.canvas.dispatchEvent(new Event('brelox-device-pixels'));
   }
 
-  /** Puts on the canvas the part of the device picture the core's last call refreshed. */
+  /**
+   * Puts on the canvas the rectangles of the device picture the core's last call wrote; false
+   * when it wrote none.
+   */
   draw() {
-    const { left, top, width, height } = this.core.deviceRefreshed();
-    if (width <= 0 || height <= 0) return;
-    this.context.putImageData(this.image, 0, 0, left, top, width, height);
+    const written = this.core.deviceWritten();
+    for (let i = 0; i + 3 < written.length; i += 4) {
+      this.context.putImageData(this.image, 0, 0, written[i], written[i + 1], written[i + 2],
+                                written[i + 3]);
+    }
+    return written.length > 0;
   }
 }

@@ -17,11 +17,11 @@ export class Picture {
 
   /** Puts on the canvas the part of the picture the core's last call refreshed. */
   draw() {
-    const part = this.core.refreshed();
-    if (part.width <= 0 || part.height <= 0) return;
     if (this.device.active) {
-      this.device.draw();
+      if (!this.device.draw()) return;
     } else {
+      const part = this.core.refreshed();
+      if (part.width <= 0 || part.height <= 0) return;
       this.context.putImageData(this.core.image, 0, 0, part.left, part.top, part.width,
                                 part.height);
     }
@@ -38,6 +38,7 @@ export class Picture {
   png() {
     let canvas = this.canvas;
     if (this.device.active) {
+      this.core.syncPicture();
       canvas = document.createElement('canvas');
       canvas.width = this.core.width;
       canvas.height = this.core.height;

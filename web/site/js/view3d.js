@@ -148,10 +148,18 @@ export class View3D {
     const width = Math.min(Math.round(box.width * ratio), this.view.maxWidth);
     const height = Math.min(Math.round(box.height * ratio), this.view.maxHeight);
     const scale = Math.min(width / box.width, height / box.height);
-    const image = this.view.render(width, height, scale);
-    if (this.canvas.width !== image.width) this.canvas.width = image.width;
-    if (this.canvas.height !== image.height) this.canvas.height = image.height;
-    this.context.putImageData(image, 0, 0);
+    const { image, changed } = this.view.render(width, height, scale);
+    if (this.canvas.width !== image.width || this.canvas.height !== image.height) {
+      // a new size clears the canvas: all of it is put again
+      this.canvas.width = image.width;
+      this.canvas.height = image.height;
+      this.context.putImageData(image, 0, 0);
+      return;
+    }
+    for (let i = 0; i + 3 < changed.length; i += 4) {
+      this.context.putImageData(image, 0, 0, changed[i], changed[i + 1], changed[i + 2],
+                                changed[i + 3]);
+    }
   }
 
   setFold(degrees) {
