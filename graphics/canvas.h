@@ -110,6 +110,11 @@ class Canvas {
 
   /// The part of the buffer changed since the last call, and clears it.
   PixelRect TakeDirty();
+  /// Makes this canvas `other` again where its pixels may differ from those of `other` only
+  /// inside `areas`: the pen, brush, font and position of `other`, and its pixels inside the
+  /// areas, which count as changed. Cheaper than a copy when the areas are small; canvases of
+  /// different sizes or with a twin are copied whole.
+  void RestoreFrom(const Canvas& other, const std::vector<PixelRect>& areas);
 
   // Drawing at a finer scale, for screens with more than one pixel per picture pixel.
   /// Draws everything from now on also into a twin canvas `scale` times as wide and as tall, as

@@ -35,7 +35,12 @@ void View3DFrames::Render(SpacePoint a, SpacePoint b, const ViewState& view,
     scale_ = scale;
     notation_ = CurrentNotation();
   }
-  canvas_ = background_;
+  if (whole) {
+    canvas_ = background_;
+  } else {
+    // Only the tiles where the last frame differed from the background are put back.
+    canvas_.RestoreFrom(background_, TileAreas(tiles_));
+  }
   RenderConstructionPlanes(canvas_, constructions, projection);
   RenderForeground(canvas_, model, projection, scale);
   RenderConstructionItems(canvas_, constructions, projection);
@@ -89,11 +94,12 @@ void View3DFrames::FindTiles(const PixelRect& drawn) {
   }
 }
 
-/// Converts the runs of tiles where this frame or the last differ from the background.
-void View3DFrames::CopyChanged() {
-  changed_.clear();
-  for (std::size_t band = 0; band < tiles_.size(); ++band) {
-    std::uint64_t marks = tiles_[band] | previous_[band];
+/// The rectangles of the runs of marked tiles, band after band.
+std::vector<PixelRect> View3DFrames::TileAreas(const std::vector<std::uint64_t>& tiles,
+                                               const std::vector<std::uint64_t>* more) const {
+  std::vector<PixelRect> areas;
+  for (std::size_t band = 0; band < tiles.size(); ++band) {
+    std::uint64_t marks = tiles[band] | (more != nullptr ? (*more)[band] : 0);
     const int top = static_cast<int>(band) * kTileRows;
     const int height = std::min(kTileRows, Height() - top);
     while (marks != 0) {
@@ -102,9 +108,18 @@ void View3DFrames::CopyChanged() {
       marks &= run + first >= 64 ? 0 : ~std::uint64_t{0} << (first + run);
       const int left = first * kTileColumns;
       const int width = std::min((first + run) * kTileColumns, Width()) - left;
-      copy_.Update(canvas_.Bits(), canvas_.Stride(), left, top, width, height);
-      changed_.insert(changed_.end(), {left, top, width, height});
+      areas.push_back(PixelRect{left, top, width, height});
     }
+  }
+  return areas;
+}
+
+/// Converts the runs of tiles where this frame or the last differ from the background.
+void View3DFrames::CopyChanged() {
+  changed_.clear();
+  for (const PixelRect& area : TileAreas(tiles_, &previous_)) {
+    copy_.Update(canvas_.Bits(), canvas_.Stride(), area.left, area.top, area.width, area.height);
+    changed_.insert(changed_.end(), {area.left, area.top, area.width, area.height});
   }
 }
 void View3DFrames::CopyWhole() {

@@ -46,6 +46,8 @@ class View3DFrames {
   static constexpr int kTileColumns = 32;
 
   void FindTiles(const PixelRect& drawn);
+  std::vector<PixelRect> TileAreas(const std::vector<std::uint64_t>& tiles,
+                                   const std::vector<std::uint64_t>* more = nullptr) const;
   void CopyChanged();
   void CopyWhole();
 

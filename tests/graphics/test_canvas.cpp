@@ -51,6 +51,7 @@ class TestCanvas : public QObject {
   void anyPenSetterDropsTheGeometricPen_data();
   void anyPenSetterDropsTheGeometricPen();
   void dirtyRectCoversWhatWasDrawnAndIsTakenOnce();
+  void restoringTheChangedAreasGivesTheOtherCanvasBack();
 };
 
 void TestCanvas::startsBlackAndStoresColoursRedLowest() {
@@ -324,6 +325,40 @@ void TestCanvas::dirtyRectCoversWhatWasDrawnAndIsTakenOnce() {
   canvas.SetPixel(-5, 60, kWhite);
   Line(canvas, -50, -50, -10, -10);
   QVERIFY(canvas.TakeDirty().Empty());
+}
+
+void TestCanvas::restoringTheChangedAreasGivesTheOtherCanvasBack() {
+  // A background left with a wide red pen, a yellow brush and the current position at (70, 80).
+  Canvas background(100, 100);
+  background.SetBrushColor(kWhite);
+  background.FillRect(0, 0, 100, 100);
+  background.SetPenColor(kRed);
+  background.SetPenWidth(3);
+  background.SetBrushColor(kYellow);
+  background.MoveTo(70, 80);
+  background.TakeDirty();
+
+  // A frame drawn over it with other pens, then the background put back where it differed.
+  Canvas frame = background;
+  frame.SetPenColor(kWhite);
+  frame.SetPenWidth(1);
+  Line(frame, 5, 5, 40, 20);
+  frame.SetBrushColor(kRed);
+  frame.FillRect(60, 60, 70, 75);
+  frame.MoveTo(0, 0);
+  frame.TakeDirty();
+  frame.RestoreFrom(background, {PixelRect{0, 0, 48, 32}, PixelRect{56, 56, 16, 24}});
+  const PixelRect restored = frame.TakeDirty();
+  QVERIFY(restored.Contains(0, 0) && restored.Contains(71, 79));
+
+  // The next drawing starts from the background's pen, brush and position on both.
+  for (Canvas* canvas : {&background, &frame}) {
+    canvas->LineTo(90, 95);
+    canvas->FillRect(10, 50, 20, 60);
+  }
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) QCOMPARE(frame.Pixel(x, y), background.Pixel(x, y));
+  }
 }
 
 QTEST_MAIN(TestCanvas)
