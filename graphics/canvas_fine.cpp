@@ -329,8 +329,20 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
                               WholePeriodRemainder(static_cast<double>(u) * stepLength, period))
                : dash.Draws(u);
   };
+  // A picture pixel is asked about by the s steps of its square and by the one before them:
+  // the answers are kept, one for even pixels and one for odd, the two a step asks about.
+  long long known[2] = {-1, -1};
+  bool answer[2] = {false, false};
+  const auto pictureDrawsKept = [&](long long u) {
+    const std::size_t slot = static_cast<std::size_t>(u & 1);
+    if (known[slot] != u) {
+      known[slot] = u;
+      answer[slot] = pictureDraws(u);
+    }
+    return answer[slot];
+  };
   const auto draws = [&](long long t) {
-    return pictureDraws(t / s) && pictureDraws((t + s - 1) / s);
+    return pictureDrawsKept(t / s) && pictureDrawsKept((t + s - 1) / s);
   };
   bool inDash = false;
   long long next = visible.first;  // the first step not yet decided
