@@ -13,6 +13,9 @@
 struct GlyphFace;
 struct GlyphFamily;
 class FineCanvas;
+namespace raster {
+struct LineSteps;
+}
 
 /// A colour value: red in the lowest byte, then green, then blue (0x00BBGGRR).
 using ColorValue = std::uint32_t;
@@ -251,6 +254,16 @@ class Canvas {
   /// Whether the tiles of columns tiles[0]..tiles[1], rows tiles[2]..tiles[3] meet the clip;
   /// kept for TipMeetsClip.
   bool TilesMeetClip(const int* tiles);
+  /// Steps first..last of a line's walk.
+  struct StepRun {
+    long long first;
+    long long last;
+  };
+  /// Sets stepRuns_ to the runs of steps from..to of the line whose tips, centred on its pixels,
+  /// may reach the clip: every step left out has a tip that reaches none of its tiles.
+  void ClipStepRuns(const raster::LineSteps& line, long long from, long long to);
+  /// Whether buffer pixels left..right of rows top..bottom meet a tile of the clip.
+  bool BoxMeetsClip(long long left, long long top, long long right, long long bottom) const;
 
   std::vector<std::uint32_t> pixels_;
   // The buffer keeps its size for the canvas's life.
@@ -302,6 +315,7 @@ class Canvas {
   int tipTiles_[4] = {-1, -1, -1, -1};
   std::vector<int> clipTileOf_;  // the row or column of tiles of each buffer row or column
   bool tipMeets_ = false;
+  std::vector<StepRun> stepRuns_;  // ClipStepRuns' answer, its memory kept from line to line
   // A twin's rectangles drawn under a clip since TakeRedrawn; its own dirty bounds hold what
   // was drawn without one.
   std::vector<PixelRect> redrawn_;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A twin drawn again only where the picture changed paints through a clip: the picture's tiles
 // that changed, each a square of clipSide_ buffer pixels. The clip is kept as runs of tiles
-// per row of tiles, so that a row of pixels visits only the runs of its own row of tiles.
+// per row of tiles, so that a row of pixels visits only the runs of its own row of tiles, and a
+// line passes over whole tiles of steps whose tips reach none of them.
 
 #include <algorithm>
 #include <cstring>
@@ -97,4 +98,66 @@ bool Canvas::TilesMeetClip(const int* tiles) {
     }
   }
   return tipMeets_;
+}
+
+bool Canvas::BoxMeetsClip(long long left, long long top, long long right, long long bottom) const {
+  left = std::max(left, 0LL);
+  top = std::max(top, 0LL);
+  right = std::min(right, width_ - 1LL);
+  bottom = std::min(bottom, height_ - 1LL);
+  if (left > right || top > bottom) return false;  // off the canvas
+  const int firstColumn = clipTileOf_[static_cast<std::size_t>(left)];
+  const int lastColumn = clipTileOf_[static_cast<std::size_t>(right)];
+  const int lastRow = clipTileOf_[static_cast<std::size_t>(bottom)];
+  for (int row = clipTileOf_[static_cast<std::size_t>(top)]; row <= lastRow; ++row) {
+    const int end = clipRowRuns_[static_cast<std::size_t>(row) + 1];
+    for (int i = clipRowRuns_[static_cast<std::size_t>(row)]; i < end; ++i) {
+      const TileRun run = clipRuns_[static_cast<std::size_t>(i)];
+      if (run.first > lastColumn) break;  // the runs further right start past the box
+      if (run.last >= firstColumn) return true;
+    }
+  }
+  return false;
+}
+
+void Canvas::ClipStepRuns(const raster::LineSteps& line, long long from, long long to) {
+  stepRuns_.clear();
+  if (from > to) return;
+  const long long side = clipSide_;
+  const long long twice = 2 * line.major;
+  // A tip centred on (x, y) covers offsets discTop_ .. discTop_ + discWidth_ - 1 both ways.
+  const long long before = discTop_;
+  const long long after = discTop_ + discWidth_ - 1LL;
+  long long q = 0;
+  long long rem = 0;
+  line.MinorAt(from, q, rem);
+  for (long long t = from; t <= to;) {
+    // The steps whose centres stay in one tile along the longer side: their tips together
+    // cover a box from the first centre to the last, widened by the tip.
+    const long long a = line.a0 + line.sa * t;
+    const long long within = ((a % side) + side) % side;
+    const long long end = std::min(to, t + (line.sa > 0 ? side - 1 - within : within));
+    const long long bFirst = line.b0 + line.sb * q;
+    line.MinorAt(end, q, rem);
+    const long long bLast = line.b0 + line.sb * q;
+    const long long aLast = line.a0 + line.sa * end;
+    const long long aLo = std::min(a, aLast) + before;
+    const long long aHi = std::max(a, aLast) + after;
+    const long long bLo = std::min(bFirst, bLast) + before;
+    const long long bHi = std::max(bFirst, bLast) + after;
+    const bool meets =
+        line.xMajor ? BoxMeetsClip(aLo, bLo, aHi, bHi) : BoxMeetsClip(bLo, aLo, bHi, aHi);
+    if (meets && !stepRuns_.empty() && stepRuns_.back().last == t - 1) {
+      stepRuns_.back().last = end;
+    } else if (meets) {
+      stepRuns_.push_back(StepRun{t, end});
+    }
+    // one step on from the box's last centre
+    rem += 2 * line.minor;
+    if (rem >= twice) {
+      rem -= twice;
+      ++q;
+    }
+    t = end + 1;
+  }
 }

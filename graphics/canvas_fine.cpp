@@ -23,7 +23,6 @@ using raster::EllipseBox;
 using raster::EllipseRow;
 using raster::kDashes;
 using raster::PatternDraws;
-using raster::WalkLine;
 using raster::WalkOutline;
 using raster::WholePeriodRemainder;
 
@@ -294,16 +293,26 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const bool solid = geometric ? period <= 0 : dash.period == 1 && dash.on == 1;
 
   PrepareDisc(width);
-  // Under a clip a tip that reaches none of its tiles is left out. The tips of one row of a
-  // stroke cover a run of pixels without gaps, each tip holding the column of its centre and the
-  // centres moving a pixel at a time, so the tips left give the same run wherever the clip
-  // lets it be painted.
+  const raster::LineSteps line(fx0, fy0, fx1, fy1);
+  if (line.major == 0) return;  // a line of length zero paints nothing
+  const raster::StepRange visible = line.Visible(Width(), Height(), width);
+  const long long lastVisible = std::min(visible.last, last);
+  // Under a clip a tip that reaches none of its tiles is left out, and the steps of a tile
+  // whose tips all miss it are passed over whole. The tips of one row of a stroke cover a run
+  // of pixels without gaps, each tip holding the column of its centre and the centres moving a
+  // pixel at a time, so the tips left give the same run wherever the clip lets it be painted.
   const bool clipped = clip_ != nullptr;
+  if (clipped) {
+    ClipStepRuns(line, visible.first, lastVisible);
+  } else {
+    stepRuns_.assign(1, StepRun{visible.first, lastVisible});
+  }
   if (solid) {
-    WalkLine(fx0, fy0, fx1, fy1, Width(), Height(), width,
-             [&](long long t, long long x, long long y) {
-               if (t <= last && (!clipped || TipMeetsClip(x, y))) StampDisc(0, x, y);
-             });
+    for (const StepRun& run : stepRuns_) {
+      raster::WalkSteps(line, run.first, run.last, [&](long long, long long x, long long y) {
+        if (!clipped || TipMeetsClip(x, y)) StampDisc(0, x, y);
+      });
+    }
     FlushSpans(rgb, mode, false);
     return;
   }
@@ -320,18 +329,44 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
                               WholePeriodRemainder(static_cast<double>(u) * stepLength, period))
                : dash.Draws(u);
   };
+  // A picture pixel is asked about by the s steps of its square and by the one before them:
+  // the answers are kept, one for even pixels and one for odd, the two a step asks about.
+  long long known[2] = {-1, -1};
+  bool answer[2] = {false, false};
+  const auto pictureDrawsKept = [&](long long u) {
+    const std::size_t slot = static_cast<std::size_t>(u & 1);
+    if (known[slot] != u) {
+      known[slot] = u;
+      answer[slot] = pictureDraws(u);
+    }
+    return answer[slot];
+  };
+  const auto draws = [&](long long t) {
+    return pictureDrawsKept(t / s) && pictureDrawsKept((t + s - 1) / s);
+  };
   bool inDash = false;
-  WalkLine(fx0, fy0, fx1, fy1, Width(), Height(), width,
-           [&](long long t, long long x, long long y) {
-             if (t > last) return;
-             const bool draws = pictureDraws(t / s) && pictureDraws((t + s - 1) / s);
-             if (draws) {
-               if (!clipped || TipMeetsClip(x, y)) StampDisc(0, x, y);
-             } else if (inDash) {
-               FlushSpans(rgb, mode, false);
-             }
-             inDash = draws;
-           });
+  long long next = visible.first;  // the first step not yet decided
+  for (const StepRun& run : stepRuns_) {
+    // Steps passed over stamp nothing, yet a gap among them ends the dash before them: its
+    // spans are painted then, apart from those of the next dash.
+    for (long long t = next; inDash && t < run.first; ++t) {
+      if (!draws(t)) {
+        FlushSpans(rgb, mode, false);
+        inDash = false;
+      }
+    }
+    if (next < run.first) inDash = draws(run.first - 1);
+    raster::WalkSteps(line, run.first, run.last, [&](long long t, long long x, long long y) {
+      const bool drawn = draws(t);
+      if (drawn) {
+        if (!clipped || TipMeetsClip(x, y)) StampDisc(0, x, y);
+      } else if (inDash) {
+        FlushSpans(rgb, mode, false);
+      }
+      inDash = drawn;
+    });
+    next = run.last + 1;
+  }
   FlushSpans(rgb, mode, false);
 }
 

@@ -122,47 +122,108 @@ inline long long FloorSqrt(long long n) {
   return k;
 }
 
-/// Visits visit(t, x, y) for the pixels of the line from (x0, y0) to (x1, y1), end left out.
-// Pixel t = 0 .. n-1 (n the longer side) has its minor coordinate at t * minor / major rounded
-// half up. Pixels more than `margin` outside the cols x rows surface are skipped without being
-// stepped through one by one.
-template <typename Visit>
-void WalkLine(int x0, int y0, int x1, int y1, int cols, int rows, long long margin, Visit&& visit) {
-  const long long dx = static_cast<long long>(x1) - x0;
-  const long long dy = static_cast<long long>(y1) - y0;
-  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-  const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
-  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-  if (major == 0) return;  // a line of length zero paints nothing
-  const long long a0 = xMajor ? x0 : y0;
-  const long long b0 = xMajor ? y0 : x0;
-  const long long sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
-  const long long sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
-  const long long aMax = (xMajor ? cols : rows) - 1 + margin;
-  const long long bMax = (xMajor ? rows : cols) - 1 + margin;
+/// Steps first .. last of a line's walk; none while first > last.
+struct StepRange {
+  long long first;
+  long long last;
+};
 
-  long long tLo = sa > 0 ? -margin - a0 : a0 - aMax;
-  long long tHi = sa > 0 ? aMax - a0 : a0 + margin;
-  tLo = std::max(tLo, 0LL);
-  tHi = std::min(tHi, major - 1);
-  if (tLo > tHi) return;
+/// The pixels of the line from (x0, y0) to (x1, y1), end left out, as steps t = 0 .. n-1 along
+/// the longer side (n its length): step t moves t pixels along it and t * minor / major rounded
+/// half up along the other.
+struct LineSteps {
+  bool xMajor;
+  long long major;  // steps along the longer side
+  long long minor;  // pixels along the shorter side
+  long long a0;     // the start along the longer side and the shorter one
+  long long b0;
+  long long sa;  // the directions, 1 or -1
+  long long sb;
 
+  LineSteps(int x0, int y0, int x1, int y1) {
+    const long long dx = static_cast<long long>(x1) - x0;
+    const long long dy = static_cast<long long>(y1) - y0;
+    xMajor = std::llabs(dx) >= std::llabs(dy);
+    major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    a0 = xMajor ? x0 : y0;
+    b0 = xMajor ? y0 : x0;
+    sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  }
+
+  /// The offset along the shorter side at step t, q + rem / (2 major) exactly.
   // q + rem / (2 major) = (2 t minor + major) / (2 major)
-  const Wide start = Wide(2) * tLo * minor + major;
-  long long q = static_cast<long long>(start / (2 * major));
-  long long rem = static_cast<long long>(start % (2 * major));
-  for (long long t = tLo; t <= tHi; ++t) {
-    const long long a = a0 + sa * t;
-    const long long b = b0 + sb * q;
-    if (b >= -margin && b <= bMax) {
-      visit(t, xMajor ? a : b, xMajor ? b : a);
+  void MinorAt(long long t, long long& q, long long& rem) const {
+    const long long twice = 2 * major;
+    if (t < (1LL << 30) && minor < (1LL << 31) && major < (1LL << 32)) {
+      const long long n = 2 * t * minor + major;  // below 2^62
+      q = n / twice;
+      rem = n % twice;
+      return;
     }
-    rem += 2 * minor;
-    if (rem >= 2 * major) {
-      rem -= 2 * major;
+    const Wide n = Wide(2) * t * minor + major;
+    q = static_cast<long long>(n / twice);
+    rem = static_cast<long long>(n % twice);
+  }
+
+  /// The first step whose offset along the shorter side is at least `offset`; major when none.
+  long long FirstReaching(long long offset) const {
+    if (offset <= 0) return 0;
+    if (minor == 0) return major;
+    // q >= offset when 2 t minor + major >= 2 major offset
+    const Wide need = Wide(major) * (2 * Wide(offset) - 1);
+    const Wide t = (need + 2 * minor - 1) / (2 * minor);
+    return t < major ? static_cast<long long>(t) : major;
+  }
+
+  /// The steps whose pixels lie within `margin` pixels of a cols x rows surface; they follow one
+  /// another, since each coordinate moves one way only.
+  StepRange Visible(int cols, int rows, long long margin) const {
+    const long long aMax = (xMajor ? cols : rows) - 1 + margin;
+    const long long bMax = (xMajor ? rows : cols) - 1 + margin;
+    long long first = sa > 0 ? -margin - a0 : a0 - aMax;
+    long long last = sa > 0 ? aMax - a0 : a0 + margin;
+    // the offsets along the shorter side that stay within -margin .. bMax
+    const long long qLo = sb > 0 ? -margin - b0 : b0 - bMax;
+    const long long qHi = sb > 0 ? bMax - b0 : b0 + margin;
+    if (qLo > qHi) return StepRange{0, -1};
+    first = std::max({first, 0LL, FirstReaching(qLo)});
+    last = std::min({last, major - 1, FirstReaching(qHi + 1) - 1});
+    return StepRange{first, last};
+  }
+};
+
+/// Visits visit(t, x, y) for steps from .. to of the line.
+template <typename Visit>
+void WalkSteps(const LineSteps& line, long long from, long long to, Visit&& visit) {
+  if (from > to) return;
+  long long q = 0;
+  long long rem = 0;
+  line.MinorAt(from, q, rem);
+  const long long twice = 2 * line.major;
+  const long long advance = 2 * line.minor;
+  long long a = line.a0 + line.sa * from;
+  for (long long t = from; t <= to; ++t, a += line.sa) {
+    const long long b = line.b0 + line.sb * q;
+    visit(t, line.xMajor ? a : b, line.xMajor ? b : a);
+    rem += advance;
+    if (rem >= twice) {
+      rem -= twice;
       ++q;
     }
   }
+}
+
+/// Visits visit(t, x, y) for the pixels of the line from (x0, y0) to (x1, y1), end left out.
+// Pixels more than `margin` outside the cols x rows surface are skipped without being stepped
+// through one by one.
+template <typename Visit>
+void WalkLine(int x0, int y0, int x1, int y1, int cols, int rows, long long margin, Visit&& visit) {
+  const LineSteps line(x0, y0, x1, y1);
+  if (line.major == 0) return;  // a line of length zero paints nothing
+  const StepRange steps = line.Visible(cols, rows, margin);
+  WalkSteps(line, steps.first, steps.last, visit);
 }
 
 /// An ellipse inscribed in a box of pixels: columns left .. left+width-1, rows likewise.

@@ -87,39 +87,49 @@ void TestCanvasFineRedraw::redrawingWhereCallsChangedMatchesAWholeDrawing() {
   // Each drawing clears the picture and draws it anew with a few calls changed, moved, added
   // or dropped; the twin, drawn again only where the calls differ, equals the twin of a canvas
   // that drew only the last drawing.
-  for (int s : {2, 3}) {
-    std::mt19937 random(static_cast<unsigned>(s));
-    Canvas stepped(61, 43);
-    stepped.SetFineScale(s);
-    std::vector<RandomCall> calls = RandomCalls(random, 60);
-    DrawCalls(stepped, calls);
-    stepped.Fine();
-    for (int step = 0; step < 40; ++step) {
-      for (int change = 0; change < 1 + static_cast<int>(random() % 3); ++change) {
-        const std::size_t at = random() % calls.size();
-        const int what = static_cast<int>(random() % 4);
-        if (what == 0) {
-          calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(at));
-        } else if (what == 1) {
-          calls.insert(calls.begin() + static_cast<std::ptrdiff_t>(at), RandomCalls(random, 1)[0]);
-        } else {
-          calls[at].v[random() % 10] += 1;
-        }
-      }
+  // On the larger canvas lines run through many tiles, most of them unchanged, dashed ones
+  // included.
+  struct Size {
+    int width;
+    int height;
+  };
+  for (const Size size : {Size{61, 43}, Size{250, 170}})
+    for (int s : {2, 3}) {
+      std::mt19937 random(static_cast<unsigned>(s));
+      Canvas stepped(size.width, size.height);
+      stepped.SetFineScale(s);
+      std::vector<RandomCall> calls = RandomCalls(random, 60);
       DrawCalls(stepped, calls);
-      Canvas whole(61, 43);
-      whole.SetFineScale(s);
-      DrawCalls(whole, calls);
-      const Canvas& a = *stepped.Fine();
-      const Canvas& b = *whole.Fine();
-      int differing = 0;
-      for (int i = 0; i < a.Width() * a.Height(); ++i) differing += a.Bits()[i] != b.Bits()[i];
-      QVERIFY2(differing == 0, qPrintable(QStringLiteral("scale %1, step %2: %3 pixels differ")
-                                              .arg(s)
-                                              .arg(step)
-                                              .arg(differing)));
+      stepped.Fine();
+      for (int step = 0; step < 40; ++step) {
+        for (int change = 0; change < 1 + static_cast<int>(random() % 3); ++change) {
+          const std::size_t at = random() % calls.size();
+          const int what = static_cast<int>(random() % 4);
+          if (what == 0) {
+            calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(at));
+          } else if (what == 1) {
+            calls.insert(calls.begin() + static_cast<std::ptrdiff_t>(at),
+                         RandomCalls(random, 1)[0]);
+          } else {
+            calls[at].v[random() % 10] += 1;
+          }
+        }
+        DrawCalls(stepped, calls);
+        Canvas whole(size.width, size.height);
+        whole.SetFineScale(s);
+        DrawCalls(whole, calls);
+        const Canvas& a = *stepped.Fine();
+        const Canvas& b = *whole.Fine();
+        int differing = 0;
+        for (int i = 0; i < a.Width() * a.Height(); ++i) differing += a.Bits()[i] != b.Bits()[i];
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%4 wide, scale %1, step %2: %3 pixels differ")
+                                .arg(s)
+                                .arg(step)
+                                .arg(differing)
+                                .arg(size.width)));
+      }
     }
-  }
 }
 
 QTEST_GUILESS_MAIN(TestCanvasFineRedraw)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -66,6 +67,83 @@ class TestRaster : public QObject {
     QCOMPARE(raster::WholePeriodRemainder(10.0, 2.5), std::fmod(10.0, 2.5));
     QCOMPARE(raster::WholePeriodRemainder(-7.0, 3.0), std::fmod(-7.0, 3.0));
     QCOMPARE(raster::WholePeriodRemainder(0x1p60, 36.0), std::fmod(0x1p60, 36.0));
+  }
+
+  // The walk takes only the steps near the surface, yet must give each of them the pixel a
+  // walk through every step gives it: lines from all sides, through corners, and far off.
+  void walkLineVisitsTheStepsNearTheSurface() {
+    std::mt19937 random(7);
+    const int cols = 23;
+    const int rows = 17;
+    for (int line = 0; line < 4000; ++line) {
+      const auto coordinate = [&] { return static_cast<int>(random() % 121) - 50; };
+      const int x0 = coordinate();
+      const int y0 = coordinate();
+      const int x1 = coordinate();
+      const int y1 = coordinate();
+      const long long margin = random() % 6;
+      // every step, its minor offset worked out on its own
+      std::vector<std::array<long long, 3>> expected;
+      const long long dx = x1 - x0;
+      const long long dy = y1 - y0;
+      const long long major = std::max(std::llabs(dx), std::llabs(dy));
+      for (long long t = 0; t < major; ++t) {
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+        const long long q = (2 * t * minor + major) / (2 * major);
+        const long long along = (xMajor ? dx : dy) < 0 ? -t : t;
+        const long long across = (xMajor ? dy : dx) < 0 ? -q : q;
+        const long long x = x0 + (xMajor ? along : across);
+        const long long y = y0 + (xMajor ? across : along);
+        if (x >= -margin && x < cols + margin && y >= -margin && y < rows + margin) {
+          expected.push_back({t, x, y});
+        }
+      }
+      std::vector<std::array<long long, 3>> got;
+      raster::WalkLine(x0, y0, x1, y1, cols, rows, margin,
+                       [&](long long t, long long x, long long y) {
+                         got.push_back({t, x, y});
+                       });
+      QVERIFY2(got == expected, qPrintable(QStringLiteral("line %1,%2 - %3,%4, margin %5")
+                                               .arg(x0)
+                                               .arg(y0)
+                                               .arg(x1)
+                                               .arg(y1)
+                                               .arg(margin)));
+    }
+    // Lines across the whole range of coordinates meet a small surface in a few steps, and
+    // the steps just before and after those lie outside it.
+    const int far[][4] = {{-2147483647, -2147483647, 2147483647, 2147483646},
+                          {2147483647, -2147483000, -2147483648, 2147483000},
+                          {-5, 2147483647, 12, -2147483648}};
+    for (const auto& f : far) {
+      const raster::Wide dx = static_cast<raster::Wide>(f[2]) - f[0];
+      const raster::Wide dy = static_cast<raster::Wide>(f[3]) - f[1];
+      const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+      const raster::Wide major = xMajor ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+      const raster::Wide minor = xMajor ? (dy < 0 ? -dy : dy) : (dx < 0 ? -dx : dx);
+      const auto pixel = [&](raster::Wide t) {
+        const raster::Wide q = (2 * t * minor + major) / (2 * major);
+        const raster::Wide along = (xMajor ? dx : dy) < 0 ? -t : t;
+        const raster::Wide across = (xMajor ? dy : dx) < 0 ? -q : q;
+        return std::array<long long, 2>{static_cast<long long>(f[0] + (xMajor ? along : across)),
+                                        static_cast<long long>(f[1] + (xMajor ? across : along))};
+      };
+      const auto inside = [](std::array<long long, 2> p) {
+        return p[0] >= 0 && p[0] < 10 && p[1] >= 0 && p[1] < 10;
+      };
+      std::vector<long long> steps;
+      raster::WalkLine(f[0], f[1], f[2], f[3], 10, 10, 0,
+                       [&](long long t, long long x, long long y) {
+                         QCOMPARE((std::array<long long, 2>{x, y}), pixel(t));
+                         QVERIFY(inside({x, y}));
+                         steps.push_back(t);
+                       });
+      QVERIFY(!steps.empty());
+      QVERIFY(!inside(pixel(steps.front() - 1)));
+      QVERIFY(!inside(pixel(steps.back() + 1)));
+      for (std::size_t i = 1; i < steps.size(); ++i) QCOMPARE(steps[i], steps[i - 1] + 1);
+    }
   }
 
   // Rows of a small box come from a memo; they must be the rows OutlineAt works out, for
