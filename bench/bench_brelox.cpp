@@ -258,34 +258,54 @@ void BM_ExampleButton(benchmark::State& state, std::size_t index) {
 /// The device size of the picture at a screen ratio, rounded as a window's device size is.
 int DeviceSide(int side, double ratio) { return static_cast<int>(std::lround(side * ratio)); }
 
+/// A session of its own on a picture with the twin for a screen of `ratio` device pixels per
+/// picture pixel, showing an oblique line, and the device pixels a face keeps for it.
+struct RatioPicture {
+  explicit RatioPicture(double ratio)
+      : session(picture),
+        width(DeviceSide(picture.Width(), ratio)),
+        height(DeviceSide(picture.Height(), ratio)),
+        pixels(static_cast<std::size_t>(width) * height) {
+    session.FormActivate();
+    session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
+    SetPictureScale(session, FineScaleForRatio(ratio));
+  }
+  /// Slider step `step`: one unit right, then back, each slider in turn.
+  void Step(std::size_t step) {
+    const int track = static_cast<int>((step / 2) % 6) + 1;
+    session.SetTrackBar(track, session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1));
+  }
+
+  Canvas picture{457, 417};
+  Session session;
+  int width;
+  int height;
+  std::vector<std::uint32_t> pixels;
+};
+
 /// A slider step on a screen of `ratio` device pixels per picture pixel, as both faces make it
 /// below their toolkit: the session's two recomputations drawn into the picture and its twin,
 /// then what changed brought to the device's pixels by the faces' resampler. At ratio 1 the
 /// faces show the picture's own pixels and there is nothing to resample. The picture is a
 /// session of its own; the window's session gets the drawing back afterwards.
 void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
-  Canvas picture(457, 417);
-  Session session(picture);
-  session.FormActivate();
-  session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
-  SetPictureScale(session, FineScaleForRatio(ratio));
-  const int width = DeviceSide(picture.Width(), ratio);
-  const int height = DeviceSide(picture.Height(), ratio);
+  RatioPicture at(ratio);
+  Canvas& picture = at.picture;
+  std::vector<std::uint32_t>& pixels = at.pixels;
+  const int width = at.width;
+  const int height = at.height;
   const bool device = width != picture.Width() || height != picture.Height();
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   DeviceResampler resampler;
   if (device) {
     resampler.Refresh(picture, true, pixels.data(), width, height, width, PixelOrder::kRgb32);
   }
-  const long long before = session.Recomputations();
+  const long long before = at.session.Recomputations();
   std::size_t step = 0;
   double around = 0;
   double written = 0;
   double rectangles = 0;
   for (auto _ : state) {
-    const int track = static_cast<int>((step / 2) % 6) + 1;
-    const int position = session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1);
-    session.SetTrackBar(track, position);
+    at.Step(step);
     const PixelRect dirty = picture.TakeDirty();
     if (device) {
       resampler.Changed(dirty);
@@ -301,7 +321,7 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
     benchmark::DoNotOptimize(pixels.data());
   }
   state.counters["recomputations"] =
-      static_cast<double>(session.Recomputations() - before) / static_cast<double>(step);
+      static_cast<double>(at.session.Recomputations() - before) / static_cast<double>(step);
   // the shares of the device picture a step resampled, and of the rectangle around it
   const double shown = static_cast<double>(step) * width * height;
   state.counters["resampled"] = written / shown;
@@ -316,26 +336,20 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
 /// The faces' resampler alone in the slider steps of BM_SliderStepAtRatio: the steps and the
 /// twin's drawing are left out of the time, what the resampler does with them is timed.
 void BM_DeviceRefreshAtRatio(benchmark::State& state, double ratio) {
-  Canvas picture(457, 417);
-  Session session(picture);
-  session.FormActivate();
-  session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
-  SetPictureScale(session, FineScaleForRatio(ratio));
-  const int width = DeviceSide(picture.Width(), ratio);
-  const int height = DeviceSide(picture.Height(), ratio);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  RatioPicture at(ratio);
   DeviceResampler resampler;
-  resampler.Refresh(picture, true, pixels.data(), width, height, width, PixelOrder::kRgb32);
+  resampler.Refresh(at.picture, true, at.pixels.data(), at.width, at.height, at.width,
+                    PixelOrder::kRgb32);
   std::size_t step = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const int track = static_cast<int>((step / 2) % 6) + 1;
-    session.SetTrackBar(track, session.TrackBarPosition(track) + (step % 2 == 0 ? 1 : -1));
-    resampler.Changed(picture.TakeDirty());
-    picture.Fine();  // the twin drawn now, outside the time
+    at.Step(step);
+    resampler.Changed(at.picture.TakeDirty());
+    at.picture.Fine();  // the twin drawn now, outside the time
     state.ResumeTiming();
-    resampler.Refresh(picture, false, pixels.data(), width, height, width, PixelOrder::kRgb32);
-    benchmark::DoNotOptimize(pixels.data());
+    resampler.Refresh(at.picture, false, at.pixels.data(), at.width, at.height, at.width,
+                      PixelOrder::kRgb32);
+    benchmark::DoNotOptimize(at.pixels.data());
     ++step;
   }
   gForm->FormActivate(nullptr);

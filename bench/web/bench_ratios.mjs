@@ -6,8 +6,8 @@
 // on the canvas, the captions and the rest of the page). Every ratio is compared with ratio 1.
 // Usage: node bench_ratios.mjs [steps] (400 by default).
 
-import { LaunchBrowser, OpenPage, ServeSite } from '../../tests/web/support.mjs';
-import { SliderSteps } from './slider_steps.mjs';
+import { LaunchBrowser, ServeSite } from '../../tests/web/support.mjs';
+import { OpenAtRatio, SliderSteps } from './slider_steps.mjs';
 
 const kSteps = Number(process.argv[2] ?? 400);
 const kRatios = [1, 1.25, 1.5, 1.75, 2, 3];
@@ -33,13 +33,7 @@ async function Main() {
   const rows = [];
   try {
     for (const ratio of kRatios) {
-      const { context, page } = await OpenPage(browser, server.origin, {
-        contextOptions: { viewport: { width: 1280, height: 900 }, deviceScaleFactor: ratio },
-      });
-      await page.click('#Oblicua');
-      const wanted = Math.round(457 * ratio);
-      await page.waitForFunction(
-        (width) => Math.abs(document.getElementById('PaintBox1').width - width) <= 1, wanted);
+      const { context, page } = await OpenAtRatio(browser, server.origin, ratio);
       // A first sweep warms the page up; the second is measured.
       await SliderSteps(page, Math.min(kSteps, 100));
       const times = await SliderSteps(page, kSteps);

@@ -11,6 +11,7 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { kSite, LaunchBrowser, ServeSite, WaitReady } from '../../tests/web/support.mjs';
+import { SliderSteps } from './slider_steps.mjs';
 
 const kSteps = Number(process.argv[2] ?? 1000);
 const kLoads = 15;
@@ -88,25 +89,7 @@ async function Main() {
 
     // Slider steps: the abscissa of A swept back and forth over its range, one unit a step,
     // each an input event as the slider fires it; the handler ends with the new picture put.
-    const steps = await page.evaluate((count) => {
-      const slider = document.getElementById('TrackBar1');
-      const caption = document.getElementById('AA_');
-      const times = [];
-      let position = Number(slider.value);
-      let direction = 1;
-      for (let i = 0; i < count; ++i) {
-        if (position + direction > Number(slider.max) || position + direction < Number(slider.min)) {
-          direction = -direction;
-        }
-        position += direction;
-        const start = performance.now();
-        slider.value = String(position);
-        slider.dispatchEvent(new Event('input', { bubbles: true }));
-        times.push(performance.now() - start);
-        if (caption.textContent !== String(position)) throw new Error(`step ${i} not shown`);
-      }
-      return times;
-    }, kSteps);
+    const steps = await SliderSteps(page, kSteps);
 
     // The 3D view at 600 x 500 canvas pixels: each arrow key turns the camera, so the core draws
     // the whole view, background included, and the page puts it on the canvas.

@@ -5,8 +5,8 @@
 // emscripten's --profiling-funcs names the WebAssembly functions too.
 // Usage: node profile_step.mjs [steps] [ratio ...] (200 steps at ratios 1, 1.5 and 3 by default).
 
-import { LaunchBrowser, OpenPage, ServeSite } from '../../tests/web/support.mjs';
-import { SliderSteps } from './slider_steps.mjs';
+import { LaunchBrowser, ServeSite } from '../../tests/web/support.mjs';
+import { OpenAtRatio, SliderSteps } from './slider_steps.mjs';
 
 const kSteps = Number(process.argv[2] ?? 200);
 const kRatios = process.argv.length > 3 ? process.argv.slice(3).map(Number) : [1, 1.5, 3];
@@ -31,13 +31,7 @@ async function Main() {
   const browser = await LaunchBrowser();
   try {
     for (const ratio of kRatios) {
-      const { context, page } = await OpenPage(browser, server.origin, {
-        contextOptions: { viewport: { width: 1280, height: 900 }, deviceScaleFactor: ratio },
-      });
-      await page.click('#Oblicua');
-      const wanted = Math.round(457 * ratio);
-      await page.waitForFunction(
-        (width) => Math.abs(document.getElementById('PaintBox1').width - width) <= 1, wanted);
+      const { context, page } = await OpenAtRatio(browser, server.origin, ratio);
       await SliderSteps(page, 100);
       const session = await context.newCDPSession(page);
       await session.send('Profiler.enable');

@@ -1,6 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The slider steps the benchmarks of the browser edition time.
 
+import { OpenPage } from '../../tests/web/support.mjs';
+
+/**
+ * A fresh page at 1280 x 900 CSS pixels on a screen of `ratio` device pixels per CSS pixel,
+ * showing the example "Oblicua" once its canvas holds the device pixels it covers.
+ */
+export async function OpenAtRatio(browser, origin, ratio) {
+  const opened = await OpenPage(browser, origin, {
+    contextOptions: { viewport: { width: 1280, height: 900 }, deviceScaleFactor: ratio },
+  });
+  await opened.page.click('#Oblicua');
+  const wanted = Math.round(457 * ratio);
+  await opened.page.waitForFunction(
+    (width) => Math.abs(document.getElementById('PaintBox1').width - width) <= 1, wanted);
+  return opened;
+}
+
 /**
  * `count` steps of the slider TrackBar1 on a page, the abscissa of A swept back and forth, as
  * bench_web.mjs makes them: each input event timed from its dispatch to the end of its handler.
