@@ -45,7 +45,15 @@ Canvas::Canvas(int width, int height) {
 
 ColorValue Canvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-  return FromRgb(pixels_[static_cast<std::size_t>(y) * stride_ + x]);
+  const std::uint32_t word = pixels_[static_cast<std::size_t>(y) * stride_ + x];
+  return order_ == PixelOrder::kRgbaBytes ? word & kRgbBits : FromRgb(word);
+}
+
+void Canvas::SetPixelOrder(PixelOrder order) {
+  if (order == order_) return;
+  order_ = order;
+  // Both orders keep green and alpha in place: red and blue trade bytes.
+  for (std::uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
 }
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
@@ -55,7 +63,7 @@ void Canvas::SetPixel(int x, int y, ColorValue color) {
     return;
   }
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  pixels_[static_cast<std::size_t>(y) * stride_ + x] = ToRgb(color);
+  pixels_[static_cast<std::size_t>(y) * stride_ + x] = Word(color);
   MarkDirty(x, y, x, y);
 }
 
@@ -185,7 +193,7 @@ void Canvas::PaintRow(std::uint32_t* bits, long long y, long long x0, long long 
 void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long long x1, int mode) {
   const int style = brushStyle_ >= 0 && brushStyle_ < 8 ? brushStyle_ : kSolidBrush;
   if (style == kClearBrush) return;
-  const std::uint32_t rgb = ToRgb(brushColor_);
+  const std::uint32_t rgb = Word(brushColor_);
   if (style == kSolidBrush) {
     PaintRow(bits, y, x0, x1, rgb, mode);
     return;
@@ -277,7 +285,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
   const bool geometric = geometric_.active;
   if (!geometric && pen_.style == kClearPen) return;
   const int width = geometric ? geometric_.width : PenWidthInUse();
-  const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
+  const std::uint32_t rgb = Word(geometric ? geometric_.color : pen_.color);
   const int mode = pen_.mode;
   std::uint32_t* bits = WritableBits();
 
@@ -367,7 +375,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   if (penClear) return;
 
   const int width = geometric ? geometric_.width : PenWidthInUse();
-  const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
+  const std::uint32_t rgb = Word(geometric ? geometric_.color : pen_.color);
   if (!geometric && width > 1 && pen_.style == kInsideFramePen) {
     // keep the wide outline inside the box
     box.left += (width - 1) / 2;
@@ -429,7 +437,7 @@ void Canvas::FillRectPixels(long long left, long long top, long long right, long
     const long long x0 = std::max(left, 0LL);
     const long long x1 = std::min(right, static_cast<long long>(Width())) - 1LL;
     if (yFrom > yTo || x0 > x1) return;
-    const std::uint32_t rgb = ToRgb(brushColor_);
+    const std::uint32_t rgb = Word(brushColor_);
     if (clip_ != nullptr) {
       FillClipped(x0, yFrom, x1, yTo, rgb);
       return;

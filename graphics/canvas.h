@@ -35,6 +35,10 @@ struct PixelRect {
   }
 };
 
+/// How a buffer keeps a pixel: the word 0xFFRRGGBB of an RGB32 image, or the bytes R, G, B, A in
+/// memory (the little-endian word 0xFFBBGGRR) as a browser's canvas takes them.
+enum class PixelOrder { kRgb32, kRgbaBytes };
+
 /// Pen style codes: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear, 6 inside-frame.
 /// Pen mode codes: the sixteen raster operations, 0 black ... 4 copy ... 14 xor, 15 not-xor.
 /// Brush style codes: 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 falling diagonal,
@@ -45,7 +49,8 @@ struct PixelRect {
 /// antialiased.
 ///
 /// The buffer holds one 32-bit pixel 0xFFRRGGBB per pixel, rows from the top, Stride() pixels
-/// apart: the layout of an RGB32 image, so that a face can show it without copying.
+/// apart: the layout of an RGB32 image, so that a face can show it without copying; or, set to
+/// PixelOrder::kRgbaBytes, red and blue trade places, the layout of a browser's ImageData.
 class Canvas {
  public:
   /// A black canvas of width x height pixels.
@@ -57,6 +62,11 @@ class Canvas {
   int Height() const { return height_; }
   /// Pixels from the start of one row to the start of the next.
   int Stride() const { return stride_; }
+
+  PixelOrder Order() const { return order_; }
+  /// Keeps the pixels in `order` from now on, the present ones converted; the picture and what
+  /// Pixel reads stay the same.
+  void SetPixelOrder(PixelOrder order);
 
   /// The colour of one pixel, or 0 outside the canvas.
   ColorValue Pixel(int x, int y) const;
@@ -192,6 +202,8 @@ class Canvas {
     int hi;
   };
 
+  /// The buffer's word for a colour, opaque, in the canvas's pixel order.
+  std::uint32_t Word(ColorValue color) const;
   int PenWidthInUse() const;
   void Stroke(int x0, int y0, int x1, int y1);
   void PaintRow(std::uint32_t* bits, long long y, long long x0, long long x1, std::uint32_t rgb,
@@ -270,6 +282,7 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
+  PixelOrder order_ = PixelOrder::kRgb32;
   Pen pen_;
   GeometricPen geometric_;
   int brushStyle_ = 0;
@@ -341,3 +354,11 @@ class FineCanvas final : public Canvas {
 };
 
 inline int Canvas::FineScale() const { return fine_ ? fine_->Scale() : 1; }
+
+inline std::uint32_t Canvas::Word(ColorValue color) const {
+  // A colour keeps red in its lowest byte, as the bytes R, G, B, A do; an RGB32 word in its third.
+  const std::uint32_t rgb = order_ == PixelOrder::kRgbaBytes
+                                ? color & 0xFFFFFFu
+                                : (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+  return 0xFF000000u | rgb;
+}

@@ -64,7 +64,8 @@ Canvas::Canvas(int width, int height, int drawScale) : Canvas(width, height) {
 
 FineCanvas::FineCanvas(const Canvas& picture, int scale)
     : Canvas(picture.Width() * scale, picture.Height() * scale, scale) {
-  // The present picture, each pixel a square, until the next drawing.
+  // The present picture, each pixel a square, until the next drawing, in the picture's order.
+  SetPixelOrder(picture.Order());
   std::uint32_t* bits = WritableBits();
   for (int y = 0; y < Height(); ++y) {
     const std::uint32_t* from =
@@ -261,7 +262,7 @@ void Canvas::SetPixelFine(int x, int y, ColorValue color) {
   const long long s = drawScale_;
   std::uint32_t* bits = WritableBits();
   for (long long row = s * y; row < s * y + s; ++row) {
-    PaintRow(bits, row, s * x, s * x + s - 1, ToRgb(color), kCopyMode);
+    PaintRow(bits, row, s * x, s * x + s - 1, Word(color), kCopyMode);
   }
 }
 
@@ -278,7 +279,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const int fy1 = place(y1);
   const long long pictureWidth = geometric ? geometric_.width : PenWidthInUse();
   const int width = static_cast<int>(std::clamp<long long>(s * pictureWidth, 1, kMaxPenWidth));
-  const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
+  const std::uint32_t rgb = Word(geometric ? geometric_.color : pen_.color);
   const int mode = pen_.mode;
   // The end pixel stays out, square and all: the last tip is centred one square before it.
   const long long last = std::max(std::llabs(static_cast<long long>(fx1) - fx0),
@@ -408,7 +409,7 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   if (penClear) return;
 
   const int ring = static_cast<int>(std::clamp<long long>(s * pictureWidth, 1, kMaxPenWidth));
-  const std::uint32_t rgb = ToRgb(geometric ? geometric_.color : pen_.color);
+  const std::uint32_t rgb = Word(geometric ? geometric_.color : pen_.color);
   // The tips run on an outline (ring - 1) / 2 inside the outer edge, so the ring fills it.
   EllipseBox path = outer;
   path.left += (ring - 1) / 2;

@@ -7,7 +7,8 @@
 
 void Canvas::RestoreFrom(const Canvas& other, const std::vector<PixelRect>& areas) {
   if (&other == this) return;
-  if (other.width_ != width_ || other.height_ != height_ || fine_ || other.fine_) {
+  if (other.width_ != width_ || other.height_ != height_ || other.order_ != order_ || fine_ ||
+      other.fine_) {
     *this = other;
     MarkDirty(0, 0, width_ - 1LL, height_ - 1LL);
     return;

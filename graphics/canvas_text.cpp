@@ -182,13 +182,13 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   const long long cellHeight = scale * face.height;
   if (brushStyle_ == kSolidBrush) {
     const long long width = scale * cellWidth(LayOut(family, face, text, [](int, long long) {}));
-    const std::uint32_t fill = ToRgb(brushColor_);
+    const std::uint32_t fill = Word(brushColor_);
     for (long long row = top; row < top + cellHeight; ++row) {
       PaintRow(bits, row, left, left + width - 1, fill, kCopyMode);
     }
   }
 
-  const std::uint32_t rgb = ToRgb(fontColor_);
+  const std::uint32_t rgb = Word(fontColor_);
   long long inkLeft = LLONG_MAX, inkTop = LLONG_MAX, inkRight = LLONG_MIN, inkBottom = LLONG_MIN;
   // A twin places each finer glyph where the font's own size places it, its pen in 1/64 of a
   // buffer pixel, so that the letters stand where the picture's letters stand.

@@ -19,10 +19,6 @@ constexpr int kMaxFineScale = 3;
 /// thousandth above a whole number count as that number.
 int FineScaleForRatio(double ratio);
 
-/// How a resampled pixel is stored: the canvas's 0xFFRRGGBB words, or R, G, B, A bytes as a
-/// browser's canvas takes them.
-enum class PixelOrder { kRgb32, kRgbaBytes };
-
 /// Resamples a picture of sourceWidth x sourceHeight pixels (0xFFRRGGBB words, sourceStride
 /// words per row) onto one of destWidth x destHeight: every destination pixel is the mean of the
 /// source area it covers, in exact integer weights. Only the destination pixels inside `area`
