@@ -5,7 +5,8 @@
 #include "session/fine_picture.h"
 
 bool DevicePicture::SetSize(int width, int height) {
-  const Canvas& picture = session_.Picture();
+  Canvas& picture = session_.Picture();
+  twin_ = nullptr;
   if ((width == picture.Width() && height == picture.Height()) || width <= 0 || height <= 0 ||
       width > 8 * picture.Width() || height > 8 * picture.Height()) {
     SetPictureScale(session_, 1);
@@ -19,20 +20,54 @@ bool DevicePicture::SetSize(int width, int height) {
   SetPictureScale(session_, FineScaleForRatio(ratio));
   width_ = width;
   height_ = height;
+  FineCanvas* twin = picture.Fine();
+  const bool direct = twin != nullptr && twin->Width() == width && twin->Height() == height &&
+                      twin->Stride() == width;
+  // The resampler reads RGB32 words; the page takes R, G, B, A bytes.
+  if (twin != nullptr) {
+    twin->SetPixelOrder(direct ? PixelOrder::kRgbaBytes : PixelOrder::kRgb32);
+  }
+  picture.TakeDirty();
+  if (direct) {
+    twin_ = twin;
+    rgba_ = std::vector<std::uint32_t>();
+    ShowTwin(true);
+    return true;
+  }
   rgba_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
-  session_.Picture().TakeDirty();
   Resample(true);
   return true;
 }
 
 void DevicePicture::Refresh(const PixelRect& changed) {
+  if (twin_ != nullptr) {
+    ShowTwin(false);
+    return;
+  }
   if (rgba_.empty()) return;
   resampler_.Changed(changed);
   Resample(false);
 }
 
 const std::uint8_t* DevicePicture::Bytes() const {
+  if (twin_ != nullptr) return reinterpret_cast<const std::uint8_t*>(twin_->Bits());
   return rgba_.empty() ? nullptr : reinterpret_cast<const std::uint8_t*>(rgba_.data());
+}
+
+void DevicePicture::ShowTwin(bool whole) {
+  // Fine() brings the twin up to date; it is twin_ itself while the scale stays.
+  FineCanvas* twin = session_.Picture().Fine();
+  written_.clear();
+  PixelRect all;
+  for (const PixelRect& rect : twin->TakeDirtyAreas()) {
+    written_.insert(written_.end(), {rect.left, rect.top, rect.width, rect.height});
+    all = UnitedRect(all, rect);
+  }
+  if (whole) {
+    all = PixelRect{0, 0, width_, height_};
+    written_.assign({0, 0, width_, height_});
+  }
+  refreshed_ = {all.left, all.top, all.width, all.height};
 }
 
 /// Resamples what changed in the picture (or its twin) onto the device picture.

@@ -12,7 +12,9 @@
 
 /// The picture in the screen's own pixels, for a page whose canvas holds more (or fewer) device
 /// pixels than the picture has: the session's picture gets a finer twin (see SetPictureScale)
-/// and the twin is resampled once, in exact area weights, to the canvas's device pixels.
+/// and the twin is resampled once, in exact area weights, to the canvas's device pixels. Where
+/// the canvas is exactly the twin's size (a ratio of 2 or 3) the twin paints R, G, B, A bytes
+/// and is itself the device picture: nothing is compared, converted or copied.
 class DevicePicture {
  public:
   /// The device picture of `session`'s picture, which must outlive it; off until SetSize.
@@ -26,9 +28,12 @@ class DevicePicture {
   /// session's picture that the call changed (the picture's own dirty rectangle).
   void Refresh(const PixelRect& changed);
 
-  /// R, G, B, A bytes, row after row; null while there is no device picture.
+  /// R, G, B, A bytes, row after row; null while there is no device picture. They stay in place
+  /// until the next SetSize.
   const std::uint8_t* Bytes() const;
-  std::size_t ByteCount() const { return rgba_.size() * 4; }
+  std::size_t ByteCount() const {
+    return Bytes() == nullptr ? 0 : static_cast<std::size_t>(width_) * height_ * 4;
+  }
   /// Left, top, width and height of the part the last call refreshed.
   const std::int32_t* Refreshed() const { return refreshed_.data(); }
   /// Left, top, width and height of each rectangle the last call wrote, one after another;
@@ -37,11 +42,15 @@ class DevicePicture {
 
  private:
   void Resample(bool whole);
+  /// The twin shown as it is: its rectangles drawn again since the last call, or all of it.
+  void ShowTwin(bool whole);
 
   Session& session_;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> rgba_;  // empty while the canvas holds the picture's own pixels
+  // The twin's own pixels, while it has the canvas's size; else null.
+  const FineCanvas* twin_ = nullptr;
   DeviceResampler resampler_;
   std::array<std::int32_t, 4> refreshed_{};
   std::vector<std::int32_t> written_;

@@ -10,7 +10,9 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { DecodePng } from './png.mjs';
-import { CanvasBytes, DesktopBytes, OpenPage, SiteAndBrowser } from './support.mjs';
+import {
+  CanvasBytes, DesktopBytes, FirstDifference, OpenPage, SiteAndBrowser,
+} from './support.mjs';
 
 const env = SiteAndBrowser();
 const kOblicua = 5;
@@ -128,4 +130,43 @@ test('the help button shows its question mark from a scalable picture', async ()
   assert.match(shown.text, /<svg[^>]*viewBox="0 0 18 18"/);
   assert.deepEqual(watch.problems(), []);
   await context.close();
+});
+
+test('after random slider steps the dense picture is the one a fresh page draws', async (t) => {
+  // Each step puts only what was drawn again on the canvas: a pixel left behind shows here.
+  for (const [ratio, seed] of [[1.5, 7], [2, 11], [3, 13]]) {
+    await t.test(`ratio ${ratio}`, async () => {
+      const contextOptions = { viewport: { width: 1280, height: 900 }, deviceScaleFactor: ratio };
+      const stepped = await OpenPage(env.browser, env.server.origin, { contextOptions });
+      await stepped.page.click('#Oblicua');
+      await CanvasShape(stepped.page, ratio);
+      await stepped.page.evaluate((start) => {
+        let state = start;
+        const random = () => {
+          state = (state * 1103515245 + 12345) % 2147483648;
+          return state / 2147483648;
+        };
+        for (let i = 0; i < 160; ++i) {
+          const slider = document.getElementById(`TrackBar${1 + Math.floor(random() * 6)}`);
+          const by = Math.floor(random() * 9) - 4;
+          slider.value = String(slider.valueAsNumber + by);
+          slider.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+      }, seed);
+      await stepped.page.waitForFunction(() => /^#A=/.test(location.hash));
+      await stepped.page.waitForTimeout(300);
+      const hash = await stepped.page.evaluate(() => location.hash);
+      const after = await CanvasBytes(stepped.page);
+
+      const fresh = await OpenPage(env.browser, env.server.origin, { hash, contextOptions });
+      const shape = await CanvasShape(fresh.page, ratio);
+      const drawn = await CanvasBytes(fresh.page);
+      assert.equal(after.length, drawn.length);
+      const difference = FirstDifference(after, drawn, shape.width);
+      assert.equal(difference, '', `ratio ${ratio}: ${difference}`);
+      assert.deepEqual([...stepped.watch.problems(), ...fresh.watch.problems()], []);
+      await stepped.context.close();
+      await fresh.context.close();
+    });
+  }
 });
