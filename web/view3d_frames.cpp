@@ -11,9 +11,10 @@
 View3DFrames::View3DFrames(int width, int height)
     : canvas_(width, height),
       background_(width, height),
-      copy_(width, height),
       tiles_(static_cast<std::size_t>((canvas_.Height() + kTileRows - 1) / kTileRows)),
       previous_(tiles_.size()) {
+  canvas_.SetPixelOrder(PixelOrder::kRgbaBytes);
+  background_.SetPixelOrder(PixelOrder::kRgbaBytes);
   changed_.reserve(4 * tiles_.size() * 32);
 }
 
@@ -28,6 +29,7 @@ void View3DFrames::Render(SpacePoint a, SpacePoint b, const ViewState& view,
     // A fresh canvas, so that the background starts from the pen, brush and font it always
     // starts from.
     background_ = Canvas(Width(), Height());
+    background_.SetPixelOrder(PixelOrder::kRgbaBytes);
     RenderBackground(background_, model, projection, scale);
     background_.TakeDirty();
     kept_ = true;
@@ -47,9 +49,9 @@ void View3DFrames::Render(SpacePoint a, SpacePoint b, const ViewState& view,
   previous_.swap(tiles_);
   FindTiles(canvas_.TakeDirty());
   if (whole) {
-    CopyWhole();
+    NoteWhole();
   } else {
-    CopyChanged();
+    NoteChanged();
   }
 }
 
@@ -62,7 +64,7 @@ void View3DFrames::RenderPlanes(SpacePoint a, SpacePoint b, const ViewState& vie
   canvas_.TakeDirty();
   // The next frame of a line starts from a background drawn anew.
   kept_ = false;
-  CopyWhole();
+  NoteWhole();
 }
 
 /// Marks the tiles inside `drawn` where the canvas differs from the background; outside
@@ -114,16 +116,10 @@ std::vector<PixelRect> View3DFrames::TileAreas(const std::vector<std::uint64_t>&
   return areas;
 }
 
-/// Converts the runs of tiles where this frame or the last differ from the background.
-void View3DFrames::CopyChanged() {
+void View3DFrames::NoteChanged() {
   changed_.clear();
   for (const PixelRect& area : TileAreas(tiles_, &previous_)) {
-    copy_.Update(canvas_.Bits(), canvas_.Stride(), area.left, area.top, area.width, area.height);
     changed_.insert(changed_.end(), {area.left, area.top, area.width, area.height});
   }
 }
-void View3DFrames::CopyWhole() {
-  copy_.Invalidate();
-  copy_.Update(canvas_.Bits(), canvas_.Stride(), 0, 0, Width(), Height());
-  changed_.assign({0, 0, Width(), Height()});
-}
+void View3DFrames::NoteWhole() { changed_.assign({0, 0, Width(), Height()}); }

@@ -9,14 +9,14 @@
 #include "translation/notation.h"
 #include "view3d/projection.h"
 #include "view3d/view_state.h"
-#include "web/picture_copy.h"
 
 /// The 3D view drawn again at every change of the line, for a page that shows it on a canvas
-/// of the screen's own pixels, where a whole frame is many pixels to convert and to hand over.
-/// The background (planes, quadrants, ground line) is kept while the camera, the size and the
-/// letters stay, and each frame is the background with the line drawn over it. Only the tiles
-/// where this frame or the last differ from the background are converted for the page: any
-/// other pixel shows the background in both.
+/// of the screen's own pixels, where a whole frame is many pixels to hand over. The view is
+/// drawn in R, G, B, A bytes, as the page's canvas takes them, so the page shows its pixels as
+/// they are. The background (planes, quadrants, ground line) is kept while the camera, the size
+/// and the letters stay, and each frame is the background with the line drawn over it. Only the
+/// tiles where this frame or the last differ from the background are handed over: any other
+/// pixel shows the background in both.
 /// The pixels are those View3DRenderer draws.
 class View3DFrames {
  public:
@@ -35,8 +35,10 @@ class View3DFrames {
   /// Makes the next Render draw the background again: the letters' language changed.
   void Forget() { kept_ = false; }
 
-  /// R, G, B, A bytes of the view, row after row.
-  const std::uint8_t* Bytes() const { return copy_.Bytes(); }
+  /// R, G, B, A bytes of the view, row after row; they stay in place while the size does.
+  const std::uint8_t* Bytes() const {
+    return reinterpret_cast<const std::uint8_t*>(canvas_.Bits());
+  }
   /// Left, top, width and height of each rectangle the last call changed, one after another.
   const std::vector<std::int32_t>& Changed() const { return changed_; }
 
@@ -48,12 +50,12 @@ class View3DFrames {
   void FindTiles(const PixelRect& drawn);
   std::vector<PixelRect> TileAreas(const std::vector<std::uint64_t>& tiles,
                                    const std::vector<std::uint64_t>* more = nullptr) const;
-  void CopyChanged();
-  void CopyWhole();
+  /// Notes the runs of tiles where this frame or the last differ from the background.
+  void NoteChanged();
+  void NoteWhole();
 
   Canvas canvas_;
   Canvas background_;
-  PictureCopy copy_;
   bool kept_ = false;  // whether background_ holds the background of view_, scale_, notation_
   ViewState view_;
   double scale_ = 1;
