@@ -286,7 +286,8 @@ struct RatioPicture {
 /// A slider step on a screen of `ratio` device pixels per picture pixel, as both faces make it
 /// below their toolkit: the session's two recomputations drawn into the picture and its twin,
 /// then what changed brought to the device's pixels by the faces' resampler. At ratio 1 the
-/// faces show the picture's own pixels and there is nothing to resample. The picture is a
+/// faces show the picture's own pixels, at ratios 2 and 3 the twin's, and there is nothing to
+/// resample. The picture is a
 /// session of its own; the window's session gets the drawing back afterwards.
 void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   RatioPicture at(ratio);
@@ -295,8 +296,12 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   const int width = at.width;
   const int height = at.height;
   const bool device = width != picture.Width() || height != picture.Height();
+  // At ratios 2 and 3 the twin has the device's pixels and both faces show it as it is: the
+  // rectangles it drew again are what they repaint.
+  const bool direct = picture.Fine() != nullptr && picture.Fine()->Width() == width &&
+                      picture.Fine()->Height() == height;
   DeviceResampler resampler;
-  if (device) {
+  if (device && !direct) {
     resampler.Refresh(picture, true, pixels.data(), width, height, width, PixelOrder::kRgb32);
   }
   const long long before = at.session.Recomputations();
@@ -307,7 +312,15 @@ void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   for (auto _ : state) {
     at.Step(step);
     const PixelRect dirty = picture.TakeDirty();
-    if (device) {
+    if (direct) {
+      PixelRect area;
+      for (const PixelRect& part : picture.Fine()->TakeDirtyAreas()) {
+        written += static_cast<double>(part.width) * part.height;
+        area = UnitedRect(area, part);
+        rectangles += 1;
+      }
+      around += static_cast<double>(area.width) * area.height;
+    } else if (device) {
       resampler.Changed(dirty);
       const PixelRect area = resampler.Refresh(picture, false, pixels.data(), width, height, width,
                                                PixelOrder::kRgb32);
