@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/canvas_image.h"
 #include "graphics/canvas.h"
 
 Q_DECLARE_METATYPE(std::function<void(Canvas&)>)
@@ -173,6 +174,9 @@ void TestCanvasOrder::changingTheOrderKeepsThePicture() {
   QCOMPARE(turned.Fine()->Order(), PixelOrder::kRgbaBytes);
   const QString difference = FirstDifference(*plain.Fine(), *turned.Fine());
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  // a face reading either canvas as an image sees the same picture
+  QCOMPARE(CanvasImage(*turned.Fine()).convertToFormat(QImage::Format_RGB32),
+           CanvasImage(*plain.Fine()));
 }
 
 QTEST_APPLESS_MAIN(TestCanvasOrder)
