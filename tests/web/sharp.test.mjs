@@ -38,6 +38,12 @@ async function CanvasShape(page, ratio) {
   });
 }
 
+/** The page's address once it has caught up with the line, which it follows at most every 400 ms. */
+async function SettledHash(page) {
+  await page.waitForTimeout(450);
+  return page.evaluate(() => location.hash);
+}
+
 /** How much of full red each pixel of the RGBA bytes holds, summed over a run of pixels. */
 function RedSum(bytes, width, pixels) {
   let sum = 0;
@@ -153,9 +159,7 @@ test('after random slider steps the dense picture is the one a fresh page draws'
           slider.dispatchEvent(new Event('input', { bubbles: true }));
         }
       }, seed);
-      await stepped.page.waitForFunction(() => /^#A=/.test(location.hash));
-      await stepped.page.waitForTimeout(300);
-      const hash = await stepped.page.evaluate(() => location.hash);
+      const hash = await SettledHash(stepped.page);
       const after = await CanvasBytes(stepped.page);
 
       const fresh = await OpenPage(env.browser, env.server.origin, { hash, contextOptions });
@@ -169,4 +173,42 @@ test('after random slider steps the dense picture is the one a fresh page draws'
       await fresh.context.close();
     });
   }
+});
+
+test('a dense picture narrowed to a resampled size and widened again is a fresh page\'s', async () => {
+  // At 1280 CSS pixels the canvas takes the twin's own pixels, at 360 it is resampled from the
+  // same twin: each change of size hands the twin from one to the other.
+  const wide = { width: 1280, height: 900 };
+  const narrow = { width: 360, height: 740 };
+  const open = (viewport, hash = '') => OpenPage(env.browser, env.server.origin, {
+    hash, contextOptions: { viewport, deviceScaleFactor: 2 },
+  });
+  const stepped = await open(wide);
+  await stepped.page.click('#Oblicua');
+  await CanvasShape(stepped.page, 2);
+  const steps = (track, by) => stepped.page.evaluate(([t, n]) => {
+    const slider = document.getElementById(`TrackBar${t}`);
+    for (let i = 0; i < Math.abs(n); ++i) {
+      slider.value = String(slider.valueAsNumber + Math.sign(n));
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, [track, by]);
+  const canvasWidth = (page) => page.evaluate(() => document.getElementById('PaintBox1').width);
+  for (const [viewport, track, by] of [[narrow, 2, 20], [wide, 3, -20], [narrow, 5, 15]]) {
+    const before = await canvasWidth(stepped.page);
+    await stepped.page.setViewportSize(viewport);
+    await stepped.page.waitForFunction(
+      (w) => document.getElementById('PaintBox1').width !== w, before);
+    await steps(track, by);
+    const hash = await SettledHash(stepped.page);
+    const shown = await CanvasBytes(stepped.page);
+    const width = await canvasWidth(stepped.page);
+    const fresh = await open(viewport, hash);
+    await fresh.page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, width);
+    const drawn = await CanvasBytes(fresh.page);
+    assert.equal(FirstDifference(shown, drawn, width), '', `at ${viewport.width} CSS pixels`);
+    await fresh.context.close();
+  }
+  assert.deepEqual(stepped.watch.problems(), []);
+  await stepped.context.close();
 });
