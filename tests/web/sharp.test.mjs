@@ -38,7 +38,7 @@ async function CanvasShape(page, ratio) {
   });
 }
 
-/** The page's address once it has caught up with the line, which it follows at most every 400 ms. */
+/** The page's address once it has caught up with the line: it follows at most every 400 ms. */
 async function SettledHash(page) {
   await page.waitForTimeout(450);
   return page.evaluate(() => location.hash);
@@ -175,7 +175,7 @@ test('after random slider steps the dense picture is the one a fresh page draws'
   }
 });
 
-test('a dense picture narrowed to a resampled size and widened again is a fresh page\'s', async () => {
+test('a dense picture narrowed to a resampled size and back is a fresh page\'s', async () => {
   // At 1280 CSS pixels the canvas takes the twin's own pixels, at 360 it is resampled from the
   // same twin: each change of size hands the twin from one to the other.
   const wide = { width: 1280, height: 900 };
@@ -204,7 +204,8 @@ test('a dense picture narrowed to a resampled size and widened again is a fresh 
     const shown = await CanvasBytes(stepped.page);
     const width = await canvasWidth(stepped.page);
     const fresh = await open(viewport, hash);
-    await fresh.page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, width);
+    await fresh.page.waitForFunction(
+      (w) => document.getElementById('PaintBox1').width === w, width);
     const drawn = await CanvasBytes(fresh.page);
     assert.equal(FirstDifference(shown, drawn, width), '', `at ${viewport.width} CSS pixels`);
     await fresh.context.close();
