@@ -51,8 +51,12 @@ class Canvas {
   /// A black canvas of width x height pixels.
   Canvas(int width, int height);
 
-  /// The first pixel of the top row; nullptr for a canvas without pixels.
-  const std::uint32_t* Bits() const { return pixels_.data(); }
+  /// The first pixel of the top row; nullptr for a canvas without pixels. The drawing not yet
+  /// painted (see SetFineScale) is painted first.
+  const std::uint32_t* Bits() const {
+    PaintHeldCalls();
+    return pixels_.data();
+  }
   int Width() const { return width_; }
   int Height() const { return height_; }
   /// Pixels from the start of one row to the start of the next.
@@ -111,7 +115,8 @@ class Canvas {
   /// Forgets the selected pen, brush and font objects; the attributes stay.
   void ReleaseObjects();
 
-  /// The part of the buffer changed since the last call, and clears it.
+  /// The part of the buffer changed since the last call, and clears it. Drawing not yet painted
+  /// counts with all the pixels it may paint.
   PixelRect TakeDirty();
   /// Makes this canvas `other` again where its pixels may differ from those of `other` only
   /// inside `areas`: the pen, brush, font and position of `other`, and its pixels inside the
@@ -213,6 +218,19 @@ class Canvas {
   void FillRectPixels(long long left, long long top, long long right, long long bottom);
 
   // The picture's calls kept for its twin (canvas_fine.cpp).
+  /// Whether the call is a fill of the whole picture with a solid brush.
+  bool ClearsWholePicture(DrawCall::Op op, int a, int b, int c, int d) const;
+  /// Notes a call for the twin and holds it unpainted, marking the pixels it may paint as
+  /// changed, when there is a twin; false when the call is to be painted now.
+  bool Held(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
+  /// Paints the calls held since the pixels were last read, in their order. Reading stays a
+  /// const act: the picture the canvas stands for is the same before and after.
+  void PaintHeldCalls() const {
+    if (!held_.empty()) const_cast<Canvas*>(this)->PaintHeld();
+  }
+  void PaintHeld();
+  /// The pixels TextOut at (x, y) may paint on this canvas's own buffer: its cell and its ink.
+  void MarkTextReach(int x, int y, std::string_view text);
   /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.
   void Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
   /// Adds the picture pixels that TextOut's drawing on a twin of `scale` may paint.
@@ -321,6 +339,10 @@ class Canvas {
   std::vector<PixelRect> redrawn_;
   /// Whether drawing is noted for a twin, which draws it when asked for (Fine()).
   bool Mirrored() const { return static_cast<bool>(fine_); }
+  // While there is a twin: the calls drawn since the pixels were last painted, from the last
+  // clear of the whole picture on; and whether they are being painted now.
+  std::vector<DrawCall> held_;
+  bool paintingHeld_ = false;
   Twin fine_;
 };
 
