@@ -35,6 +35,16 @@ struct PixelRect {
   }
 };
 
+/// Makes a canvas paint the drawing it holds (see Canvas::SetFineScale) before it is copied or
+/// moved from, so that no copy holds any, a const one least of all.
+class PaintBeforeCopy {
+ protected:
+  PaintBeforeCopy() = default;
+  PaintBeforeCopy(const PaintBeforeCopy& other);
+  PaintBeforeCopy& operator=(const PaintBeforeCopy& other);
+  ~PaintBeforeCopy() = default;
+};
+
 /// Pen style codes: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear, 6 inside-frame.
 /// Pen mode codes: the sixteen raster operations, 0 black ... 4 copy ... 14 xor, 15 not-xor.
 /// Brush style codes: 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 falling diagonal,
@@ -46,7 +56,7 @@ struct PixelRect {
 ///
 /// The buffer holds one 32-bit pixel 0xFFRRGGBB per pixel, rows from the top, Stride() pixels
 /// apart: the layout of an RGB32 image, so that a face can show it without copying.
-class Canvas {
+class Canvas : private PaintBeforeCopy {
  public:
   /// A black canvas of width x height pixels.
   Canvas(int width, int height);
@@ -155,6 +165,8 @@ class Canvas {
   std::vector<PixelRect> TakeRedrawn();
 
  private:
+  friend class PaintBeforeCopy;
+
   /// Owns the twin; a copy of the canvas copies its twin too, into the same buffer where the
   /// sizes agree.
   class Twin {
@@ -224,7 +236,8 @@ class Canvas {
   /// changed, when there is a twin; false when the call is to be painted now.
   bool Held(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
   /// Paints the calls held since the pixels were last read, in their order. Reading stays a
-  /// const act: the picture the canvas stands for is the same before and after.
+  /// const act: the picture the canvas stands for is the same before and after, and a const
+  /// canvas holds no calls (PaintBeforeCopy).
   void PaintHeldCalls() const {
     if (!held_.empty()) const_cast<Canvas*>(this)->PaintHeld();
   }

@@ -104,3 +104,12 @@ void Canvas::PaintHeld() {
   calls.clear();
   held_.swap(calls);  // its memory kept for the next drawing
 }
+
+PaintBeforeCopy::PaintBeforeCopy(const PaintBeforeCopy& other) {
+  static_cast<const Canvas&>(other).PaintHeldCalls();
+}
+
+PaintBeforeCopy& PaintBeforeCopy::operator=(const PaintBeforeCopy& other) {
+  static_cast<const Canvas&>(other).PaintHeldCalls();
+  return *this;
+}

@@ -205,7 +205,7 @@ void TestCanvasHeld::heldDrawingPaintsAsDrawingAtOnce() {
             differing = DifferingBits(held, eager);
             break;
           default: {
-            const Canvas copy = held;  // the copy paints; `held` keeps its calls held
+            const Canvas copy = held;  // copying paints the held drawing first
             differing = DifferingBits(copy, eager);
           }
         }
