@@ -229,7 +229,7 @@ class Canvas : private PaintBeforeCopy {
   void EllipseFine(int left, int top, int right, int bottom);
   void FillRectPixels(long long left, long long top, long long right, long long bottom);
 
-  // The picture's calls kept for its twin (canvas_fine.cpp).
+  // The drawing held while there is a twin, until the pixels are read (canvas_held.cpp).
   /// Whether the call is a fill of the whole picture with a solid brush.
   bool ClearsWholePicture(DrawCall::Op op, int a, int b, int c, int d) const;
   /// Notes a call for the twin and holds it unpainted, marking the pixels it may paint as
@@ -242,8 +242,11 @@ class Canvas : private PaintBeforeCopy {
     if (!held_.empty()) const_cast<Canvas*>(this)->PaintHeld();
   }
   void PaintHeld();
-  /// The pixels TextOut at (x, y) may paint on this canvas's own buffer: its cell and its ink.
+  /// Marks as changed the pixels TextOut at (x, y) may paint on this canvas's own buffer: its
+  /// cell and its ink (canvas_text.cpp).
   void MarkTextReach(int x, int y, std::string_view text);
+
+  // The picture's calls kept for its twin (canvas_fine.cpp).
   /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.
   void Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
   /// Adds the picture pixels that TextOut's drawing on a twin of `scale` may paint.
