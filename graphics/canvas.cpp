@@ -45,6 +45,7 @@ Canvas::Canvas(int width, int height) {
 
 ColorValue Canvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  PaintHeldCalls();
   const std::uint32_t word = pixels_[static_cast<std::size_t>(y) * stride_ + x];
   return order_ == PixelOrder::kRgbaBytes ? word & kRgbBits : FromRgb(word);
 }
@@ -52,12 +53,13 @@ ColorValue Canvas::Pixel(int x, int y) const {
 void Canvas::SetPixelOrder(PixelOrder order) {
   if (order == order_) return;
   order_ = order;
-  // Both orders keep green and alpha in place: red and blue trade bytes.
+  // Both orders keep green and alpha in place: red and blue trade bytes. Calls still held are
+  // painted later in the new order.
   for (std::uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
 }
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
-  if (Mirrored()) Record(DrawCall::Op::kPixel, x, y, static_cast<int>(color), 0);
+  if (Held(DrawCall::Op::kPixel, x, y, static_cast<int>(color), 0)) return;
   if (drawScale_ != 1) {
     SetPixelFine(x, y, color);
     return;
@@ -165,8 +167,7 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (Mirrored()) Record(DrawCall::Op::kLine, curX_, curY_, x, y);
-  Stroke(curX_, curY_, x, y);
+  if (!Held(DrawCall::Op::kLine, curX_, curY_, x, y)) Stroke(curX_, curY_, x, y);
   curX_ = x;
   curY_ = y;
 }
@@ -340,7 +341,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  if (Mirrored()) Record(DrawCall::Op::kEllipse, left, top, right, bottom);
+  if (Held(DrawCall::Op::kEllipse, left, top, right, bottom)) return;
   if (drawScale_ != 1) {
     EllipseFine(left, top, right, bottom);
     return;
@@ -422,7 +423,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
-  if (Mirrored()) Record(DrawCall::Op::kFillRect, left, top, right, bottom);
+  if (Held(DrawCall::Op::kFillRect, left, top, right, bottom)) return;
   const long long scale = drawScale_;
   FillRectPixels(scale * left, scale * top, scale * right, scale * bottom);
 }

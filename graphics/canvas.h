@@ -39,6 +39,16 @@ struct PixelRect {
 /// memory (the little-endian word 0xFFBBGGRR) as a browser's canvas takes them.
 enum class PixelOrder { kRgb32, kRgbaBytes };
 
+/// Makes a canvas paint the drawing it holds (see Canvas::SetFineScale) before it is copied or
+/// moved from, so that no copy holds any, a const one least of all.
+class PaintBeforeCopy {
+ protected:
+  PaintBeforeCopy() = default;
+  PaintBeforeCopy(const PaintBeforeCopy& other);
+  PaintBeforeCopy& operator=(const PaintBeforeCopy& other);
+  ~PaintBeforeCopy() = default;
+};
+
 /// Pen style codes: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear, 6 inside-frame.
 /// Pen mode codes: the sixteen raster operations, 0 black ... 4 copy ... 14 xor, 15 not-xor.
 /// Brush style codes: 0 solid, 1 clear, 2 horizontal, 3 vertical, 4 falling diagonal,
@@ -51,13 +61,17 @@ enum class PixelOrder { kRgb32, kRgbaBytes };
 /// The buffer holds one 32-bit pixel 0xFFRRGGBB per pixel, rows from the top, Stride() pixels
 /// apart: the layout of an RGB32 image, so that a face can show it without copying; or, set to
 /// PixelOrder::kRgbaBytes, red and blue trade places, the layout of a browser's ImageData.
-class Canvas {
+class Canvas : private PaintBeforeCopy {
  public:
   /// A black canvas of width x height pixels.
   Canvas(int width, int height);
 
-  /// The first pixel of the top row; nullptr for a canvas without pixels.
-  const std::uint32_t* Bits() const { return pixels_.data(); }
+  /// The first pixel of the top row; nullptr for a canvas without pixels. The drawing not yet
+  /// painted (see SetFineScale) is painted first.
+  const std::uint32_t* Bits() const {
+    PaintHeldCalls();
+    return pixels_.data();
+  }
   int Width() const { return width_; }
   int Height() const { return height_; }
   /// Pixels from the start of one row to the start of the next.
@@ -121,7 +135,8 @@ class Canvas {
   /// Forgets the selected pen, brush and font objects; the attributes stay.
   void ReleaseObjects();
 
-  /// The part of the buffer changed since the last call, and clears it.
+  /// The part of the buffer changed since the last call, and clears it. Drawing not yet painted
+  /// counts with all the pixels it may paint.
   PixelRect TakeDirty();
   /// Makes this canvas `other` again where its pixels may differ from those of `other` only
   /// inside `areas`: the pen, brush, font and position of `other`, and its pixels inside the
@@ -160,6 +175,8 @@ class Canvas {
   std::vector<PixelRect> TakeRedrawn();
 
  private:
+  friend class PaintBeforeCopy;
+
   /// Owns the twin; a copy of the canvas copies its twin too, into the same buffer where the
   /// sizes agree.
   class Twin {
@@ -223,6 +240,23 @@ class Canvas {
   void StrokeFine(int x0, int y0, int x1, int y1);
   void EllipseFine(int left, int top, int right, int bottom);
   void FillRectPixels(long long left, long long top, long long right, long long bottom);
+
+  // The drawing held while there is a twin, until the pixels are read (canvas_held.cpp).
+  /// Whether the call is a fill of the whole picture with a solid brush.
+  bool ClearsWholePicture(DrawCall::Op op, int a, int b, int c, int d) const;
+  /// Notes a call for the twin and holds it unpainted, marking the pixels it may paint as
+  /// changed, when there is a twin; false when the call is to be painted now.
+  bool Held(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
+  /// Paints the calls held since the pixels were last read, in their order. Reading stays a
+  /// const act: the picture the canvas stands for is the same before and after, and a const
+  /// canvas holds no calls (PaintBeforeCopy).
+  void PaintHeldCalls() const {
+    if (!held_.empty()) const_cast<Canvas*>(this)->PaintHeld();
+  }
+  void PaintHeld();
+  /// Marks as changed the pixels TextOut at (x, y) may paint on this canvas's own buffer: its
+  /// cell and its ink (canvas_text.cpp).
+  void MarkTextReach(int x, int y, std::string_view text);
 
   // The picture's calls kept for its twin (canvas_fine.cpp).
   /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.
@@ -334,6 +368,10 @@ class Canvas {
   std::vector<PixelRect> redrawn_;
   /// Whether drawing is noted for a twin, which draws it when asked for (Fine()).
   bool Mirrored() const { return static_cast<bool>(fine_); }
+  // While there is a twin: the calls drawn since the pixels were last painted, from the last
+  // clear of the whole picture on; and whether they are being painted now.
+  std::vector<DrawCall> held_;
+  bool paintingHeld_ = false;
   Twin fine_;
 };
 

@@ -80,6 +80,7 @@ void Canvas::SetFineScale(int scale) {
   scale = std::min(scale, kLargestTwinScale);
   if (drawScale_ != 1) return;  // a twin has no twin of its own
   if (scale <= 1) {
+    PaintHeldCalls();  // without a twin the canvas paints as it draws again
     fine_.reset(nullptr);
     return;
   }
@@ -89,9 +90,7 @@ void Canvas::SetFineScale(int scale) {
 
 void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text) {
   CallRecord& record = fine_.Record();
-  const bool solidBrush = brushStyle_ == kSolidBrush || brushStyle_ < 0 || brushStyle_ >= 8;
-  if (op == DrawCall::Op::kFillRect && solidBrush && a <= 0 && b <= 0 && c >= Width() &&
-      d >= Height()) {
+  if (ClearsWholePicture(op, a, b, c, d)) {
     // a clear of the whole picture: nothing drawn before it shows any more
     record.pending.clear();
     record.fresh = true;

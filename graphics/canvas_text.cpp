@@ -165,7 +165,7 @@ int Canvas::TextWidth(std::string_view text) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (Mirrored()) Record(DrawCall::Op::kText, x, y, 0, 0, text);
+  if (Held(DrawCall::Op::kText, x, y, 0, 0, text)) return;
   if (text.empty() || pixels_.empty()) return;
   // The cell and the baseline are those of the font's own size, in picture pixels; a twin
   // inks them with the face of its scale, so that the letters keep their place and grow finer.
@@ -248,4 +248,20 @@ void Canvas::AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, i
     bottom = std::max(bottom, floorDiv(boxTop + glyph.height - 1));
   });
   tiles.AddPixels(left, top, right, bottom);
+}
+
+void Canvas::MarkTextReach(int x, int y, std::string_view text) {
+  if (text.empty() || pixels_.empty()) return;
+  // As TextOut marks them at a scale of 1: the cell, and the letters' ink where it sticks out.
+  const GlyphFace& face = Face();
+  const long long baseline = static_cast<long long>(y) + face.ascent;
+  const long long penEnd = LayOut(*family_, face, text, [&](int index, long long pen) {
+    const GlyphInk& glyph = face.glyphs[index];
+    if (glyph.width == 0) return;
+    const long long boxLeft = x + FloorPixels(pen) + glyph.left;
+    const long long boxTop = baseline + glyph.top;
+    MarkDirty(boxLeft, boxTop, boxLeft + glyph.width - 1, boxTop + glyph.height - 1);
+  });
+  const long long width = FloorPixels(penEnd + 32);
+  if (width > 0) MarkDirty(x, y, x + width - 1, static_cast<long long>(y) + face.height - 1);
 }
