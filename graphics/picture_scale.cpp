@@ -166,9 +166,6 @@ struct DestRows {
   PixelOrder order;
 };
 
-/// Resamples the destination rows y0..y1 - 1, columns x0..x1 - 1. A source row is first
-/// resampled across into three planes of sums (red, green, blue) for the area's columns; each
-/// destination row then adds up the planes of its source rows with their weights, and divides.
 /// One source row resampled across in packed words, into three planes of sums; kTaps taps for
 /// every column, or each column's own count when 0.
 template <int kTaps, typename Sum>
@@ -186,6 +183,9 @@ void AcrossPacked(const std::uint32_t* from, const Taps* taps, std::size_t width
   }
 }
 
+/// Resamples the destination rows y0..y1 - 1, columns x0..x1 - 1. A source row is first
+/// resampled across into three planes of sums (red, green, blue) for the area's columns; each
+/// destination row then adds up the planes of its source rows with their weights, and divides.
 template <typename Sum>
 void ResampleArea(const SourceRows& source, const std::vector<Taps>& columns, int tapCount,
                   const std::vector<Taps>& rows, const NearestQuotient& mean, const DestRows& dest,

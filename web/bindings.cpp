@@ -47,7 +47,6 @@ EMSCRIPTEN_BINDINGS(brelox) {
       .function("setNotation", &WebCore::SetNotation)
       .function("setDeviceSize", &WebCore::SetDeviceSize)
       .function("devicePicture", &WebCore::DevicePictureBytes)
-      .function("devicePictureRefreshed", &WebCore::DevicePictureRefreshed)
       .function("devicePictureWritten", &WebCore::DevicePictureWritten)
       // the question bank
       .function("moodleBank", &WebCore::MoodleBank)

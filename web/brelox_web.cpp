@@ -212,9 +212,6 @@ bool WebCore::SetDeviceSize(int width, int height) {
 ByteView WebCore::DevicePictureBytes() const {
   return emscripten::val(emscripten::typed_memory_view(device_.ByteCount(), device_.Bytes()));
 }
-RectView WebCore::DevicePictureRefreshed() const {
-  return emscripten::val(emscripten::typed_memory_view(4, device_.Refreshed()));
-}
 RectView WebCore::DevicePictureWritten() const {
   const std::vector<std::int32_t>& written = device_.Written();
   return emscripten::val(emscripten::typed_memory_view(written.size(), written.data()));

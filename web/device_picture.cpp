@@ -12,7 +12,6 @@ bool DevicePicture::SetSize(int width, int height) {
     SetPictureScale(session_, 1);
     width_ = height_ = 0;
     rgba_ = std::vector<std::uint32_t>();
-    refreshed_ = {0, 0, 0, 0};
     written_.clear();
     return false;
   }
@@ -58,28 +57,20 @@ void DevicePicture::ShowTwin(bool whole) {
   // Fine() brings the twin up to date; it is twin_ itself while the scale stays.
   FineCanvas* twin = session_.Picture().Fine();
   written_.clear();
-  PixelRect all;
   for (const PixelRect& rect : twin->TakeDirtyAreas()) {
     written_.insert(written_.end(), {rect.left, rect.top, rect.width, rect.height});
-    all = UnitedRect(all, rect);
   }
-  if (whole) {
-    all = PixelRect{0, 0, width_, height_};
-    written_.assign({0, 0, width_, height_});
-  }
-  refreshed_ = {all.left, all.top, all.width, all.height};
+  if (whole) written_.assign({0, 0, width_, height_});
 }
 
 /// Resamples what changed in the picture (or its twin) onto the device picture.
 void DevicePicture::Resample(bool whole) {
-  refreshed_ = {0, 0, 0, 0};
   written_.clear();
   if (rgba_.empty()) return;
   const PixelRect area = resampler_.Refresh(session_.Picture(), whole, rgba_.data(), width_,
                                             height_, width_, PixelOrder::kRgbaBytes);
-  refreshed_ = {area.left, area.top, area.width, area.height};
   if (whole) {
-    written_.assign(refreshed_.begin(), refreshed_.end());
+    if (!area.Empty()) written_.assign({area.left, area.top, area.width, area.height});
     return;
   }
   for (const PixelRect& rect : resampler_.Written()) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,10 +33,7 @@ class DevicePicture {
   std::size_t ByteCount() const {
     return Bytes() == nullptr ? 0 : static_cast<std::size_t>(width_) * height_ * 4;
   }
-  /// Left, top, width and height of the part the last call refreshed.
-  const std::int32_t* Refreshed() const { return refreshed_.data(); }
-  /// Left, top, width and height of each rectangle the last call wrote, one after another;
-  /// together they make up Refreshed().
+  /// Left, top, width and height of each rectangle the last call wrote, one after another.
   const std::vector<std::int32_t>& Written() const { return written_; }
 
  private:
@@ -52,6 +48,5 @@ class DevicePicture {
   // The twin's own pixels, while it has the canvas's size; else null.
   const FineCanvas* twin_ = nullptr;
   DeviceResampler resampler_;
-  std::array<std::int32_t, 4> refreshed_{};
   std::vector<std::int32_t> written_;
 };

@@ -165,10 +165,8 @@ class WebCore {
   /// The canvas's size in device pixels: the picture's own size turns the device picture off,
   /// any other resamples the picture to it. True while a device picture is kept.
   bool SetDeviceSize(int width, int height);
-  /// The device picture as RGBA bytes (empty while there is none), and the part of it the last
-  /// call refreshed: left, top, width, height.
+  /// The device picture as RGBA bytes (empty while there is none).
   ByteView DevicePictureBytes() const;
-  RectView DevicePictureRefreshed() const;
   /// Left, top, width and height of each rectangle of the device picture the last call wrote,
   /// one after another.
   RectView DevicePictureWritten() const;

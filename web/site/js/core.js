@@ -55,7 +55,6 @@ class Core {
     // The copy and its refreshed part live in the module's memory: one view serves every frame.
     this.image = ImageOf(c.picture(), this.width, this.height);
     this.refreshedPart = c.pictureRefreshed();
-    this.deviceRefreshedPart = c.devicePictureRefreshed();
     // A slider's limits never change: only its position is asked for on every step.
     this.limits = List(7, (track) => ({ minimum: c.trackBarMinimum(track),
                                          maximum: c.trackBarMaximum(track) }));
@@ -165,8 +164,6 @@ class Core {
     return this.c.setDeviceSize(width, height) ? ImageOf(this.c.devicePicture(), width, height) : null;
   }
 
-  /** The part of the device picture the last call refreshed: {left, top, width, height}. */
-  deviceRefreshed() { return Rect(this.deviceRefreshedPart); }
   /**
    * The rectangles of the device picture the last call wrote, as left, top, width and height
    * one after another.
