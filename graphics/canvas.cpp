@@ -75,6 +75,7 @@ void Canvas::MarkDirty(long long left, long long top, long long right, long long
   right = std::min(right, static_cast<long long>(Width()) - 1);
   bottom = std::min(bottom, static_cast<long long>(Height()) - 1);
   if (left > right || top > bottom) return;
+  if (reach_ != nullptr) reach_->AddPixels(left, top, right, bottom);
   if (dirtyLeft_ > dirtyRight_) {
     dirtyLeft_ = static_cast<int>(left);
     dirtyTop_ = static_cast<int>(top);
@@ -86,6 +87,15 @@ void Canvas::MarkDirty(long long left, long long top, long long right, long long
   dirtyTop_ = std::min(dirtyTop_, static_cast<int>(top));
   dirtyRight_ = std::max(dirtyRight_, static_cast<int>(right));
   dirtyBottom_ = std::max(dirtyBottom_, static_cast<int>(bottom));
+}
+
+void Canvas::MarkLineDirty(int x0, int y0, int x1, int y1) {
+  TileSet* const reach = reach_;
+  reach_ = nullptr;
+  MarkDirty(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+  reach_ = reach;
+  // A thin line's pixels lie within half a pixel of its middle line across its run.
+  if (reach_ != nullptr) reach_->AddSegment(x0, y0, x1, y1, 1);
 }
 
 PixelRect Canvas::TakeDirty() {
@@ -306,7 +316,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
         if (dash.Draws(t)) Put(bits + y * stride_ + x, rgb, mode);
       });
     }
-    MarkDirty(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    MarkLineDirty(x0, y0, x1, y1);
     return;
   }
 

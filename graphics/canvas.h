@@ -143,6 +143,10 @@ class Canvas : private PaintBeforeCopy {
   /// areas, which count as changed. Cheaper than a copy when the areas are small; canvases of
   /// different sizes or with a twin are copied whole.
   void RestoreFrom(const Canvas& other, const std::vector<PixelRect>& areas);
+  /// While `reach` is set, adds to it the tiles of every pixel the drawing may paint from now on:
+  /// a thin line's, those under its path rather than its whole box. nullptr stops the noting;
+  /// the set must cover this canvas's size and is copied with the canvas as a pointer.
+  void NoteReach(TileSet* reach) { reach_ = reach; }
 
   // Drawing at a finer scale, for screens with more than one pixel per picture pixel.
   /// Draws everything from now on also into a twin canvas `scale` times as wide and as tall, as
@@ -170,6 +174,9 @@ class Canvas : private PaintBeforeCopy {
   Canvas(int width, int height, int drawScale);
   std::uint32_t* WritableBits() { return pixels_.data(); }
   void MarkDirty(long long left, long long top, long long right, long long bottom);
+  /// Marks as changed the box of a thin line from (x0, y0) to (x1, y1), noting only the tiles
+  /// along its path.
+  void MarkLineDirty(int x0, int y0, int x1, int y1);
   /// The twin's rectangles drawn again where the picture changed since the last call, and
   /// what was drawn whole, and forgets them.
   std::vector<PixelRect> TakeRedrawn();
@@ -335,6 +342,7 @@ class Canvas : private PaintBeforeCopy {
   int dirtyTop_ = 0;
   int dirtyRight_ = -1;
   int dirtyBottom_ = -1;
+  TileSet* reach_ = nullptr;  // see NoteReach
   // Row coverage of a wide stroke, two spans per image row, so that each pixel under a
   // stroke is painted once even where the pen discs overlap (raster modes such as xor).
   std::vector<Span> spans_;

@@ -12,7 +12,8 @@ View3DFrames::View3DFrames(int width, int height)
     : canvas_(width, height),
       background_(width, height),
       tiles_(static_cast<std::size_t>((canvas_.Height() + kTileRows - 1) / kTileRows)),
-      previous_(tiles_.size()) {
+      previous_(tiles_.size()),
+      reach_(canvas_.Width(), canvas_.Height()) {
   canvas_.SetPixelOrder(PixelOrder::kRgbaBytes);
   background_.SetPixelOrder(PixelOrder::kRgbaBytes);
   changed_.reserve(4 * tiles_.size() * 32);
@@ -41,13 +42,17 @@ void View3DFrames::Render(SpacePoint a, SpacePoint b, const ViewState& view,
     canvas_ = background_;
   } else {
     // Only the tiles where the last frame differed from the background are put back.
-    canvas_.RestoreFrom(background_, TileAreas(tiles_));
+    canvas_.RestoreFrom(background_, differing_);
   }
+  reach_.Clear();
+  canvas_.NoteReach(&reach_);
   RenderConstructionPlanes(canvas_, constructions, projection);
   RenderForeground(canvas_, model, projection, scale);
   RenderConstructionItems(canvas_, constructions, projection);
+  canvas_.NoteReach(nullptr);
+  canvas_.TakeDirty();
   previous_.swap(tiles_);
-  FindTiles(canvas_.TakeDirty());
+  FindTiles();
   if (whole) {
     NoteWhole();
   } else {
@@ -67,32 +72,43 @@ void View3DFrames::RenderPlanes(SpacePoint a, SpacePoint b, const ViewState& vie
   NoteWhole();
 }
 
-/// Marks the tiles inside `drawn` where the canvas differs from the background; outside
-/// `drawn` the canvas is the background.
-void View3DFrames::FindTiles(const PixelRect& drawn) {
+/// Outside the tiles the drawing reached the canvas is the background: the last frame's
+/// differences were put back before it.
+void View3DFrames::FindTiles() {
   std::fill(tiles_.begin(), tiles_.end(), 0);
-  if (drawn.Empty()) return;
-  const int right = drawn.left + drawn.width;
-  const int bottom = drawn.top + drawn.height;
+  differing_.clear();
+  const int side = TileSet::kTileSide;
+  const int columns = reach_.Columns();
   const int stride = canvas_.Stride();
-  for (int band = drawn.top / kTileRows; band * kTileRows < bottom; ++band) {
-    const int top = std::max(band * kTileRows, drawn.top);
-    const int last = std::min((band + 1) * kTileRows, bottom);
-    std::uint64_t marks = 0;
-    for (int column = drawn.left / kTileColumns; column * kTileColumns < right; ++column) {
-      const int from = std::max(column * kTileColumns, drawn.left);
-      const int to = std::min((column + 1) * kTileColumns, right);
-      for (int y = top; y < last; ++y) {
-        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * stride;
-        const std::uint32_t* drawnRow = canvas_.Bits() + row;
-        const std::uint32_t* backRow = background_.Bits() + row;
-        if (!std::equal(drawnRow + from, drawnRow + to, backRow + from)) {
-          marks |= std::uint64_t{1} << column;
-          break;
-        }
+  const std::uint32_t* drawn = canvas_.Bits();
+  const std::uint32_t* back = background_.Bits();
+  const std::uint64_t* words = reach_.Words();
+  const std::size_t count = (static_cast<std::size_t>(columns) * reach_.Rows() + 63) / 64;
+  for (std::size_t word = 0; word < count; ++word) {
+    for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t bit = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      const int row = static_cast<int>(bit / static_cast<std::size_t>(columns));
+      const int column = static_cast<int>(bit % static_cast<std::size_t>(columns));
+      const int left = column * side;
+      const int top = row * side;
+      const int width = std::min(side, Width() - left);
+      const int last = std::min(top + side, Height());
+      bool differs = false;
+      for (int y = top; y < last && !differs; ++y) {
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * stride + left;
+        differs = !std::equal(drawn + at, drawn + at + width, back + at);
+      }
+      if (!differs) continue;
+      tiles_[static_cast<std::size_t>(top / kTileRows)] |= std::uint64_t{1}
+                                                           << (left / kTileColumns);
+      // Tiles next to each other in a row are put back as one run.
+      PixelRect* run = differing_.empty() ? nullptr : &differing_.back();
+      if (run != nullptr && run->top == top && run->left + run->width == left) {
+        run->width += width;
+      } else {
+        differing_.push_back(PixelRect{left, top, width, last - top});
       }
     }
-    tiles_[static_cast<std::size_t>(band)] = marks;
   }
 }
 

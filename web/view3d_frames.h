@@ -47,7 +47,9 @@ class View3DFrames {
   static constexpr int kTileRows = 16;
   static constexpr int kTileColumns = 32;
 
-  void FindTiles(const PixelRect& drawn);
+  /// Marks the tiles where the canvas differs from the background, looking only inside the
+  /// tiles the frame's drawing reached.
+  void FindTiles();
   std::vector<PixelRect> TileAreas(const std::vector<std::uint64_t>& tiles,
                                    const std::vector<std::uint64_t>* more = nullptr) const;
   /// Notes the runs of tiles where this frame or the last differ from the background.
@@ -64,5 +66,9 @@ class View3DFrames {
   // the same for the frame before.
   std::vector<std::uint64_t> tiles_;
   std::vector<std::uint64_t> previous_;
+  // The finer tiles the frame's drawing reached, and the rectangles of those where the frame
+  // differs from the background: what the next frame puts back.
+  TileSet reach_;
+  std::vector<PixelRect> differing_;
   std::vector<std::int32_t> changed_;
 };
