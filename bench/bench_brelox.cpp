@@ -287,8 +287,8 @@ struct RatioPicture {
 /// below their toolkit: the session's two recomputations drawn into the picture and its twin,
 /// then what changed brought to the device's pixels by the faces' resampler. At ratio 1 the
 /// faces show the picture's own pixels, at ratios 2 and 3 the twin's, and there is nothing to
-/// resample. The picture is a
-/// session of its own; the window's session gets the drawing back afterwards.
+/// resample. The picture is a session of its own; the window's session gets the drawing back
+/// afterwards.
 void BM_SliderStepAtRatio(benchmark::State& state, double ratio) {
   RatioPicture at(ratio);
   Canvas& picture = at.picture;
