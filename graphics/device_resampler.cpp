@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -49,9 +50,24 @@ struct RgbaBytes {
 /// compiler turns into wide words (WebAssembly's memcmp would go byte by byte).
 template <typename Kept>
 bool SameRun(const std::uint32_t* now, const std::uint32_t* was, int n, Kept kept) {
-  std::uint32_t any = 0;
-  for (int i = 0; i < n; ++i) any |= kept(now[i]) ^ was[i];
-  return any == 0;
+  if constexpr (std::is_same_v<Kept, AsIs>) {
+    // Two pixels to a word: WebAssembly without SIMD compares 64 bits as fast as 32.
+    std::uint64_t any = 0;
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, now + i, sizeof a);
+      std::memcpy(&b, was + i, sizeof b);
+      any |= a ^ b;
+    }
+    if (i < n) any |= now[i] ^ was[i];
+    return any == 0;
+  } else {
+    std::uint32_t any = 0;
+    for (int i = 0; i < n; ++i) any |= kept(now[i]) ^ was[i];
+    return any == 0;
+  }
 }
 
 /// Compares the pixels x0..x1 - 1 of a row with those kept, takes over the ones that differ and
