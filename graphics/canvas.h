@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -261,9 +262,27 @@ class Canvas : private PaintBeforeCopy {
     if (!held_.empty()) const_cast<Canvas*>(this)->PaintHeld();
   }
   void PaintHeld();
-  /// Marks as changed the pixels TextOut at (x, y) may paint on this canvas's own buffer: its
-  /// cell and its ink (canvas_text.cpp).
-  void MarkTextReach(int x, int y, std::string_view text);
+  /// Everything a drawing call reads besides the pixels: pens, brush, font and position.
+  struct DrawingState {
+    Pen pen;
+    GeometricPen geometric;
+    int brushStyle;
+    ColorValue brushColor;
+    std::string fontName;
+    int fontSize;
+    int fontCharset;
+    ColorValue fontColor;
+    const GlyphFamily* family;
+    const GlyphFace* face;
+    int curX;
+    int curY;
+  };
+  DrawingState SavedDrawingState() const;
+  void PutDrawingState(DrawingState state);
+  /// The picture pixels, left, top, right and bottom, that TextOut at (x, y) may paint on a
+  /// canvas drawing `scale` times finer: its cell and the ink of the face of that scale
+  /// (canvas_text.cpp).
+  std::array<long long, 4> TextReach(int x, int y, std::string_view text, int scale);
 
   // The picture's calls kept for its twin (canvas_fine.cpp).
   /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.

@@ -59,7 +59,10 @@ bool Canvas::Held(DrawCall::Op op, int a, int b, int c, int d, std::string_view 
       if (brushStyle_ != kClearBrush) MarkDirty(a, b, c - 1LL, d - 1LL);
       break;
     case DrawCall::Op::kText:
-      MarkTextReach(a, b, text);
+      if (!text.empty()) {
+        const auto [left, top, right, bottom] = TextReach(a, b, text, 1);
+        MarkDirty(left, top, right, bottom);
+      }
       break;
   }
   return true;
@@ -68,41 +71,40 @@ bool Canvas::Held(DrawCall::Op op, int a, int b, int c, int d, std::string_view 
 void Canvas::PaintHeld() {
   // Each call is drawn with its own pen, brush, font and position; the canvas's own come back
   // afterwards, and so does the changed part, which took in the calls when they were held.
-  const Pen pen = pen_;
-  const GeometricPen geometric = geometric_;
-  const int brushStyle = brushStyle_;
-  const ColorValue brushColor = brushColor_;
-  std::string fontName = fontName_;
-  const int fontSize = fontSize_;
-  const int fontCharset = fontCharset_;
-  const ColorValue fontColor = fontColor_;
-  const GlyphFamily* family = family_;
-  const GlyphFace* face = face_;
-  const int position[2] = {curX_, curY_};
+  DrawingState kept = SavedDrawingState();
   const int dirty[4] = {dirtyLeft_, dirtyTop_, dirtyRight_, dirtyBottom_};
   std::vector<DrawCall> calls;
   calls.swap(held_);
   paintingHeld_ = true;
   for (const DrawCall& call : calls) Replay(call);
   paintingHeld_ = false;
-  pen_ = pen;
-  geometric_ = geometric;
-  brushStyle_ = brushStyle;
-  brushColor_ = brushColor;
-  fontName_ = std::move(fontName);
-  fontSize_ = fontSize;
-  fontCharset_ = fontCharset;
-  fontColor_ = fontColor;
-  family_ = family;
-  face_ = face;
-  curX_ = position[0];
-  curY_ = position[1];
+  PutDrawingState(std::move(kept));
   dirtyLeft_ = dirty[0];
   dirtyTop_ = dirty[1];
   dirtyRight_ = dirty[2];
   dirtyBottom_ = dirty[3];
   calls.clear();
   held_.swap(calls);  // its memory kept for the next drawing
+}
+
+Canvas::DrawingState Canvas::SavedDrawingState() const {
+  return DrawingState{pen_,         geometric_, brushStyle_, brushColor_, fontName_, fontSize_,
+                      fontCharset_, fontColor_, family_,     face_,       curX_,     curY_};
+}
+
+void Canvas::PutDrawingState(DrawingState state) {
+  pen_ = state.pen;
+  geometric_ = state.geometric;
+  brushStyle_ = state.brushStyle;
+  brushColor_ = state.brushColor;
+  fontName_ = std::move(state.fontName);
+  fontSize_ = state.fontSize;
+  fontCharset_ = state.fontCharset;
+  fontColor_ = state.fontColor;
+  family_ = state.family;
+  face_ = state.face;
+  curX_ = state.curX;
+  curY_ = state.curY;
 }
 
 PaintBeforeCopy::PaintBeforeCopy(const PaintBeforeCopy& other) {

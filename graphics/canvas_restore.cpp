@@ -14,18 +14,7 @@ void Canvas::RestoreFrom(const Canvas& other, const std::vector<PixelRect>& area
     return;
   }
   // The drawing state the next call starts from: everything a call reads besides the pixels.
-  pen_ = other.pen_;
-  geometric_ = other.geometric_;
-  brushStyle_ = other.brushStyle_;
-  brushColor_ = other.brushColor_;
-  fontName_ = other.fontName_;
-  fontSize_ = other.fontSize_;
-  fontCharset_ = other.fontCharset_;
-  fontColor_ = other.fontColor_;
-  family_ = other.family_;
-  face_ = other.face_;
-  curX_ = other.curX_;
-  curY_ = other.curY_;
+  PutDrawingState(other.SavedDrawingState());
   for (const PixelRect& area : areas) {
     const long long left = std::max(area.left, 0);
     const long long top = std::max(area.top, 0);

@@ -224,12 +224,17 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
 
 void Canvas::AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, int scale) {
   if (text.empty()) return;
-  // The twin's cell is the picture's cell in finer pixels; its letters, from the face of the
-  // scale, may ink a little outside it. Both in picture pixels, each buffer pixel b lying in
-  // picture pixel b / scale.
+  const auto [left, top, right, bottom] = TextReach(x, y, text, scale);
+  tiles.AddPixels(left, top, right, bottom);
+}
+
+std::array<long long, 4> Canvas::TextReach(int x, int y, std::string_view text, int scale) {
+  // The cell of a finer canvas is the picture's cell in finer pixels; its letters, from the
+  // face of the scale, may ink a little outside it. Both in picture pixels, each buffer pixel b
+  // lying in picture pixel b / scale.
   const GlyphFace& face = Face();
   const GlyphFamily& family = *family_;
-  const GlyphFace& inkFace = ScaledFace(face, scale);
+  const GlyphFace& inkFace = scale == 1 ? face : ScaledFace(face, scale);
   const long long s = scale;
   long long right = x + FloorPixels(LayOut(family, face, text, [](int, long long) {}) + 32) - 1;
   long long bottom = static_cast<long long>(y) + face.height - 1;
@@ -247,21 +252,5 @@ void Canvas::AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, i
     right = std::max(right, floorDiv(boxLeft + glyph.width - 1));
     bottom = std::max(bottom, floorDiv(boxTop + glyph.height - 1));
   });
-  tiles.AddPixels(left, top, right, bottom);
-}
-
-void Canvas::MarkTextReach(int x, int y, std::string_view text) {
-  if (text.empty() || pixels_.empty()) return;
-  // As TextOut marks them at a scale of 1: the cell, and the letters' ink where it sticks out.
-  const GlyphFace& face = Face();
-  const long long baseline = static_cast<long long>(y) + face.ascent;
-  const long long penEnd = LayOut(*family_, face, text, [&](int index, long long pen) {
-    const GlyphInk& glyph = face.glyphs[index];
-    if (glyph.width == 0) return;
-    const long long boxLeft = x + FloorPixels(pen) + glyph.left;
-    const long long boxTop = baseline + glyph.top;
-    MarkDirty(boxLeft, boxTop, boxLeft + glyph.width - 1, boxTop + glyph.height - 1);
-  });
-  const long long width = FloorPixels(penEnd + 32);
-  if (width > 0) MarkDirty(x, y, x + width - 1, static_cast<long long>(y) + face.height - 1);
+  return {left, top, right, bottom};
 }
