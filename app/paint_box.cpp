@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/canvas_image.h"
 #include "graphics/picture_scale.h"
@@ -16,6 +17,19 @@ namespace {
 
 /// Whether the screen shows one device pixel per pixel of the picture.
 bool OnePixelPerPixel(qreal ratio) { return std::abs(ratio - 1.0) < 1e-3; }
+
+/// The union of `rects`, united in pairs and the pairs' unions in pairs again: adding a few
+/// dozen overlapping rectangles one by one to a region takes time square in their number, as
+/// each addition walks the whole region built so far.
+QRegion UnionOf(const std::vector<QRect>& rects) {
+  std::vector<QRegion> parts(rects.begin(), rects.end());
+  for (std::size_t step = 1; step < parts.size(); step *= 2) {
+    for (std::size_t i = 0; i + step < parts.size(); i += 2 * step) {
+      parts[i] = parts[i].united(parts[i + step]);
+    }
+  }
+  return parts.empty() ? QRegion() : parts.front();
+}
 
 }  // namespace
 
@@ -40,15 +54,15 @@ void TPaintBox::flush() {
       return;
     }
     const int scale = canvas_.FineScale();
-    QRegion changed;
+    std::vector<QRect> changed;
     for (const PixelRect& area : canvas_.Fine()->TakeDirtyAreas()) {
       const int left = area.left / scale - 1;
       const int top = area.top / scale - 1;
       const int right = (area.left + area.width + scale - 1) / scale + 1;
       const int bottom = (area.top + area.height + scale - 1) / scale + 1;
-      changed += QRect(left, top, right - left, bottom - top);
+      changed.emplace_back(left, top, right - left, bottom - top);
     }
-    if (!changed.isEmpty()) update(changed);
+    if (!changed.empty()) update(UnionOf(changed));
     return;
   }
   resampler_.Changed(dirty);
@@ -58,15 +72,15 @@ void TPaintBox::flush() {
   }
   // Only the device pixels that changed are painted again, each rectangle grown to whole
   // pixels of the box.
-  QRegion changed;
+  std::vector<QRect> changed;
   for (const PixelRect& area : resampler_.Written()) {
     const int left = static_cast<int>(std::floor(area.left / ratio));
     const int top = static_cast<int>(std::floor(area.top / ratio));
     const int right = static_cast<int>(std::ceil((area.left + area.width) / ratio));
     const int bottom = static_cast<int>(std::ceil((area.top + area.height) / ratio));
-    changed += QRect(left, top, right - left, bottom - top);
+    changed.emplace_back(left, top, right - left, bottom - top);
   }
-  if (!changed.isEmpty()) update(changed);
+  if (!changed.empty()) update(UnionOf(changed));
 }
 
 bool TPaintBox::TwinFitsScreen(qreal ratio) const {

@@ -224,6 +224,7 @@ void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long 
 }
 
 void Canvas::PrepareDisc(int width) {
+  CloseTipRuns();
   if (width == discWidth_) return;
   discWidth_ = width;
   discTop_ = -((width - 1) / 2);
@@ -269,7 +270,92 @@ void Canvas::StampDisc(int set, long long x, long long y) {
   }
 }
 
+void Canvas::StampTip(int set, long long x, long long y) {
+  TipRun& run = tipRuns_[set];
+  if (run.x0 <= run.x1) {
+    const bool alongRow = run.y0 == run.y1 && y == run.y0;
+    const bool alongColumn = run.x0 == run.x1 && x == run.x0;
+    if (alongRow && x == run.x1 + 1 && !(run.backward && run.x0 < run.x1)) {
+      run.x1 = x;
+      run.backward = false;
+      return;
+    }
+    if (alongRow && x == run.x0 - 1 && !(!run.backward && run.x0 < run.x1)) {
+      run.x0 = x;
+      run.backward = true;
+      return;
+    }
+    if (alongColumn && y == run.y1 + 1 && !(run.backward && run.y0 < run.y1)) {
+      run.y1 = y;
+      run.backward = false;
+      return;
+    }
+    if (alongColumn && y == run.y0 - 1 && !(!run.backward && run.y0 < run.y1)) {
+      run.y0 = y;
+      run.backward = true;
+      return;
+    }
+    CloseTipRun(set);
+  }
+  run = TipRun{x, x, y, y, false};
+}
+
+void Canvas::CloseTipRuns() {
+  CloseTipRun(0);
+  CloseTipRun(1);
+}
+
+void Canvas::CloseTipRun(int set) {
+  TipRun& run = tipRuns_[set];
+  if (run.x0 > run.x1) return;
+  const Span& widest = disc_[static_cast<std::size_t>((discWidth_ - 1) / 2)];
+  if (run.x0 + widest.lo < -1 || run.x1 + widest.hi > Width()) {
+    // A tip cut off by a side of the canvas gives a span cut there, and how such spans
+    // add up depends on their order: the tips go in one by one, as they came.
+    const long long n = std::max(run.x1 - run.x0, run.y1 - run.y0);
+    const bool alongRow = run.y0 == run.y1;
+    for (long long i = 0; i <= n; ++i) {
+      const long long k = run.backward ? n - i : i;
+      StampDisc(set, alongRow ? run.x0 + k : run.x0, alongRow ? run.y0 : run.y0 + k);
+    }
+  } else {
+    // The tips of a run all sit in the canvas across. Row j of the tip centred on y is row
+    // y + discTop_ + j; a row of pixels meets tip rows j0..j1 of the run's tips, and of
+    // those the middle one, or the one nearest it, reaches farthest both ways: the tip is
+    // round, its rows widening towards the middle. The leftmost tip gives the row's left
+    // end and the rightmost its right end.
+    const long long top = std::max(0LL, run.y0 + discTop_);
+    const long long bottom = std::min<long long>(Height() - 1, run.y1 + discTop_ + discWidth_ - 1);
+    const long long middle = (discWidth_ - 1) / 2;
+    for (long long row = top; row <= bottom; ++row) {
+      const long long j0 = std::max(0LL, row - discTop_ - run.y1);
+      const long long j1 = std::min<long long>(discWidth_ - 1, row - discTop_ - run.y0);
+      const Span& tip = disc_[static_cast<std::size_t>(std::clamp(middle, j0, j1))];
+      const int lo = static_cast<int>(run.x0 + tip.lo);
+      const int hi = static_cast<int>(run.x1 + tip.hi);
+      Span& span = spans_[2 * static_cast<std::size_t>(row) + set];
+      if (span.lo > span.hi) {
+        span = Span{lo, hi};
+      } else {
+        span.lo = std::min(span.lo, lo);
+        span.hi = std::max(span.hi, hi);
+      }
+    }
+    if (top <= bottom) {
+      if (spanTop_ > spanBottom_) {
+        spanTop_ = static_cast<int>(top);
+        spanBottom_ = static_cast<int>(bottom);
+      } else {
+        spanTop_ = std::min(spanTop_, static_cast<int>(top));
+        spanBottom_ = std::max(spanBottom_, static_cast<int>(bottom));
+      }
+    }
+  }
+  run = TipRun{};
+}
+
 void Canvas::FlushSpans(std::uint32_t rgb, int mode, bool mergeSets) {
+  CloseTipRuns();
   std::uint32_t* bits = WritableBits();
   for (int row = spanTop_; row <= spanBottom_; ++row) {
     Span& a = spans_[2 * static_cast<std::size_t>(row)];
@@ -326,7 +412,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
   for (int i = 0; i < geometric_.patternLength; ++i) period += geometric_.pattern[i];
   if (!geometric || period <= 0) {
     WalkLine(x0, y0, x1, y1, Width(), Height(), width,
-             [&](long long, long long x, long long y) { StampDisc(0, x, y); });
+             [&](long long, long long x, long long y) { StampTip(0, x, y); });
     FlushSpans(rgb, mode, false);
     return;
   }
@@ -341,7 +427,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
     const double pos = WholePeriodRemainder(static_cast<double>(t) * stepLength, period);
     const bool draws = PatternDraws(geometric_.pattern, geometric_.patternLength, pos);
     if (draws) {
-      StampDisc(0, x, y);
+      StampTip(0, x, y);
     } else if (inDash) {
       FlushSpans(rgb, mode, false);
     }
@@ -412,7 +498,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
   if (!geometric || period <= 0) {
     // the two halves are gathered apart, so the inside between them stays unpainted
     WalkOutline(box, -width, lastRow + width, -width, lastCol + width, false,
-                [&](long long, long long x, long long y, int side) { StampDisc(side, x, y); });
+                [&](long long, long long x, long long y, int side) { StampTip(side, x, y); });
     FlushSpans(rgb, mode, true);
     return;
   }
@@ -425,7 +511,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
                     PatternDraws(geometric_.pattern, geometric_.patternLength,
                                  WholePeriodRemainder(static_cast<double>(index), period));
                 if (inDash && (!draws || index != previous + 1)) FlushSpans(rgb, mode, false);
-                if (draws) StampDisc(0, x, y);
+                if (draws) StampTip(0, x, y);
                 inDash = draws;
                 previous = index;
               });

@@ -236,6 +236,12 @@ class Canvas : private PaintBeforeCopy {
   void PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long long x1, int mode);
   void PrepareDisc(int width);
   void StampDisc(int set, long long x, long long y);
+  /// Stamps the tip at (x, y) as part of a run along one row or one column of centres; the
+  /// run is taken into the spans at once when the next tip leaves it, or before the spans are
+  /// painted.
+  void StampTip(int set, long long x, long long y);
+  void CloseTipRun(int set);
+  void CloseTipRuns();
   void FlushSpans(std::uint32_t rgb, int mode, bool mergeSets);
   void DropGeometricPen();
   /// The glyph table's face for the font: its family at the nearest pixel size it holds.
@@ -371,6 +377,16 @@ class Canvas : private PaintBeforeCopy {
   std::vector<Span> disc_;
   int discWidth_ = 0;
   int discTop_ = 0;
+  // Tips stamped along one row (y0 == y1) or one column (x0 == x1) of centres and not yet in
+  // the spans; empty while x0 > x1. `backward` when they came from the high end.
+  struct TipRun {
+    long long x0 = 0;
+    long long x1 = -1;
+    long long y0 = 0;
+    long long y1 = 0;
+    bool backward = false;
+  };
+  TipRun tipRuns_[2];
   // Picture pixels are squares of drawScale_ buffer pixels; only a twin has more than 1.
   int drawScale_ = 1;
   // While a twin draws only where the picture changed: the picture's tiles it may paint, each

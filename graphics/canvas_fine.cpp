@@ -310,7 +310,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   if (solid) {
     for (const StepRun& run : stepRuns_) {
       raster::WalkSteps(line, run.first, run.last, [&](long long, long long x, long long y) {
-        if (!clipped || TipMeetsClip(x, y)) StampDisc(0, x, y);
+        if (!clipped || TipMeetsClip(x, y)) StampTip(0, x, y);
       });
     }
     FlushSpans(rgb, mode, false);
@@ -359,7 +359,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
     raster::WalkSteps(line, run.first, run.last, [&](long long t, long long x, long long y) {
       const bool drawn = draws(t);
       if (drawn) {
-        if (!clipped || TipMeetsClip(x, y)) StampDisc(0, x, y);
+        if (!clipped || TipMeetsClip(x, y)) StampTip(0, x, y);
       } else if (inDash) {
         FlushSpans(rgb, mode, false);
       }
@@ -433,7 +433,7 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   PrepareDisc(ring);
   if (solid) {
     WalkOutline(path, -ring, lastRow + ring, -ring, lastCol + ring, false,
-                [&](long long, long long x, long long y, int side) { StampDisc(side, x, y); });
+                [&](long long, long long x, long long y, int side) { StampTip(side, x, y); });
     FlushSpans(rgb, mode, true);
     return;
   }
@@ -448,7 +448,7 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
                                        WholePeriodRemainder(static_cast<double>(index), period))
                         : dash.Draws(index / s);
                 if (inDash && (!draws || index != previous + 1)) FlushSpans(rgb, mode, false);
-                if (draws) StampDisc(0, x, y);
+                if (draws) StampTip(0, x, y);
                 inDash = draws;
                 previous = index;
               });
