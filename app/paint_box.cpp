@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/canvas_image.h"
@@ -18,10 +19,28 @@ namespace {
 /// Whether the screen shows one device pixel per pixel of the picture.
 bool OnePixelPerPixel(qreal ratio) { return std::abs(ratio - 1.0) < 1e-3; }
 
-/// The union of `rects`, united in pairs and the pairs' unions in pairs again: adding a few
-/// dozen overlapping rectangles one by one to a region takes time square in their number, as
-/// each addition walks the whole region built so far.
-QRegion UnionOf(const std::vector<QRect>& rects) {
+/// The region to repaint for `rects`. Rectangles whose box wastes little are merged first: the
+/// window's repaint walks the region once per widget it meets, and the picture is drawn one
+/// rectangle of it at a time. What is left is united in pairs and the pairs' unions in pairs
+/// again, since adding rectangles one by one walks the whole region built so far each time.
+QRegion RepaintRegion(std::vector<QRect> rects) {
+  const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size();) {
+        const QRect both = rects[i] | rects[j];
+        // at most three tenths more than the two apart
+        if (10 * area(both) <= 13 * (area(rects[i]) + area(rects[j]))) {
+          rects[i] = both;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        } else {
+          ++j;
+        }
+      }
+    }
+  }
   std::vector<QRegion> parts(rects.begin(), rects.end());
   for (std::size_t step = 1; step < parts.size(); step *= 2) {
     for (std::size_t i = 0; i + step < parts.size(); i += 2 * step) {
@@ -29,6 +48,29 @@ QRegion UnionOf(const std::vector<QRect>& rects) {
     }
   }
   return parts.empty() ? QRegion() : parts.front();
+}
+
+/// Draws `image` one image pixel on each device pixel from the box's top left, over the
+/// repainted `region`, one of its rectangles at a time. Under a clip of many rectangles the
+/// raster engine draws an image as a texture through spans, which past a hundred or so it
+/// splits over a thread pool; under a clip of one rectangle it copies rows.
+void DrawDevicePixels(QPainter& painter, const QRegion& region, qreal ratio, const QImage& image) {
+  painter.save();
+  // From here on one unit is one device pixel.
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  for (const QRect& part : region) {
+    const int left = static_cast<int>(std::floor(part.left() * ratio));
+    const int top = static_cast<int>(std::floor(part.top() * ratio));
+    const int right = static_cast<int>(std::ceil((part.right() + 1) * ratio));
+    const int bottom = static_cast<int>(std::ceil((part.bottom() + 1) * ratio));
+    const QRect device = QRect(left, top, right - left, bottom - top) & image.rect();
+    if (device.isEmpty()) continue;
+    painter.setClipRect(device);
+    // The target given in full: an image that says it has device pixels would be shrunk
+    // by its ratio once more.
+    painter.drawImage(QRectF(device), image, QRectF(device));
+  }
+  painter.restore();
 }
 
 }  // namespace
@@ -62,7 +104,7 @@ void TPaintBox::flush() {
       const int bottom = (area.top + area.height + scale - 1) / scale + 1;
       changed.emplace_back(left, top, right - left, bottom - top);
     }
-    if (!changed.empty()) update(UnionOf(changed));
+    if (!changed.empty()) update(RepaintRegion(std::move(changed)));
     return;
   }
   resampler_.Changed(dirty);
@@ -80,7 +122,7 @@ void TPaintBox::flush() {
     const int bottom = static_cast<int>(std::ceil((area.top + area.height) / ratio));
     changed.emplace_back(left, top, right - left, bottom - top);
   }
-  if (!changed.empty()) update(UnionOf(changed));
+  if (!changed.empty()) update(RepaintRegion(std::move(changed)));
 }
 
 bool TPaintBox::TwinFitsScreen(qreal ratio) const {
@@ -118,7 +160,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatioF();
   QPainter painter(this);
   if (!OnePixelPerPixel(ratio)) {
-    paintFine(painter, ratio);
+    paintFine(painter, event->region(), ratio);
     return;
   }
   if (canvas_.Fine() != nullptr) setFineScale(1);  // back on a screen of ratio 1
@@ -130,17 +172,14 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   painter.drawImage(area.topLeft(), picture, area);
 }
 
-void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
+void TPaintBox::paintFine(QPainter& painter, const QRegion& region, qreal ratio) {
   if (TwinFitsScreen(ratio)) {
     if (FineScaleForRatio(ratio) != canvas_.FineScale()) setFineScale(FineScaleForRatio(ratio));
     resampler_.TakeChanged(canvas_);
     // The twin has the device's pixels already: it is shown as it is, one buffer pixel on each
     // device pixel, under a painter whose transform undoes the screen's scale.
     shown_ = QImage();
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(QPoint(0, 0), CanvasImage(*canvas_.Fine()));
-    painter.restore();
+    DrawDevicePixels(painter, region, ratio, CanvasImage(*canvas_.Fine()));
     return;
   }
   // Kept up to date by flush(); a new ratio or a first paint resamples it whole.
@@ -150,7 +189,7 @@ void TPaintBox::paintFine(QPainter& painter, qreal ratio) {
     shown_ = QImage();
     refreshShown(ratio);
   }
-  painter.drawImage(QPointF(0, 0), shown_);
+  DrawDevicePixels(painter, region, ratio, shown_);
   // A box that does not end on a whole device pixel keeps a sliver past the image: black, as
   // the picture's ground.
   const QSizeF covered = shown_.deviceIndependentSize();

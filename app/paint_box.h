@@ -30,8 +30,8 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  /// Paints `shown_`, brought up to date first when the screen's ratio changed.
-  void paintFine(QPainter& painter, qreal ratio);
+  /// Paints `shown_` over `region`, brought up to date first when the screen's ratio changed.
+  void paintFine(QPainter& painter, const QRegion& region, qreal ratio);
   /// Brings `shown_` up to date for the screen's ratio: what changed, or all of it when its
   /// size is new (then returns true).
   bool refreshShown(qreal ratio);

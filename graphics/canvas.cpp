@@ -305,6 +305,16 @@ void Canvas::CloseTipRuns() {
   CloseTipRun(1);
 }
 
+void Canvas::StampStepRun(const raster::LineSteps& line, long long aFirst, long long aLast,
+                          long long b) {
+  CloseTipRun(0);
+  const long long lo = std::min(aFirst, aLast);
+  const long long hi = std::max(aFirst, aLast);
+  tipRuns_[0] =
+      line.xMajor ? TipRun{lo, hi, b, b, aFirst > aLast} : TipRun{b, b, lo, hi, aFirst > aLast};
+  CloseTipRun(0);
+}
+
 void Canvas::CloseTipRun(int set) {
   TipRun& run = tipRuns_[set];
   if (run.x0 > run.x1) return;
@@ -411,8 +421,13 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
   double period = 0;
   for (int i = 0; i < geometric_.patternLength; ++i) period += geometric_.pattern[i];
   if (!geometric || period <= 0) {
-    WalkLine(x0, y0, x1, y1, Width(), Height(), width,
-             [&](long long, long long x, long long y) { StampTip(0, x, y); });
+    const raster::LineSteps line(x0, y0, x1, y1);
+    if (line.major == 0) return;  // a line of length zero paints nothing
+    const raster::StepRange steps = line.Visible(Width(), Height(), width);
+    raster::WalkRuns(line, steps.first, steps.last,
+                     [&](long long aFirst, long long aLast, long long b) {
+                       StampStepRun(line, aFirst, aLast, b);
+                     });
     FlushSpans(rgb, mode, false);
     return;
   }

@@ -241,6 +241,9 @@ class Canvas : private PaintBeforeCopy {
   /// painted.
   void StampTip(int set, long long x, long long y);
   void CloseTipRun(int set);
+  /// Stamps the tips of steps aFirst..aLast of a run of a line along its longer side, at b
+  /// along its shorter side.
+  void StampStepRun(const raster::LineSteps& line, long long aFirst, long long aLast, long long b);
   void CloseTipRuns();
   void FlushSpans(std::uint32_t rgb, int mode, bool mergeSets);
   void DropGeometricPen();

@@ -308,10 +308,13 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
     stepRuns_.assign(1, StepRun{visible.first, lastVisible});
   }
   if (solid) {
+    // A solid stroke's tips go in by runs along its longer side, those that miss the clip too:
+    // they add only pixels of the same row runs, which the clip keeps out.
     for (const StepRun& run : stepRuns_) {
-      raster::WalkSteps(line, run.first, run.last, [&](long long, long long x, long long y) {
-        if (!clipped || TipMeetsClip(x, y)) StampTip(0, x, y);
-      });
+      raster::WalkRuns(line, run.first, run.last,
+                       [&](long long aFirst, long long aLast, long long b) {
+                         StampStepRun(line, aFirst, aLast, b);
+                       });
     }
     FlushSpans(rgb, mode, false);
     return;

@@ -215,6 +215,32 @@ void WalkSteps(const LineSteps& line, long long from, long long to, Visit&& visi
   }
 }
 
+/// Visits visit(aFirst, aLast, b) for each run of the steps from..to that keep one offset along
+/// the shorter side: steps aFirst..aLast along the longer side, in the order walked (so aFirst >
+/// aLast where the line runs backwards), at b along the shorter side.
+template <typename Visit>
+void WalkRuns(const LineSteps& line, long long from, long long to, Visit&& visit) {
+  if (from > to) return;
+  long long q = 0;
+  long long rem = 0;
+  line.MinorAt(from, q, rem);
+  const long long twice = 2 * line.major;
+  const long long advance = 2 * line.minor;
+  for (long long t = from; t <= to;) {
+    // the offset moves on after the step whose advance takes rem to twice or past it, which a
+    // step at most does once, the shorter side being no longer than the longer one
+    const long long left = to - t + 1;
+    const long long n = advance == 0 ? left : std::min(left, (twice - rem + advance - 1) / advance);
+    visit(line.a0 + line.sa * t, line.a0 + line.sa * (t + n - 1), line.b0 + line.sb * q);
+    rem += n * advance;
+    if (rem >= twice) {
+      rem -= twice;
+      ++q;
+    }
+    t += n;
+  }
+}
+
 /// Visits visit(t, x, y) for the pixels of the line from (x0, y0) to (x1, y1), end left out.
 // Pixels more than `margin` outside the cols x rows surface are skipped without being stepped
 // through one by one.
