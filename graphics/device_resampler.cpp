@@ -51,9 +51,17 @@ struct RgbaBytes {
 template <typename Kept>
 bool SameRun(const std::uint32_t* now, const std::uint32_t* was, int n, Kept kept) {
   if constexpr (std::is_same_v<Kept, AsIs>) {
-    // Two pixels to a word: WebAssembly without SIMD compares 64 bits as fast as 32.
+    // Two pixels to a word, four words a turn: WebAssembly without SIMD compares 64 bits as
+    // fast as 32, and neither its compiler nor the browser's unrolls this loop.
     std::uint64_t any = 0;
     int i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t a[4];
+      std::uint64_t b[4];
+      std::memcpy(a, now + i, sizeof a);
+      std::memcpy(b, was + i, sizeof b);
+      any |= (a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3]);
+    }
     for (; i + 2 <= n; i += 2) {
       std::uint64_t a = 0;
       std::uint64_t b = 0;
@@ -183,7 +191,13 @@ void DeviceResampler::ResampleChanges(const Canvas& source, std::uint32_t* dest,
       weights_.DestColumns(span.x0, span.x1 - 1, lo, hi);
       near_.push_back(Span{y, lo, hi + 1});
     }
-    std::sort(near_.begin(), near_.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+    // A handful of spans, mostly in order already: sorted in place, one by one.
+    for (std::size_t i = 1; i < near_.size(); ++i) {
+      const Span span = near_[i];
+      std::size_t j = i;
+      for (; j > 0 && near_[j - 1].x0 > span.x0; --j) near_[j] = near_[j - 1];
+      near_[j] = span;
+    }
     std::uint32_t* row = dest + static_cast<std::size_t>(y) * destStride;
     Span run = near_.front();
     for (std::size_t i = 1; i <= near_.size(); ++i) {
