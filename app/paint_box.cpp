@@ -7,7 +7,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "app/canvas_image.h"
@@ -19,28 +18,9 @@ namespace {
 /// Whether the screen shows one device pixel per pixel of the picture.
 bool OnePixelPerPixel(qreal ratio) { return std::abs(ratio - 1.0) < 1e-3; }
 
-/// The region to repaint for `rects`. Rectangles whose box wastes little are merged first: the
-/// window's repaint walks the region once per widget it meets, and the picture is drawn one
-/// rectangle of it at a time. What is left is united in pairs and the pairs' unions in pairs
-/// again, since adding rectangles one by one walks the whole region built so far each time.
-QRegion RepaintRegion(std::vector<QRect> rects) {
-  const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-      for (std::size_t j = i + 1; j < rects.size();) {
-        const QRect both = rects[i] | rects[j];
-        // at most three tenths more than the two apart
-        if (10 * area(both) <= 13 * (area(rects[i]) + area(rects[j]))) {
-          rects[i] = both;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        } else {
-          ++j;
-        }
-      }
-    }
-  }
+/// The region of `rects`, united in pairs and the pairs' unions in pairs again: adding
+/// rectangles one by one walks the whole region built so far each time.
+QRegion UnionOf(const std::vector<QRect>& rects) {
   std::vector<QRegion> parts(rects.begin(), rects.end());
   for (std::size_t step = 1; step < parts.size(); step *= 2) {
     for (std::size_t i = 0; i + step < parts.size(); i += 2 * step) {
@@ -96,15 +76,17 @@ void TPaintBox::flush() {
       return;
     }
     const int scale = canvas_.FineScale();
+    // Few rectangles to repaint, even at the cost of more pixels: the repaint walks the region
+    // once per widget it meets, and the picture is drawn one rectangle of it at a time.
     std::vector<QRect> changed;
-    for (const PixelRect& area : canvas_.Fine()->TakeDirtyAreas()) {
+    for (const PixelRect& area : MergedRects(canvas_.Fine()->TakeDirtyAreas())) {
       const int left = area.left / scale - 1;
       const int top = area.top / scale - 1;
       const int right = (area.left + area.width + scale - 1) / scale + 1;
       const int bottom = (area.top + area.height + scale - 1) / scale + 1;
       changed.emplace_back(left, top, right - left, bottom - top);
     }
-    if (!changed.empty()) update(RepaintRegion(std::move(changed)));
+    if (!changed.empty()) update(UnionOf(changed));
     return;
   }
   resampler_.Changed(dirty);
@@ -115,14 +97,14 @@ void TPaintBox::flush() {
   // Only the device pixels that changed are painted again, each rectangle grown to whole
   // pixels of the box.
   std::vector<QRect> changed;
-  for (const PixelRect& area : resampler_.Written()) {
+  for (const PixelRect& area : MergedRects(resampler_.Written())) {
     const int left = static_cast<int>(std::floor(area.left / ratio));
     const int top = static_cast<int>(std::floor(area.top / ratio));
     const int right = static_cast<int>(std::ceil((area.left + area.width) / ratio));
     const int bottom = static_cast<int>(std::ceil((area.top + area.height) / ratio));
     changed.emplace_back(left, top, right - left, bottom - top);
   }
-  if (!changed.empty()) update(RepaintRegion(std::move(changed)));
+  if (!changed.empty()) update(UnionOf(changed));
 }
 
 bool TPaintBox::TwinFitsScreen(qreal ratio) const {

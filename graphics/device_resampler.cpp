@@ -113,6 +113,34 @@ PixelRect UnitedRect(const PixelRect& a, const PixelRect& b) {
   return PixelRect{left, top, right - left, bottom - top};
 }
 
+std::vector<PixelRect> MergedRects(std::vector<PixelRect> rects) {
+  const auto area = [](const PixelRect& r) { return static_cast<long long>(r.width) * r.height; };
+  rects.erase(
+      std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.Empty(); }),
+      rects.end());
+  // What each box covers of the rectangles merged into it.
+  std::vector<long long> covered(rects.size());
+  for (std::size_t i = 0; i < rects.size(); ++i) covered[i] = area(rects[i]);
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size();) {
+        const PixelRect both = UnitedRect(rects[i], rects[j]);
+        if (area(both) <= 2 * (covered[i] + covered[j])) {
+          rects[i] = both;
+          covered[i] += covered[j];
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        } else {
+          ++j;
+        }
+      }
+    }
+  }
+  return rects;
+}
+
 PixelRect DeviceResampler::TakeChanged(Canvas& picture) {
   const PixelRect changed = picture.Fine() != nullptr ? picture.Fine()->TakeDirty() : changed_;
   changed_ = PixelRect{};

@@ -10,6 +10,11 @@
 /// The smallest rectangle holding both; an empty one adds nothing.
 PixelRect UnitedRect(const PixelRect& a, const PixelRect& b);
 
+/// `rects` with any two whose box is at most twice what they cover (overlaps counted twice)
+/// replaced by that box, until no two are: a face puts a handful of rectangles on the screen
+/// instead of dozens, each call costing more than the few pixels added.
+std::vector<PixelRect> MergedRects(std::vector<PixelRect> rects);
+
 /// Keeps a picture shown at a screen's device pixels up to date: what changed in the picture
 /// since the last refresh, and only the device pixels that depend on it resampled, from the
 /// picture's finer twin when it has one, else from the picture itself.

@@ -57,7 +57,8 @@ void DevicePicture::ShowTwin(bool whole) {
   // Fine() brings the twin up to date; it is twin_ itself while the scale stays.
   FineCanvas* twin = session_.Picture().Fine();
   written_.clear();
-  for (const PixelRect& rect : twin->TakeDirtyAreas()) {
+  // A handful of rectangles rather than dozens: each costs the page a call.
+  for (const PixelRect& rect : MergedRects(twin->TakeDirtyAreas())) {
     written_.insert(written_.end(), {rect.left, rect.top, rect.width, rect.height});
   }
   if (whole) written_.assign({0, 0, width_, height_});
@@ -73,7 +74,7 @@ void DevicePicture::Resample(bool whole) {
     if (!area.Empty()) written_.assign({area.left, area.top, area.width, area.height});
     return;
   }
-  for (const PixelRect& rect : resampler_.Written()) {
+  for (const PixelRect& rect : MergedRects(resampler_.Written())) {
     written_.insert(written_.end(), {rect.left, rect.top, rect.width, rect.height});
   }
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 
+#include "graphics/device_resampler.h"
 #include "view3d/construction_render.h"
 #include "view3d/render.h"
 
@@ -134,7 +135,8 @@ std::vector<PixelRect> View3DFrames::TileAreas(const std::vector<std::uint64_t>&
 
 void View3DFrames::NoteChanged() {
   changed_.clear();
-  for (const PixelRect& area : TileAreas(tiles_, &previous_)) {
+  // A handful of rectangles rather than a run of tiles each: each costs the page a call.
+  for (const PixelRect& area : MergedRects(TileAreas(tiles_, &previous_))) {
     changed_.insert(changed_.end(), {area.left, area.top, area.width, area.height});
   }
 }

@@ -7,6 +7,7 @@
 #include "graphics/device_resampler.h"
 
 Q_DECLARE_METATYPE(PixelRect)
+Q_DECLARE_METATYPE(std::vector<PixelRect>)
 
 namespace {
 
@@ -43,6 +44,33 @@ class TestDeviceResampler : public QObject {
     QFETCH(PixelRect, united);
     QVERIFY(Same(UnitedRect(a, b), united));
     QVERIFY(Same(UnitedRect(b, a), united));
+  }
+
+  // What a face puts on the screen: every pixel of the rectangles given, in fewer rectangles
+  // where their box adds little, apart where it would add much.
+  void mergedRects_data() {
+    QTest::addColumn<std::vector<PixelRect>>("rects");
+    QTest::addColumn<std::vector<PixelRect>>("merged");
+    QTest::newRow("a run of tiles down a column")
+        << std::vector<PixelRect>{{8, 0, 16, 8}, {8, 8, 16, 8}, {16, 16, 8, 8}}
+        << std::vector<PixelRect>{{8, 0, 16, 24}};
+    QTest::newRow("far corners stay apart")
+        << std::vector<PixelRect>{{0, 0, 8, 8}, {400, 300, 8, 8}}
+        << std::vector<PixelRect>{{0, 0, 8, 8}, {400, 300, 8, 8}};
+    QTest::newRow("a diagonal line's tiles, then far from it")
+        << std::vector<PixelRect>{{0, 0, 16, 8}, {8, 8, 16, 8}, {16, 16, 16, 8}, {300, 0, 8, 8}}
+        << std::vector<PixelRect>{{0, 0, 32, 24}, {300, 0, 8, 8}};
+    QTest::newRow("empty ones dropped")
+        << std::vector<PixelRect>{{5, 5, 0, 3}, {1, 1, 2, 2}}
+        << std::vector<PixelRect>{{1, 1, 2, 2}};
+    QTest::newRow("none") << std::vector<PixelRect>{} << std::vector<PixelRect>{};
+  }
+  void mergedRects() {
+    QFETCH(std::vector<PixelRect>, rects);
+    QFETCH(std::vector<PixelRect>, merged);
+    const std::vector<PixelRect> got = MergedRects(rects);
+    QCOMPARE(got.size(), merged.size());
+    for (std::size_t i = 0; i < got.size(); ++i) QVERIFY(Same(got[i], merged[i]));
   }
 
   // A changed pixel reaches the device picture once; a refresh with nothing changed writes
