@@ -45,15 +45,18 @@ void Canvas::PaintClippedRow(std::uint32_t* row, long long y, long long x0, long
                              std::uint32_t rgb, int mode) {
   const long long side = clipSide_;
   const auto tileRow = static_cast<std::size_t>(y / side);
-  const int end = clipRowRuns_[tileRow + 1];
-  for (int i = clipRowRuns_[tileRow]; i < end; ++i) {
-    const TileRun run = clipRuns_[static_cast<std::size_t>(i)];
+  // The runs go left to right without overlapping: the first that reaches x0 is looked up.
+  const auto begin = clipRuns_.begin() + clipRowRuns_[tileRow];
+  const auto end = clipRuns_.begin() + clipRowRuns_[tileRow + 1];
+  const long long firstTile = x0 / side;
+  for (auto it = std::partition_point(begin, end, [firstTile](const TileRun& run) {
+         return run.last < firstTile;
+       });
+       it != end; ++it) {
+    const TileRun run = *it;
+    if (run.first * side > x1) break;  // the runs further right start past the row
     const long long lo = std::max(x0, run.first * side);
     const long long hi = std::min(x1, run.last * side + side - 1);
-    if (lo > hi) {
-      if (run.first * side > x1) break;  // the runs further right start past the row
-      continue;
-    }
     if (mode == kCopyMode) {
       raster::FillPixels(row + lo, static_cast<std::size_t>(hi - lo + 1), rgb);
     } else {
