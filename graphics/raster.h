@@ -194,24 +194,37 @@ struct LineSteps {
   }
 };
 
-/// Visits visit(t, x, y) for steps from .. to of the line.
-template <typename Visit>
-void WalkSteps(const LineSteps& line, long long from, long long to, Visit&& visit) {
-  if (from > to) return;
+/// Where a walk along a line stands on its shorter side: offset q + rem / twice, rem below twice.
+struct MinorCursor {
   long long q = 0;
   long long rem = 0;
-  line.MinorAt(from, q, rem);
-  const long long twice = 2 * line.major;
-  const long long advance = 2 * line.minor;
-  long long a = line.a0 + line.sa * from;
-  for (long long t = from; t <= to; ++t, a += line.sa) {
-    const long long b = line.b0 + line.sb * q;
-    visit(t, line.xMajor ? a : b, line.xMajor ? b : a);
-    rem += advance;
+  long long twice;
+  long long advance;
+
+  MinorCursor(const LineSteps& line, long long from)
+      : twice(2 * line.major), advance(2 * line.minor) {
+    line.MinorAt(from, q, rem);
+  }
+  /// Moves on n steps, over which the offset moves on once at the most.
+  void Advance(long long n) {
+    rem += n * advance;
     if (rem >= twice) {
       rem -= twice;
       ++q;
     }
+  }
+};
+
+/// Visits visit(t, x, y) for steps from .. to of the line.
+template <typename Visit>
+void WalkSteps(const LineSteps& line, long long from, long long to, Visit&& visit) {
+  if (from > to) return;
+  MinorCursor minor(line, from);
+  long long a = line.a0 + line.sa * from;
+  for (long long t = from; t <= to; ++t, a += line.sa) {
+    const long long b = line.b0 + line.sb * minor.q;
+    visit(t, line.xMajor ? a : b, line.xMajor ? b : a);
+    minor.Advance(1);
   }
 }
 
@@ -221,22 +234,17 @@ void WalkSteps(const LineSteps& line, long long from, long long to, Visit&& visi
 template <typename Visit>
 void WalkRuns(const LineSteps& line, long long from, long long to, Visit&& visit) {
   if (from > to) return;
-  long long q = 0;
-  long long rem = 0;
-  line.MinorAt(from, q, rem);
-  const long long twice = 2 * line.major;
-  const long long advance = 2 * line.minor;
+  MinorCursor minor(line, from);
   for (long long t = from; t <= to;) {
     // the offset moves on after the step whose advance takes rem to twice or past it, which a
     // step at most does once, the shorter side being no longer than the longer one
     const long long left = to - t + 1;
-    const long long n = advance == 0 ? left : std::min(left, (twice - rem + advance - 1) / advance);
-    visit(line.a0 + line.sa * t, line.a0 + line.sa * (t + n - 1), line.b0 + line.sb * q);
-    rem += n * advance;
-    if (rem >= twice) {
-      rem -= twice;
-      ++q;
-    }
+    const long long n =
+        minor.advance == 0
+            ? left
+            : std::min(left, (minor.twice - minor.rem + minor.advance - 1) / minor.advance);
+    visit(line.a0 + line.sa * t, line.a0 + line.sa * (t + n - 1), line.b0 + line.sb * minor.q);
+    minor.Advance(n);
     t += n;
   }
 }

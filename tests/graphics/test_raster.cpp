@@ -15,6 +15,34 @@ class TestRaster : public QObject {
   Q_OBJECT
 
  private slots:
+  // The runs of a line, walked out step by step, are its steps: the same pixels in the same
+  // order, over every slope and direction and from any step on, long lines included.
+  void runsAreTheSteps() {
+    std::mt19937 random(18122026);
+    const auto pick = [&random](int lo, int hi) {
+      return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1));
+    };
+    for (int i = 0; i < 3000; ++i) {
+      const int reach = i % 3 == 0 ? 100000 : 40;
+      const raster::LineSteps line(pick(-reach, reach), pick(-reach, reach), pick(-reach, reach),
+                                   pick(-reach, reach));
+      if (line.major == 0) continue;
+      const long long from = pick(0, static_cast<int>(line.major - 1));
+      const long long to = std::min(line.major - 1, from + pick(0, 300));
+      std::vector<std::array<long long, 2>> steps;
+      raster::WalkSteps(line, from, to,
+                        [&](long long, long long x, long long y) { steps.push_back({x, y}); });
+      std::vector<std::array<long long, 2>> runs;
+      raster::WalkRuns(line, from, to, [&](long long aFirst, long long aLast, long long b) {
+        for (long long a = aFirst;; a += line.sa) {
+          runs.push_back(line.xMajor ? std::array{a, b} : std::array{b, a});
+          if (a == aLast) break;
+        }
+      });
+      QVERIFY2(runs == steps, qPrintable(QStringLiteral("line %1").arg(i)));
+    }
+  }
+
   // Every length around the short head and the doublings, at an odd offset, leaves the pixels
   // before and after the run alone.
   void fillPixelsSetsExactlyTheRun() {
