@@ -273,25 +273,29 @@ void Canvas::StampDisc(int set, long long x, long long y) {
 void Canvas::StampTip(int set, long long x, long long y) {
   TipRun& run = tipRuns_[set];
   if (run.x0 <= run.x1) {
-    const bool alongRow = run.y0 == run.y1 && y == run.y0;
-    const bool alongColumn = run.x0 == run.x1 && x == run.x0;
-    if (alongRow && x == run.x1 + 1 && !(run.backward && run.x0 < run.x1)) {
-      run.x1 = x;
+    // A run grows at the end it last grew at; while it holds one tip, at either.
+    const bool single = run.x0 == run.x1 && run.y0 == run.y1;
+    const bool atHighEnd = !run.backward || single;
+    const bool atLowEnd = run.backward || single;
+    long long* low = nullptr;  // the run's ends along its row or column, and the new tip's place
+    long long* high = nullptr;
+    long long at = 0;
+    if (run.y0 == run.y1 && y == run.y0) {
+      low = &run.x0;
+      high = &run.x1;
+      at = x;
+    } else if (run.x0 == run.x1 && x == run.x0) {
+      low = &run.y0;
+      high = &run.y1;
+      at = y;
+    }
+    if (high != nullptr && atHighEnd && at == *high + 1) {
+      *high = at;
       run.backward = false;
       return;
     }
-    if (alongRow && x == run.x0 - 1 && !(!run.backward && run.x0 < run.x1)) {
-      run.x0 = x;
-      run.backward = true;
-      return;
-    }
-    if (alongColumn && y == run.y1 + 1 && !(run.backward && run.y0 < run.y1)) {
-      run.y1 = y;
-      run.backward = false;
-      return;
-    }
-    if (alongColumn && y == run.y0 - 1 && !(!run.backward && run.y0 < run.y1)) {
-      run.y0 = y;
+    if (low != nullptr && atLowEnd && at == *low - 1) {
+      *low = at;
       run.backward = true;
       return;
     }
