@@ -97,7 +97,7 @@ void TPaintBox::flush() {
   // Only the device pixels that changed are painted again, each rectangle grown to whole
   // pixels of the box.
   std::vector<QRect> changed;
-  for (const PixelRect& area : MergedRects(resampler_.Written())) {
+  for (const PixelRect& area : resampler_.Written()) {
     const int left = static_cast<int>(std::floor(area.left / ratio));
     const int top = static_cast<int>(std::floor(area.top / ratio));
     const int right = static_cast<int>(std::ceil((area.left + area.width) / ratio));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -281,6 +282,8 @@ PixelRect DeviceResampler::GatherWritten() {
       all = UnitedRect(all, box);
     }
   }
+  // Across the bands too: a face repaints or puts a handful of boxes rather than one a band.
+  written_ = MergedRects(std::move(written_));
   return all;
 }
 

@@ -36,8 +36,8 @@ class DeviceResampler {
   /// gives; `dest` must hold what the last call left there unless `whole`.
   PixelRect Refresh(Canvas& picture, bool whole, std::uint32_t* dest, int destWidth, int destHeight,
                     int destStride, PixelOrder order);
-  /// The device rectangles the last Refresh wrote, row band after row band; their union is
-  /// what it returned.
+  /// The device rectangles the last Refresh wrote, gathered per band of rows and merged as
+  /// MergedRects merges; the smallest rectangle around them is what it returned.
   const std::vector<PixelRect>& Written() const { return written_; }
 
  private:

@@ -74,7 +74,7 @@ void DevicePicture::Resample(bool whole) {
     if (!area.Empty()) written_.assign({area.left, area.top, area.width, area.height});
     return;
   }
-  for (const PixelRect& rect : MergedRects(resampler_.Written())) {
+  for (const PixelRect& rect : resampler_.Written()) {
     written_.insert(written_.end(), {rect.left, rect.top, rect.width, rect.height});
   }
 }
