@@ -564,10 +564,7 @@ void Canvas::FillRectPixels(long long left, long long top, long long right, long
       // whole rows lie next to each other: one run
       FillPixels(first, columns * static_cast<std::size_t>(yTo - yFrom + 1), rgb);
     } else {
-      FillPixels(first, columns, rgb);
-      for (long long y = yFrom + 1; y <= yTo; ++y) {
-        std::memcpy(bits + y * stride_ + x0, first, columns * sizeof(std::uint32_t));
-      }
+      raster::FillRows(first, columns, yTo - yFrom + 1, stride_, rgb);
     }
     MarkDirty(x0, yFrom, x1, yTo);
     return;

@@ -315,26 +315,6 @@ class Canvas : private PaintBeforeCopy {
                        std::uint32_t rgb, int mode);
   /// Fills buffer rows yFrom..yTo, columns x0..x1, with one colour where the clip lets it.
   void FillClipped(long long x0, long long yFrom, long long x1, long long yTo, std::uint32_t rgb);
-  /// Whether the pen's tip centred on buffer pixel (x, y) reaches a tile of the clip.
-  bool TipMeetsClip(long long x, long long y) {
-    // The tip covers offsets discTop_ .. discTop_ + discWidth_ - 1 from its centre both ways.
-    const long long left = std::max(x + discTop_, 0LL);
-    const long long top = std::max(y + discTop_, 0LL);
-    const long long right = std::min(x + discTop_ + discWidth_ - 1, width_ - 1LL);
-    const long long bottom = std::min(y + discTop_ + discWidth_ - 1, height_ - 1LL);
-    if (left > right || top > bottom) return false;  // off the canvas
-    const int tiles[4] = {clipTileOf_[left], clipTileOf_[right], clipTileOf_[top],
-                          clipTileOf_[bottom]};
-    // Steps along a line mostly stay among the same tiles.
-    if (tiles[0] == tipTiles_[0] && tiles[1] == tipTiles_[1] && tiles[2] == tipTiles_[2] &&
-        tiles[3] == tipTiles_[3]) {
-      return tipMeets_;
-    }
-    return TilesMeetClip(tiles);
-  }
-  /// Whether the tiles of columns tiles[0]..tiles[1], rows tiles[2]..tiles[3] meet the clip;
-  /// kept for TipMeetsClip.
-  bool TilesMeetClip(const int* tiles);
   /// Steps first..last of a line's walk.
   struct StepRun {
     long long first;
@@ -404,10 +384,7 @@ class Canvas : private PaintBeforeCopy {
   // The clip's runs row of tiles after row of tiles; those of row r start at clipRowRuns_[r].
   std::vector<TileRun> clipRuns_;
   std::vector<int> clipRowRuns_;
-  // The tiles the last tip tested spanned, columns and rows, and whether they met the clip.
-  int tipTiles_[4] = {-1, -1, -1, -1};
   std::vector<int> clipTileOf_;  // the row or column of tiles of each buffer row or column
-  bool tipMeets_ = false;
   std::vector<StepRun> stepRuns_;  // ClipStepRuns' answer, its memory kept from line to line
   // A twin's rectangles drawn under a clip since TakeRedrawn; its own dirty bounds hold what
   // was drawn without one.

@@ -5,7 +5,6 @@
 // line passes over whole tiles of steps whose tips reach none of them.
 
 #include <algorithm>
-#include <cstring>
 
 #include "graphics/canvas.h"
 #include "graphics/canvas_pixels.h"
@@ -15,7 +14,6 @@ using namespace canvas_pixels;
 
 void Canvas::SetClip(const TileSet* clip) {
   clip_ = clip;
-  tipTiles_[0] = tipTiles_[1] = tipTiles_[2] = tipTiles_[3] = -1;
   clipRuns_.clear();
   clipRowRuns_.clear();
   if (clip == nullptr) return;
@@ -44,11 +42,12 @@ void Canvas::SetClip(const TileSet* clip) {
 void Canvas::PaintClippedRow(std::uint32_t* row, long long y, long long x0, long long x1,
                              std::uint32_t rgb, int mode) {
   const long long side = clipSide_;
-  const auto tileRow = static_cast<std::size_t>(y / side);
+  // x0 and y lie on the canvas: their tiles are looked up rather than divided out.
+  const auto tileRow = static_cast<std::size_t>(clipTileOf_[static_cast<std::size_t>(y)]);
   // The runs go left to right without overlapping: the first that reaches x0 is looked up.
   const auto begin = clipRuns_.begin() + clipRowRuns_[tileRow];
   const auto end = clipRuns_.begin() + clipRowRuns_[tileRow + 1];
-  const long long firstTile = x0 / side;
+  const int firstTile = clipTileOf_[static_cast<std::size_t>(x0)];
   for (auto it = std::partition_point(begin, end, [firstTile](const TileRun& run) {
          return run.last < firstTile;
        });
@@ -71,8 +70,7 @@ void Canvas::FillClipped(long long x0, long long yFrom, long long x1, long long 
                          std::uint32_t rgb) {
   const long long side = clipSide_;
   std::uint32_t* bits = WritableBits();
-  // Rows of one row of tiles share the clip's runs: the first row is filled run by run and
-  // the others copy it.
+  // Rows of one row of tiles share the clip's runs: each run is filled over all of them.
   for (long long tileRow = yFrom / side; tileRow <= yTo / side; ++tileRow) {
     const long long top = std::max(yFrom, tileRow * side);
     const long long bottom = std::min(yTo, tileRow * side + side - 1);
@@ -82,25 +80,10 @@ void Canvas::FillClipped(long long x0, long long yFrom, long long x1, long long 
       const long long lo = std::max(x0, run.first * side);
       const long long hi = std::min(x1, run.last * side + side - 1);
       if (lo > hi) continue;
-      const auto count = static_cast<std::size_t>(hi - lo + 1);
-      std::uint32_t* first = bits + top * stride_ + lo;
-      raster::FillPixels(first, count, rgb);
-      for (long long y = top + 1; y <= bottom; ++y) {
-        std::memcpy(bits + y * stride_ + lo, first, count * sizeof(std::uint32_t));
-      }
+      raster::FillRows(bits + top * stride_ + lo, static_cast<std::size_t>(hi - lo + 1),
+                       bottom - top + 1, stride_, rgb);
     }
   }
-}
-
-bool Canvas::TilesMeetClip(const int* tiles) {
-  std::copy(tiles, tiles + 4, tipTiles_);
-  tipMeets_ = false;
-  for (int row = tiles[2]; row <= tiles[3] && !tipMeets_; ++row) {
-    for (int column = tiles[0]; column <= tiles[1] && !tipMeets_; ++column) {
-      tipMeets_ = clip_->Has(column, row);
-    }
-  }
-  return tipMeets_;
 }
 
 bool Canvas::BoxMeetsClip(long long left, long long top, long long right, long long bottom) const {

@@ -301,8 +301,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   // whose tips all miss it are passed over whole. The tips of one row of a stroke cover a run
   // of pixels without gaps, each tip holding the column of its centre and the centres moving a
   // pixel at a time, so the tips left give the same run wherever the clip lets it be painted.
-  const bool clipped = clip_ != nullptr;
-  if (clipped) {
+  if (clip_ != nullptr) {
     ClipStepRuns(line, visible.first, lastVisible);
   } else {
     stepRuns_.assign(1, StepRun{visible.first, lastVisible});
@@ -347,6 +346,13 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const auto draws = [&](long long t) {
     return pictureDrawsKept(t / s) && pictureDrawsKept((t + s - 1) / s);
   };
+  // The drawn steps of a dash go in by runs, as a solid stroke's do, the tips that miss the
+  // clip with them.
+  const auto stampSteps = [&](long long from, long long to) {
+    raster::WalkRuns(line, from, to, [&](long long aFirst, long long aLast, long long b) {
+      StampStepRun(line, aFirst, aLast, b);
+    });
+  };
   bool inDash = false;
   long long next = visible.first;  // the first step not yet decided
   for (const StepRun& run : stepRuns_) {
@@ -359,15 +365,17 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
       }
     }
     if (next < run.first) inDash = draws(run.first - 1);
-    raster::WalkSteps(line, run.first, run.last, [&](long long t, long long x, long long y) {
+    long long from = 0;  // the first drawn step not stamped yet, while `inDash`
+    for (long long t = run.first; t <= run.last; ++t) {
       const bool drawn = draws(t);
-      if (drawn) {
-        if (!clipped || TipMeetsClip(x, y)) StampTip(0, x, y);
-      } else if (inDash) {
+      if (drawn && !inDash) from = t;
+      if (!drawn && inDash) {
+        if (t > run.first) stampSteps(std::max(from, run.first), t - 1);
         FlushSpans(rgb, mode, false);
       }
       inDash = drawn;
-    });
+    }
+    if (inDash) stampSteps(std::max(from, run.first), run.last);
     next = run.last + 1;
   }
   FlushSpans(rgb, mode, false);

@@ -13,7 +13,7 @@ namespace {
 // between cost less to copy and resample than a run of their own.
 constexpr int kGap = 4;
 // Pixels compared as one before looking closer.
-constexpr int kBlock = 32;
+constexpr int kBlock = 8;
 // The written rows are gathered into boxes per band of at least this many destination rows,
 // and at most this many bands: a face repaints a few dozen rectangles at any size.
 constexpr int kBand = 16;
@@ -79,6 +79,18 @@ bool SameRun(const std::uint32_t* now, const std::uint32_t* was, int n, Kept kep
   }
 }
 
+/// The first pixel from x on, short of x1, that differs from the one kept; x1 when none does.
+/// Eight pixels are compared at a time, so that a line crossing the row is found without
+/// going pixel by pixel over much of what lies before it.
+template <typename Kept>
+int FirstChange(const std::uint32_t* now, const std::uint32_t* was, int x, int x1, Kept kept) {
+  for (; x + kBlock <= x1; x += kBlock) {
+    if (!SameRun(now + x, was + x, kBlock, kept)) break;
+  }
+  while (x < x1 && kept(now[x]) == was[x]) ++x;
+  return x;
+}
+
 /// Compares the pixels x0..x1 - 1 of a row with those kept, takes over the ones that differ and
 /// adds their runs to `spans`.
 template <typename Kept, typename Span>
@@ -86,11 +98,7 @@ void ScanRow(const std::uint32_t* now, std::uint32_t* was, int x0, int x1, int y
              std::vector<Span>& spans) {
   int x = x0;
   while (x < x1) {
-    for (int n = std::min(kBlock, x1 - x); n > 0 && SameRun(now + x, was + x, n, kept);
-         n = std::min(kBlock, x1 - x)) {
-      x += n;
-    }
-    while (x < x1 && kept(now[x]) == was[x]) ++x;
+    x = FirstChange(now, was, x, x1, kept);
     if (x >= x1) return;
     const int start = x;
     int end = x + 1;

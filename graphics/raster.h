@@ -30,15 +30,48 @@ inline std::uint32_t Combine(int mode, std::uint32_t p, std::uint32_t d) {
          ((truth & 1u) ? ~p & ~d : 0u);
 }
 
+/// Sets n pixels from p on to value, two to a 64-bit store.
+inline void FillPixelsByTwos(std::uint32_t* p, std::size_t n, std::uint32_t value) {
+  const std::uint64_t two = value | std::uint64_t{value} << 32;
+  std::size_t i = 0;
+  for (; i + 2 <= n; i += 2) std::memcpy(p + i, &two, sizeof two);
+  if (i < n) p[i] = value;
+}
+
+#if defined(__EMSCRIPTEN__)
+// WebAssembly without bulk memory copies through a function of its own and hands a copy of
+// 512 bytes or more out to JavaScript: up to some hundred pixels, stores are faster.
+inline constexpr std::size_t kStoredFill = 256;
+#else
+inline constexpr std::size_t kStoredFill = 16;
+#endif
+
 /// Sets n pixels from p on to value. Past a short head the run doubles by copying what is
 /// already set, which keeps to the speed of memset at any optimisation level.
 inline void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t value) {
-  const std::size_t head = std::min<std::size_t>(n, 16);
-  for (std::size_t i = 0; i < head; ++i) p[i] = value;
-  for (std::size_t done = head; done < n;) {
+  if (n <= kStoredFill) {
+    FillPixelsByTwos(p, n, value);
+    return;
+  }
+  FillPixelsByTwos(p, kStoredFill, value);
+  for (std::size_t done = kStoredFill; done < n;) {
     const std::size_t chunk = std::min(done, n - done);
     std::memcpy(p + done, p, chunk * sizeof(std::uint32_t));
     done += chunk;
+  }
+}
+
+/// Sets `rows` rows of n pixels, `stride` pixels apart from `first` on, to value: the first
+/// row filled and copied to the others, or, where a copy costs more than stores, each filled.
+inline void FillRows(std::uint32_t* first, std::size_t n, long long rows, long long stride,
+                     std::uint32_t value) {
+  if (n <= kStoredFill) {
+    for (long long y = 0; y < rows; ++y) FillPixelsByTwos(first + y * stride, n, value);
+    return;
+  }
+  FillPixels(first, n, value);
+  for (long long y = 1; y < rows; ++y) {
+    std::memcpy(first + y * stride, first, n * sizeof(std::uint32_t));
   }
 }
 

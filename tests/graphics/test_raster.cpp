@@ -49,12 +49,45 @@ class TestRaster : public QObject {
     constexpr std::uint32_t kGuard = 0x12345678u;
     constexpr std::uint32_t kValue = 0xFF54FCFCu;
     for (std::size_t n = 0; n <= 300; ++n) {
-      std::vector<std::uint32_t> pixels(n + 6, kGuard);
-      raster::FillPixels(pixels.data() + 3, n, kValue);
-      for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const bool inside = i >= 3 && i < n + 3;
-        QVERIFY2(pixels[i] == (inside ? kValue : kGuard),
-                 qPrintable(QStringLiteral("length %1, pixel %2").arg(n).arg(i)));
+      for (const bool byTwos : {false, true}) {
+        std::vector<std::uint32_t> pixels(n + 6, kGuard);
+        if (byTwos) {
+          raster::FillPixelsByTwos(pixels.data() + 3, n, kValue);
+        } else {
+          raster::FillPixels(pixels.data() + 3, n, kValue);
+        }
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+          const bool inside = i >= 3 && i < n + 3;
+          QVERIFY2(pixels[i] == (inside ? kValue : kGuard),
+                   qPrintable(QStringLiteral("length %1, pixel %2, by twos %3")
+                                  .arg(n)
+                                  .arg(i)
+                                  .arg(byTwos)));
+        }
+      }
+    }
+  }
+
+  // Rows filled at once, short and long, leave the pixels between and around them alone.
+  void fillRowsSetsExactlyTheRows() {
+    constexpr std::uint32_t kGuard = 0x12345678u;
+    constexpr std::uint32_t kValue = 0xFF0000FFu;
+    constexpr long long kStride = 301;
+    for (const std::size_t n : {0, 1, 2, 15, 16, 17, 255, 256, 257, 298}) {
+      for (const long long rows : {1, 2, 5}) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kStride * 7), kGuard);
+        raster::FillRows(pixels.data() + kStride + 1, n, rows, kStride, kValue);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+          const long long y = static_cast<long long>(i) / kStride;
+          const long long x = static_cast<long long>(i) % kStride;
+          const bool inside = y >= 1 && y <= rows && x >= 1 && x <= static_cast<long long>(n);
+          QVERIFY2(pixels[i] == (inside ? kValue : kGuard),
+                   qPrintable(QStringLiteral("length %1, rows %2, pixel %3, %4")
+                                  .arg(n)
+                                  .arg(rows)
+                                  .arg(x)
+                                  .arg(y)));
+        }
       }
     }
   }
