@@ -297,10 +297,10 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   if (line.major == 0) return;  // a line of length zero paints nothing
   const raster::StepRange visible = line.Visible(Width(), Height(), width);
   const long long lastVisible = std::min(visible.last, last);
-  // Under a clip a tip that reaches none of its tiles is left out, and the steps of a tile
-  // whose tips all miss it are passed over whole. The tips of one row of a stroke cover a run
-  // of pixels without gaps, each tip holding the column of its centre and the centres moving a
-  // pixel at a time, so the tips left give the same run wherever the clip lets it be painted.
+  // Under a clip the steps of a tile whose tips all miss it are passed over whole. The tips of
+  // one row of a stroke cover a run of pixels without gaps, each tip holding the column of its
+  // centre and the centres moving a pixel at a time, so the tips left give the same run wherever
+  // the clip lets it be painted.
   if (clip_ != nullptr) {
     ClipStepRuns(line, visible.first, lastVisible);
   } else {
