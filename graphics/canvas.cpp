@@ -319,6 +319,12 @@ void Canvas::StampStepRun(const raster::LineSteps& line, long long aFirst, long 
   CloseTipRun(0);
 }
 
+void Canvas::StampSteps(const raster::LineSteps& line, long long from, long long to) {
+  raster::WalkRuns(line, from, to, [&](long long aFirst, long long aLast, long long b) {
+    StampStepRun(line, aFirst, aLast, b);
+  });
+}
+
 void Canvas::CloseTipRun(int set) {
   TipRun& run = tipRuns_[set];
   if (run.x0 > run.x1) return;
@@ -428,10 +434,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
     const raster::LineSteps line(x0, y0, x1, y1);
     if (line.major == 0) return;  // a line of length zero paints nothing
     const raster::StepRange steps = line.Visible(Width(), Height(), width);
-    raster::WalkRuns(line, steps.first, steps.last,
-                     [&](long long aFirst, long long aLast, long long b) {
-                       StampStepRun(line, aFirst, aLast, b);
-                     });
+    StampSteps(line, steps.first, steps.last);
     FlushSpans(rgb, mode, false);
     return;
   }

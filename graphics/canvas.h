@@ -244,6 +244,8 @@ class Canvas : private PaintBeforeCopy {
   /// Stamps the tips of steps aFirst..aLast of a run of a line along its longer side, at b
   /// along its shorter side.
   void StampStepRun(const raster::LineSteps& line, long long aFirst, long long aLast, long long b);
+  /// Stamps the tips of steps from..to of a line, a run of them at a time.
+  void StampSteps(const raster::LineSteps& line, long long from, long long to);
   void CloseTipRuns();
   void FlushSpans(std::uint32_t rgb, int mode, bool mergeSets);
   void DropGeometricPen();

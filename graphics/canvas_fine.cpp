@@ -309,12 +309,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   if (solid) {
     // A solid stroke's tips go in by runs along its longer side, those that miss the clip too:
     // they add only pixels of the same row runs, which the clip keeps out.
-    for (const StepRun& run : stepRuns_) {
-      raster::WalkRuns(line, run.first, run.last,
-                       [&](long long aFirst, long long aLast, long long b) {
-                         StampStepRun(line, aFirst, aLast, b);
-                       });
-    }
+    for (const StepRun& run : stepRuns_) StampSteps(line, run.first, run.last);
     FlushSpans(rgb, mode, false);
     return;
   }
@@ -346,13 +341,6 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const auto draws = [&](long long t) {
     return pictureDrawsKept(t / s) && pictureDrawsKept((t + s - 1) / s);
   };
-  // The drawn steps of a dash go in by runs, as a solid stroke's do, the tips that miss the
-  // clip with them.
-  const auto stampSteps = [&](long long from, long long to) {
-    raster::WalkRuns(line, from, to, [&](long long aFirst, long long aLast, long long b) {
-      StampStepRun(line, aFirst, aLast, b);
-    });
-  };
   bool inDash = false;
   long long next = visible.first;  // the first step not yet decided
   for (const StepRun& run : stepRuns_) {
@@ -365,17 +353,20 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
       }
     }
     if (next < run.first) inDash = draws(run.first - 1);
+    // The drawn steps of a dash go in by runs, as a solid stroke's do, the tips that miss the
+    // clip with them.
     long long from = 0;  // the first drawn step not stamped yet, while `inDash`
     for (long long t = run.first; t <= run.last; ++t) {
       const bool drawn = draws(t);
       if (drawn && !inDash) from = t;
       if (!drawn && inDash) {
-        if (t > run.first) stampSteps(std::max(from, run.first), t - 1);
+        // no steps when the run starts with the gap
+        StampSteps(line, std::max(from, run.first), t - 1);
         FlushSpans(rgb, mode, false);
       }
       inDash = drawn;
     }
-    if (inDash) stampSteps(std::max(from, run.first), run.last);
+    if (inDash) StampSteps(line, std::max(from, run.first), run.last);
     next = run.last + 1;
   }
   FlushSpans(rgb, mode, false);
