@@ -71,19 +71,19 @@ void TPaintBox::flush() {
   if (TwinFitsScreen(ratio)) {
     // The twin is shown as it is: the parts of it drawn again, each grown to whole pixels of
     // the box and by one more that may share a device pixel with its neighbours.
-    if (FineScaleForRatio(ratio) != canvas_.FineScale()) {
+    if (FineEighthsForRatio(ratio) != canvas_.FineEighths()) {
       update(dirty.left - 1, dirty.top - 1, dirty.width + 2, dirty.height + 2);
       return;
     }
-    const int scale = canvas_.FineScale();
+    const FineGrid grid = canvas_.Fine()->Grid();
     // Few rectangles to repaint, even at the cost of more pixels: the repaint walks the region
     // once per widget it meets, and the picture is drawn one rectangle of it at a time.
     std::vector<QRect> changed;
     for (const PixelRect& area : MergedRects(canvas_.Fine()->TakeDirtyAreas())) {
-      const int left = area.left / scale - 1;
-      const int top = area.top / scale - 1;
-      const int right = (area.left + area.width + scale - 1) / scale + 1;
-      const int bottom = (area.top + area.height + scale - 1) / scale + 1;
+      const int left = static_cast<int>(grid.PictureOf(area.left)) - 1;
+      const int top = static_cast<int>(grid.PictureOf(area.top)) - 1;
+      const int right = static_cast<int>(grid.PictureOf(area.left + area.width - 1)) + 2;
+      const int bottom = static_cast<int>(grid.PictureOf(area.top + area.height - 1)) + 2;
       changed.emplace_back(left, top, right - left, bottom - top);
     }
     if (!changed.empty()) update(UnionOf(changed));
@@ -108,14 +108,14 @@ void TPaintBox::flush() {
 }
 
 bool TPaintBox::TwinFitsScreen(qreal ratio) const {
-  const int scale = FineScaleForRatio(ratio);
-  return scale > 1 && qRound(canvas_.Width() * ratio) == canvas_.Width() * scale &&
-         qRound(canvas_.Height() * ratio) == canvas_.Height() * scale;
+  const FineGrid grid{FineEighthsForRatio(ratio)};
+  return grid.eighths > 8 && qRound(canvas_.Width() * ratio) == grid.Edge(canvas_.Width()) &&
+         qRound(canvas_.Height() * ratio) == grid.Edge(canvas_.Height());
 }
 
 bool TPaintBox::refreshShown(qreal ratio) {
-  const int scale = FineScaleForRatio(ratio);
-  if (scale != canvas_.FineScale()) setFineScale(scale);
+  const int eighths = FineEighthsForRatio(ratio);
+  if (eighths != canvas_.FineEighths()) setFineEighths(eighths);
   // The box's size in whole device pixels, rounded as the window's own device size is.
   const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
   const bool whole = shown_.size() != size;
@@ -128,11 +128,11 @@ bool TPaintBox::refreshShown(qreal ratio) {
   return whole;
 }
 
-void TPaintBox::setFineScale(int scale) {
+void TPaintBox::setFineEighths(int eighths) {
   if (session_ != nullptr) {
-    SetPictureScale(*session_, scale);
+    SetPictureEighths(*session_, eighths);
   } else {
-    canvas_.SetFineScale(scale);
+    canvas_.SetFineEighths(eighths);
   }
   canvas_.TakeDirty();
   shown_ = QImage();
@@ -145,7 +145,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     paintFine(painter, event->region(), ratio);
     return;
   }
-  if (canvas_.Fine() != nullptr) setFineScale(1);  // back on a screen of ratio 1
+  if (canvas_.Fine() != nullptr) setFineEighths(8);  // back on a screen of ratio 1
   // Only the asked-for area is copied from the canvas, so an uncovered part of the box gets
   // its picture back as well.
   const QImage picture = CanvasImage(canvas_);
@@ -155,26 +155,29 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void TPaintBox::paintFine(QPainter& painter, const QRegion& region, qreal ratio) {
+  // The box's size in whole device pixels, rounded as the window's own device size is.
+  const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
   if (TwinFitsScreen(ratio)) {
-    if (FineScaleForRatio(ratio) != canvas_.FineScale()) setFineScale(FineScaleForRatio(ratio));
+    if (FineEighthsForRatio(ratio) != canvas_.FineEighths()) {
+      setFineEighths(FineEighthsForRatio(ratio));
+    }
     resampler_.TakeChanged(canvas_);
     // The twin has the device's pixels already: it is shown as it is, one buffer pixel on each
     // device pixel, under a painter whose transform undoes the screen's scale.
     shown_ = QImage();
     DrawDevicePixels(painter, region, ratio, CanvasImage(*canvas_.Fine()));
-    return;
+  } else {
+    // Kept up to date by flush(); a new ratio or a first paint resamples it whole.
+    if (shown_.size() != size || FineEighthsForRatio(ratio) != canvas_.FineEighths() ||
+        std::abs(shown_.devicePixelRatio() - ratio) > 1e-6) {
+      shown_ = QImage();
+      refreshShown(ratio);
+    }
+    DrawDevicePixels(painter, region, ratio, shown_);
   }
-  // Kept up to date by flush(); a new ratio or a first paint resamples it whole.
-  const QSize size(qRound(canvas_.Width() * ratio), qRound(canvas_.Height() * ratio));
-  if (shown_.size() != size || FineScaleForRatio(ratio) != canvas_.FineScale() ||
-      std::abs(shown_.devicePixelRatio() - ratio) > 1e-6) {
-    shown_ = QImage();
-    refreshShown(ratio);
-  }
-  DrawDevicePixels(painter, region, ratio, shown_);
   // A box that does not end on a whole device pixel keeps a sliver past the image: black, as
   // the picture's ground.
-  const QSizeF covered = shown_.deviceIndependentSize();
+  const QSizeF covered = QSizeF(size) / ratio;
   if (covered.width() < width()) {
     painter.fillRect(QRectF(covered.width(), 0, width() - covered.width(), height()), Qt::black);
   }

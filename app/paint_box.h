@@ -11,8 +11,9 @@ class Session;
 
 /// The drawing surface: owns the off-screen canvas the graphics layer draws on and shows it.
 /// On a screen of one device pixel per pixel it shows the canvas's own pixels; on any other it
-/// shows the canvas's finer twin, resampled once to the screen's pixels as soon as it is drawn,
-/// and repaints only the device pixels that changed.
+/// shows the canvas's finer twin, as it is where the twin has the screen's pixels, else
+/// resampled once to them as soon as it is drawn, and repaints only the device pixels that
+/// changed.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
@@ -35,9 +36,10 @@ class TPaintBox : public QWidget {
   /// Brings `shown_` up to date for the screen's ratio: what changed, or all of it when its
   /// size is new (then returns true).
   bool refreshShown(qreal ratio);
-  /// Whether the twin for the ratio has exactly the box's device pixels (ratios 2 and 3).
+  /// Whether the twin for the ratio has exactly the box's device pixels (ratios 1.25, 1.5, 2, 3
+  /// and every other whole number of eighths).
   bool TwinFitsScreen(qreal ratio) const;
-  void setFineScale(int scale);
+  void setFineEighths(int eighths);
 
   Canvas canvas_;
   Session* session_ = nullptr;

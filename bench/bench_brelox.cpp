@@ -268,7 +268,7 @@ struct RatioPicture {
         pixels(static_cast<std::size_t>(width) * height) {
     session.FormActivate();
     session.LoadLine(LinePoints{-40, 20, 60, 40, 40, 20});
-    SetPictureScale(session, FineScaleForRatio(ratio));
+    SetPictureEighths(session, FineEighthsForRatio(ratio));
   }
   /// Slider step `step`: one unit right, then back, each slider in turn.
   void Step(std::size_t step) {

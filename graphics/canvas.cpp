@@ -60,7 +60,7 @@ void Canvas::SetPixelOrder(PixelOrder order) {
 
 void Canvas::SetPixel(int x, int y, ColorValue color) {
   if (Held(DrawCall::Op::kPixel, x, y, static_cast<int>(color), 0)) return;
-  if (drawScale_ != 1) {
+  if (grid_.eighths != 8) {
     SetPixelFine(x, y, color);
     return;
   }
@@ -214,11 +214,11 @@ void Canvas::PaintBrushRow(std::uint32_t* bits, long long y, long long x0, long 
   x1 = std::min(x1, static_cast<long long>(Width()) - 1);
   if (x0 > x1) return;
   // On a twin the pattern grows with the picture pixels.
-  const long long scale = drawScale_;
-  const std::uint8_t hatch = kBrushPatterns[style][(y / scale) & 7];
+  const FineGrid grid = grid_;
+  const std::uint8_t hatch = kBrushPatterns[style][grid.PictureOf(y) & 7];
   std::uint32_t* row = bits + y * stride_;
   for (long long x = x0; x <= x1; ++x) {
-    if (((hatch >> ((x / scale) & 7)) & 1u) != 0 && Visible(x, y)) Put(row + x, rgb, mode);
+    if (((hatch >> (grid.PictureOf(x) & 7)) & 1u) != 0 && Visible(x, y)) Put(row + x, rgb, mode);
   }
   MarkDirty(x0, y, x1, y);
 }
@@ -395,7 +395,7 @@ void Canvas::FlushSpans(std::uint32_t rgb, int mode, bool mergeSets) {
 }
 
 void Canvas::Stroke(int x0, int y0, int x1, int y1) {
-  if (drawScale_ != 1) {
+  if (grid_.eighths != 8) {
     StrokeFine(x0, y0, x1, y1);
     return;
   }
@@ -460,7 +460,7 @@ void Canvas::Stroke(int x0, int y0, int x1, int y1) {
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
   if (Held(DrawCall::Op::kEllipse, left, top, right, bottom)) return;
-  if (drawScale_ != 1) {
+  if (grid_.eighths != 8) {
     EllipseFine(left, top, right, bottom);
     return;
   }
@@ -542,8 +542,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (Held(DrawCall::Op::kFillRect, left, top, right, bottom)) return;
-  const long long scale = drawScale_;
-  FillRectPixels(scale * left, scale * top, scale * right, scale * bottom);
+  FillRectPixels(grid_.Edge(left), grid_.Edge(top), grid_.Edge(right), grid_.Edge(bottom));
 }
 
 void Canvas::FillRectPixels(long long left, long long top, long long right, long long bottom) {

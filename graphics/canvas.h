@@ -36,6 +36,36 @@ struct PixelRect {
   }
 };
 
+/// How a finer canvas lays the picture's pixels on its own: a picture pixel's side is `eighths`
+/// eighths of a buffer pixel (8 one to one, 16 twice as fine, 10 a quarter finer).
+/// Picture pixel p covers buffer pixels Edge(p) .. Edge(p + 1) - 1, so that at a whole scale s
+/// it is the square s p .. s p + s - 1, and otherwise squares of two sizes alternate. Every
+/// eighth picture pixel's edge lies on a whole buffer pixel: a tile of 8 picture pixels is
+/// `eighths` buffer pixels wide.
+struct FineGrid {
+  int eighths = 8;
+
+  /// a / b rounded down, for b > 0.
+  static long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+  bool Whole() const { return eighths % 8 == 0; }
+  /// The first buffer pixel of picture pixel p: p eighths / 8, rounded half up.
+  long long Edge(long long p) const { return FloorDiv(p * eighths + 4, 8); }
+  /// The picture pixel that buffer pixel b lies in: the last p with Edge(p) <= b, that is
+  /// p eighths + 4 < 8 (b + 1).
+  long long PictureOf(long long b) const { return FloorDiv(8 * b + 3, eighths); }
+  /// The buffer pixel in the middle of picture pixel p's square, the upper one of two middles.
+  long long Middle(long long p) const {
+    const long long edge = Edge(p);
+    return edge + (Edge(p + 1) - edge - 1) / 2;
+  }
+  /// A length of n picture pixels in buffer pixels, rounded half up.
+  long long Length(long long n) const { return FloorDiv(n * eighths + 4, 8); }
+  /// The picture pixels a buffer length of t (t >= 0) covers at least (rounded down) and at
+  /// most (rounded up).
+  long long LengthBelow(long long t) const { return 8 * t / eighths; }
+  long long LengthAbove(long long t) const { return (8 * t + eighths - 1) / eighths; }
+};
+
 /// How a buffer keeps a pixel: the word 0xFFRRGGBB of an RGB32 image, or the bytes R, G, B, A in
 /// memory (the little-endian word 0xFFBBGGRR) as a browser's canvas takes them.
 enum class PixelOrder { kRgb32, kRgbaBytes };
@@ -154,9 +184,15 @@ class Canvas : private PaintBeforeCopy {
   /// the same picture in finer pixels: coordinates, pen widths, dashes and letters grow by the
   /// scale. The twin starts as the present picture with each pixel made a square of the scale.
   /// A scale of 1 or less drops the twin; the scale in force is kept as it is.
-  void SetFineScale(int scale);
-  /// The twin's scale; 1 without a twin.
+  void SetFineScale(int scale) { SetFineEighths(8 * std::clamp(scale, 0, 64)); }
+  /// The same with a twin whose pixels are `eighths` eighths of a picture pixel's side (see
+  /// FineGrid), which need not make a whole scale: 10 for a screen of 1.25 device pixels per
+  /// pixel. 8 or less drops the twin.
+  void SetFineEighths(int eighths);
+  /// The twin's scale rounded up to a whole number; 1 without a twin.
   int FineScale() const;
+  /// A picture pixel's side on the twin in eighths of its pixels; 8 without a twin.
+  int FineEighths() const;
   /// The twin, or nullptr; brought up to date with the picture first. The picture's drawing
   /// reaches the twin only when it is asked for, and then only where the picture changed.
   FineCanvas* Fine() {
@@ -167,12 +203,13 @@ class Canvas : private PaintBeforeCopy {
     SyncFine();
     return fine_.get();
   }
-  /// Picture pixels per buffer pixel of this canvas's own drawing: a twin's scale, else 1.
-  int DrawScale() const { return drawScale_; }
+  /// How this canvas's own drawing lays picture pixels on its buffer: a twin's grid, else one
+  /// to one.
+  FineGrid Grid() const { return grid_; }
 
  protected:
-  /// A canvas whose picture pixels are squares of `drawScale` buffer pixels: the fine twin's.
-  Canvas(int width, int height, int drawScale);
+  /// A canvas whose picture pixels lie on its buffer as `grid` lays them: the fine twin's.
+  Canvas(int width, int height, FineGrid grid);
   std::uint32_t* WritableBits() { return pixels_.data(); }
   void MarkDirty(long long left, long long top, long long right, long long bottom);
   /// Marks as changed the box of a thin line from (x0, y0) to (x1, y1), noting only the tiles
@@ -251,8 +288,8 @@ class Canvas : private PaintBeforeCopy {
   void DropGeometricPen();
   /// The glyph table's face for the font: its family at the nearest pixel size it holds.
   const GlyphFace& Face();
-  /// The face of the same family nearest to `scale` times the pixel size of `face`.
-  const GlyphFace& ScaledFace(const GlyphFace& face, int scale);
+  /// The face of the same family nearest to the pixel size of `face` on `grid`.
+  const GlyphFace& ScaledFace(const GlyphFace& face, FineGrid grid);
 
   // The twin and the scaled drawing (canvas_fine.cpp).
   void SetPixelFine(int x, int y, ColorValue color);
@@ -291,15 +328,14 @@ class Canvas : private PaintBeforeCopy {
   DrawingState SavedDrawingState() const;
   void PutDrawingState(DrawingState state);
   /// The picture pixels, left, top, right and bottom, that TextOut at (x, y) may paint on a
-  /// canvas drawing `scale` times finer: its cell and the ink of the face of that scale
-  /// (canvas_text.cpp).
-  std::array<long long, 4> TextReach(int x, int y, std::string_view text, int scale);
+  /// canvas drawing on `grid`: its cell and the ink of the face of that grid (canvas_text.cpp).
+  std::array<long long, 4> TextReach(int x, int y, std::string_view text, FineGrid grid);
 
   // The picture's calls kept for its twin (canvas_fine.cpp).
   /// Notes a call about to be drawn on the picture, with the picture pixels it may paint.
   void Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text = {});
-  /// Adds the picture pixels that TextOut's drawing on a twin of `scale` may paint.
-  void AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, int scale);
+  /// Adds the picture pixels that TextOut's drawing on a twin on `grid` may paint.
+  void AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, FineGrid grid);
   /// Draws the calls noted since the twin was last brought up to date onto it.
   void SyncFine() const;
   /// Draws one noted call with its pen, brush and font.
@@ -372,8 +408,8 @@ class Canvas : private PaintBeforeCopy {
     bool backward = false;
   };
   TipRun tipRuns_[2];
-  // Picture pixels are squares of drawScale_ buffer pixels; only a twin has more than 1.
-  int drawScale_ = 1;
+  // How picture pixels lie on the buffer; only a twin's is finer than one to one.
+  FineGrid grid_;
   // While a twin draws only where the picture changed: the picture's tiles it may paint, each
   // clipSide_ buffer pixels square.
   const TileSet* clip_ = nullptr;
@@ -405,18 +441,19 @@ class Canvas : private PaintBeforeCopy {
 /// grown by the scale. Its picture drawing mirrors into it (Canvas::SetFineScale).
 class FineCanvas final : public Canvas {
  public:
-  /// The twin of `picture` at `scale`, starting as the present picture with each pixel made a
-  /// square of the scale.
-  FineCanvas(const Canvas& picture, int scale);
-  /// Buffer pixels per picture pixel, either way.
-  int Scale() const { return DrawScale(); }
+  /// The twin of `picture` on `grid`, starting as the present picture with each pixel made its
+  /// square.
+  FineCanvas(const Canvas& picture, FineGrid grid);
+  /// A picture pixel's side in eighths of a buffer pixel.
+  int Eighths() const { return Grid().eighths; }
   /// The part changed since the last call, and clears it.
   PixelRect TakeDirty();
   /// The rectangles changed since the last call, row band after row band, and clears them.
   std::vector<PixelRect> TakeDirtyAreas() { return TakeRedrawn(); }
 };
 
-inline int Canvas::FineScale() const { return fine_ ? fine_->Scale() : 1; }
+inline int Canvas::FineEighths() const { return fine_ ? fine_->Eighths() : 8; }
+inline int Canvas::FineScale() const { return (FineEighths() + 7) / 8; }
 
 inline std::uint32_t Canvas::Word(ColorValue color) const {
   // A colour keeps red in its lowest byte, as the bytes R, G, B, A do; an RGB32 word in its third.

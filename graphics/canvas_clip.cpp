@@ -17,7 +17,8 @@ void Canvas::SetClip(const TileSet* clip) {
   clipRuns_.clear();
   clipRowRuns_.clear();
   if (clip == nullptr) return;
-  clipSide_ = TileSet::kTileSide * drawScale_;
+  // A tile of kTileSide picture pixels, from an edge on a whole buffer pixel to the next.
+  clipSide_ = static_cast<int>(grid_.Edge(TileSet::kTileSide));
   if (clipTileOf_.empty()) {
     clipTileOf_.resize(static_cast<std::size_t>(std::max(Width(), Height())));
     for (std::size_t i = 0; i < clipTileOf_.size(); ++i) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's twin at a finer scale. A picture pixel p of the twin is the square of buffer
-// pixels s p .. s p + s - 1 (s the scale), and everything keeps its place in picture pixels:
-// a pen w pixels wide paints s w buffer pixels across the same squares, a dash of n pixels
-// runs n s buffer pixels, a plotted pixel fills its square and letters come from the face of
-// s times the size. The twin is the same picture in finer pixels, not the picture magnified.
+// pixels Edge(p) .. Edge(p + 1) - 1 of its grid (s p .. s p + s - 1 at a whole scale s), and
+// everything keeps its place in picture pixels: a pen w pixels wide paints s w buffer pixels
+// across the same squares (rounded to whole pixels at a scale such as 1.25), a dash of n
+// pixels runs n s buffer pixels, a plotted pixel fills its square and letters come from the
+// face nearest to s times the size. The twin is the same picture in finer pixels, not the
+// picture magnified.
 
 #include <algorithm>
 #include <climits>
@@ -26,8 +28,8 @@ using raster::PatternDraws;
 using raster::WalkOutline;
 using raster::WholePeriodRemainder;
 
-// A guard on the twin's memory, well above any screen's ratio.
-constexpr int kLargestTwinScale = 8;
+// A guard on the twin's memory, well above any screen's ratio: a scale of 8.
+constexpr int kLargestTwinEighths = 64;
 
 int Saturate(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -58,34 +60,35 @@ void Canvas::Twin::reset(std::unique_ptr<FineCanvas> canvas) {
   record_ = CallRecord{};
 }
 
-Canvas::Canvas(int width, int height, int drawScale) : Canvas(width, height) {
-  drawScale_ = drawScale;
-}
+Canvas::Canvas(int width, int height, FineGrid grid) : Canvas(width, height) { grid_ = grid; }
 
-FineCanvas::FineCanvas(const Canvas& picture, int scale)
-    : Canvas(picture.Width() * scale, picture.Height() * scale, scale) {
+FineCanvas::FineCanvas(const Canvas& picture, FineGrid grid)
+    : Canvas(static_cast<int>(grid.Edge(picture.Width())),
+             static_cast<int>(grid.Edge(picture.Height())), grid) {
   // The present picture, each pixel a square, until the next drawing, in the picture's order.
   SetPixelOrder(picture.Order());
   std::uint32_t* bits = WritableBits();
+  std::vector<int> column(static_cast<std::size_t>(Width()));
+  for (int x = 0; x < Width(); ++x) column[x] = static_cast<int>(grid.PictureOf(x));
   for (int y = 0; y < Height(); ++y) {
     const std::uint32_t* from =
-        picture.Bits() + static_cast<std::size_t>(y / scale) * picture.Stride();
+        picture.Bits() + static_cast<std::size_t>(grid.PictureOf(y)) * picture.Stride();
     std::uint32_t* to = bits + static_cast<std::size_t>(y) * Stride();
-    for (int x = 0; x < Width(); ++x) to[x] = from[x / scale];
+    for (int x = 0; x < Width(); ++x) to[x] = from[column[x]];
   }
   MarkDirty(0, 0, Width() - 1, Height() - 1);
 }
 
-void Canvas::SetFineScale(int scale) {
-  scale = std::min(scale, kLargestTwinScale);
-  if (drawScale_ != 1) return;  // a twin has no twin of its own
-  if (scale <= 1) {
+void Canvas::SetFineEighths(int eighths) {
+  eighths = std::min(eighths, kLargestTwinEighths);
+  if (grid_.eighths != 8) return;  // a twin has no twin of its own
+  if (eighths <= 8) {
     PaintHeldCalls();  // without a twin the canvas paints as it draws again
     fine_.reset(nullptr);
     return;
   }
-  if (fine_ && fine_->Scale() == scale) return;
-  fine_.reset(std::make_unique<FineCanvas>(*this, scale));
+  if (fine_ && fine_->Eighths() == eighths) return;
+  fine_.reset(std::make_unique<FineCanvas>(*this, FineGrid{eighths}));
 }
 
 void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_view text) {
@@ -140,7 +143,7 @@ void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_vie
       entry.tiles.AddPixels(a, b, static_cast<long long>(c) - 1, static_cast<long long>(d) - 1);
       break;
     case DrawCall::Op::kText:
-      AddTextTiles(entry.tiles, a, b, text, fine_->Scale());
+      AddTextTiles(entry.tiles, a, b, text, fine_->Grid());
       break;
   }
 }
@@ -258,32 +261,30 @@ PixelRect FineCanvas::TakeDirty() {
 }
 
 void Canvas::SetPixelFine(int x, int y, ColorValue color) {
-  const long long s = drawScale_;
+  const FineGrid grid = grid_;
   std::uint32_t* bits = WritableBits();
-  for (long long row = s * y; row < s * y + s; ++row) {
-    PaintRow(bits, row, s * x, s * x + s - 1, Word(color), kCopyMode);
+  const long long right = grid.Edge(static_cast<long long>(x) + 1) - 1;
+  for (long long row = grid.Edge(y); row < grid.Edge(static_cast<long long>(y) + 1); ++row) {
+    PaintRow(bits, row, grid.Edge(x), right, Word(color), kCopyMode);
   }
 }
 
 void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const bool geometric = geometric_.active;
   if (!geometric && pen_.style == kClearPen) return;
-  const long long s = drawScale_;
+  const FineGrid grid = grid_;
   // The pen runs through the middle of each square: with the round tip of Canvas::PrepareDisc
   // a tip s w wide centred there covers the squares of the w picture pixels a tip w wide would.
-  const auto place = [s](int v) { return Saturate(s * v + (s - 1) / 2); };
+  const auto place = [grid](int v) { return Saturate(grid.Middle(v)); };
   const int fx0 = place(x0);
   const int fy0 = place(y0);
   const int fx1 = place(x1);
   const int fy1 = place(y1);
   const long long pictureWidth = geometric ? geometric_.width : PenWidthInUse();
-  const int width = static_cast<int>(std::clamp<long long>(s * pictureWidth, 1, kMaxPenWidth));
+  const int width =
+      static_cast<int>(std::clamp<long long>(grid.Length(pictureWidth), 1, kMaxPenWidth));
   const std::uint32_t rgb = Word(geometric ? geometric_.color : pen_.color);
   const int mode = pen_.mode;
-  // The end pixel stays out, square and all: the last tip is centred one square before it.
-  const long long last = std::max(std::llabs(static_cast<long long>(fx1) - fx0),
-                                  std::llabs(static_cast<long long>(fy1) - fy0)) -
-                         s;
 
   double period = 0;
   for (int i = 0; geometric && i < geometric_.patternLength; ++i) period += geometric_.pattern[i];
@@ -295,6 +296,12 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   PrepareDisc(width);
   const raster::LineSteps line(fx0, fy0, fx1, fy1);
   if (line.major == 0) return;  // a line of length zero paints nothing
+  // The end pixel stays out, square and all: the last tip is centred in the square before it
+  // along the longer side (s steps back at a whole scale s).
+  const long long from = line.xMajor ? x0 : y0;
+  const long long to = line.xMajor ? x1 : y1;
+  const long long before = to + (to > from ? -1 : 1);
+  const long long last = line.major - std::llabs(grid.Middle(to) - grid.Middle(before));
   const raster::StepRange visible = line.Visible(Width(), Height(), width);
   const long long lastVisible = std::min(visible.last, last);
   // Under a clip the steps of a tile whose tips all miss it are passed over whole. The tips of
@@ -326,8 +333,8 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
                               WholePeriodRemainder(static_cast<double>(u) * stepLength, period))
                : dash.Draws(u);
   };
-  // A picture pixel is asked about by the s steps of its square and by the one before them:
-  // the answers are kept, one for even pixels and one for odd, the two a step asks about.
+  // A picture pixel is asked about by the steps of its square and by the one before them: the
+  // answers are kept, one for even pixels and one for odd, the two a step asks about.
   long long known[2] = {-1, -1};
   bool answer[2] = {false, false};
   const auto pictureDrawsKept = [&](long long u) {
@@ -339,7 +346,7 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
     return answer[slot];
   };
   const auto draws = [&](long long t) {
-    return pictureDrawsKept(t / s) && pictureDrawsKept((t + s - 1) / s);
+    return pictureDrawsKept(grid.LengthBelow(t)) && pictureDrawsKept(grid.LengthAbove(t));
   };
   bool inDash = false;
   long long next = visible.first;  // the first step not yet decided
@@ -375,11 +382,11 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
 void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  const long long s = drawScale_;
+  const FineGrid grid = grid_;
   const long long width = static_cast<long long>(right) - left;
   const long long height = static_cast<long long>(bottom) - top;
   if (width <= 0 || height <= 0) return;
-  if (width > kMaxEllipseSide / s || height > kMaxEllipseSide / s) return;
+  if (grid.Length(width) > kMaxEllipseSide || grid.Length(height) > kMaxEllipseSide) return;
   const bool geometric = geometric_.active;
   const bool penClear = !geometric && pen_.style == kClearPen;
   const int mode = pen_.mode;
@@ -393,12 +400,20 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   // top and left and the rest at the bottom and right, except an inside-frame pen.
   const long long before = penClear || insideFrame ? 0 : (pictureWidth - 1) / 2;
   const long long after = penClear || insideFrame ? 0 : pictureWidth - 1 - before;
-  EllipseBox outer{s * (left - before), s * (top - before), s * (width + before + after),
-                   s * (height + before + after)};
+  // A box's sides in buffer pixels, from the edge of its first picture pixel to that of the
+  // first one past it.
+  const auto box = [grid](long long boxLeft, long long boxTop, long long boxRight,
+                          long long boxBottom) {
+    return EllipseBox{grid.Edge(boxLeft), grid.Edge(boxTop),
+                      grid.Edge(boxRight) - grid.Edge(boxLeft),
+                      grid.Edge(boxBottom) - grid.Edge(boxTop)};
+  };
+  const EllipseBox outer = box(left - before, top - before, static_cast<long long>(right) + after,
+                               static_cast<long long>(bottom) + after);
 
   if (brushStyle_ != kClearBrush) {
     // The inside first, the ring over it.
-    EllipseBox inside{s * left, s * top, s * width, s * height};
+    const EllipseBox inside = box(left, top, right, bottom);
     const long long yFrom = std::max(inside.top, 0LL);
     const long long yTo = std::min(inside.top + inside.height - 1, lastRow);
     long long xl = 0;
@@ -409,7 +424,8 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   }
   if (penClear) return;
 
-  const int ring = static_cast<int>(std::clamp<long long>(s * pictureWidth, 1, kMaxPenWidth));
+  const int ring =
+      static_cast<int>(std::clamp<long long>(grid.Length(pictureWidth), 1, kMaxPenWidth));
   const std::uint32_t rgb = Word(geometric ? geometric_.color : pen_.color);
   // The tips run on an outline (ring - 1) / 2 inside the outer edge, so the ring fills it.
   EllipseBox path = outer;
@@ -423,7 +439,7 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   double period = 0;
   if (geometric) {
     for (int i = 0; i < geometric_.patternLength; ++i) {
-      pattern[i] = static_cast<int>(std::min<long long>(s * geometric_.pattern[i], INT_MAX));
+      pattern[i] = static_cast<int>(std::min<long long>(grid.Length(geometric_.pattern[i]), INT_MAX));
       period += pattern[i];
     }
   }
@@ -439,7 +455,8 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
     FlushSpans(rgb, mode, true);
     return;
   }
-  // Along the outline the dashes count outline pixels, s of them for each picture pixel.
+  // Along the outline the dashes count outline pixels, s of them for each picture pixel (on
+  // average, at a scale that is not whole).
   bool inDash = false;
   long long previous = -2;
   WalkOutline(path, -ring, lastRow + ring, -ring, lastCol + ring, true,
@@ -448,7 +465,7 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
                     geometric
                         ? PatternDraws(pattern, geometric_.patternLength,
                                        WholePeriodRemainder(static_cast<double>(index), period))
-                        : dash.Draws(index / s);
+                        : dash.Draws(grid.LengthBelow(index));
                 if (inDash && (!draws || index != previous + 1)) FlushSpans(rgb, mode, false);
                 if (draws) StampTip(0, x, y);
                 inDash = draws;

@@ -60,7 +60,7 @@ bool Canvas::Held(DrawCall::Op op, int a, int b, int c, int d, std::string_view 
       break;
     case DrawCall::Op::kText:
       if (!text.empty()) {
-        const auto [left, top, right, bottom] = TextReach(a, b, text, 1);
+        const auto [left, top, right, bottom] = TextReach(a, b, text, FineGrid{});
         MarkDirty(left, top, right, bottom);
       }
       break;

@@ -144,8 +144,8 @@ const GlyphFace& Canvas::Face() {
   return *face_;
 }
 
-const GlyphFace& Canvas::ScaledFace(const GlyphFace& face, int scale) {
-  const long long wanted = static_cast<long long>(face.pixelSize) * scale;
+const GlyphFace& Canvas::ScaledFace(const GlyphFace& face, FineGrid grid) {
+  const long long wanted = grid.Length(face.pixelSize);
   const GlyphFace* best = &family_->faces[0];
   for (int i = 1; i < family_->faceCount; ++i) {
     const GlyphFace& candidate = family_->faces[i];
@@ -171,17 +171,19 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   // inks them with the face of its scale, so that the letters keep their place and grow finer.
   const GlyphFace& face = Face();
   const GlyphFamily& family = *family_;
-  const long long scale = drawScale_;
-  const GlyphFace& inkFace = scale == 1 ? face : ScaledFace(face, drawScale_);
+  const FineGrid grid = grid_;
+  const GlyphFace& inkFace = grid.eighths == 8 ? face : ScaledFace(face, grid);
   std::uint32_t* bits = WritableBits();
   // The cell is as wide as the pen's way rounded to the nearest pixel, halves up.
   const auto cellWidth = [](long long penEnd) { return FloorPixels(penEnd + 32); };
-  const long long left = scale * x;
-  const long long top = scale * y;
-  const long long baseline = top + scale * face.ascent;
-  const long long cellHeight = scale * face.height;
+  // The cell's sides in buffer pixels, from the edge of its first picture pixel.
+  const auto across = [grid, x](long long n) { return grid.Edge(x + n) - grid.Edge(x); };
+  const long long left = grid.Edge(x);
+  const long long top = grid.Edge(y);
+  const long long baseline = grid.Edge(static_cast<long long>(y) + face.ascent);
+  const long long cellHeight = grid.Edge(static_cast<long long>(y) + face.height) - top;
   if (brushStyle_ == kSolidBrush) {
-    const long long width = scale * cellWidth(LayOut(family, face, text, [](int, long long) {}));
+    const long long width = across(cellWidth(LayOut(family, face, text, [](int, long long) {})));
     const std::uint32_t fill = Word(brushColor_);
     for (long long row = top; row < top + cellHeight; ++row) {
       PaintRow(bits, row, left, left + width - 1, fill, kCopyMode);
@@ -193,7 +195,7 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   // A twin places each finer glyph where the font's own size places it, its pen in 1/64 of a
   // buffer pixel, so that the letters stand where the picture's letters stand.
   const long long penEnd = LayOut(family, face, text, [&](int index, long long pen) {
-    const long long column = FloorPixels(scale * pen);
+    const long long column = FineGrid::FloorDiv(grid.eighths * pen, 8 * 64);
     const GlyphInk& glyph = inkFace.glyphs[index];
     if (glyph.width == 0) return;
     const long long boxLeft = left + column + glyph.left;
@@ -217,35 +219,34 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
       }
     }
   });
-  const long long width = scale * cellWidth(penEnd);
+  const long long width = across(cellWidth(penEnd));
   if (width > 0) MarkDirty(left, top, left + width - 1, top + cellHeight - 1);
   if (inkLeft <= inkRight) MarkDirty(inkLeft, inkTop, inkRight, inkBottom);
 }
 
-void Canvas::AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, int scale) {
+void Canvas::AddTextTiles(TileSet& tiles, int x, int y, std::string_view text, FineGrid grid) {
   if (text.empty()) return;
-  const auto [left, top, right, bottom] = TextReach(x, y, text, scale);
+  const auto [left, top, right, bottom] = TextReach(x, y, text, grid);
   tiles.AddPixels(left, top, right, bottom);
 }
 
-std::array<long long, 4> Canvas::TextReach(int x, int y, std::string_view text, int scale) {
+std::array<long long, 4> Canvas::TextReach(int x, int y, std::string_view text, FineGrid grid) {
   // The cell of a finer canvas is the picture's cell in finer pixels; its letters, from the
-  // face of the scale, may ink a little outside it. Both in picture pixels, each buffer pixel b
-  // lying in picture pixel b / scale.
+  // face of the grid, may ink a little outside it. Both in picture pixels, each buffer pixel b
+  // lying in picture pixel grid.PictureOf(b).
   const GlyphFace& face = Face();
   const GlyphFamily& family = *family_;
-  const GlyphFace& inkFace = scale == 1 ? face : ScaledFace(face, scale);
-  const long long s = scale;
+  const GlyphFace& inkFace = grid.eighths == 8 ? face : ScaledFace(face, grid);
   long long right = x + FloorPixels(LayOut(family, face, text, [](int, long long) {}) + 32) - 1;
   long long bottom = static_cast<long long>(y) + face.height - 1;
   long long left = x;
   long long top = y;
-  const long long baseline = s * y + s * face.ascent;
-  const auto floorDiv = [s](long long v) { return v >= 0 ? v / s : -((-v + s - 1) / s); };
+  const long long baseline = grid.Edge(static_cast<long long>(y) + face.ascent);
+  const auto floorDiv = [grid](long long v) { return grid.PictureOf(v); };
   LayOut(family, face, text, [&](int index, long long pen) {
     const GlyphInk& glyph = inkFace.glyphs[index];
     if (glyph.width == 0) return;
-    const long long boxLeft = s * x + FloorPixels(s * pen) + glyph.left;
+    const long long boxLeft = grid.Edge(x) + FineGrid::FloorDiv(grid.eighths * pen, 8 * 64) + glyph.left;
     const long long boxTop = baseline + glyph.top;
     left = std::min(left, floorDiv(boxLeft));
     top = std::min(top, floorDiv(boxTop));

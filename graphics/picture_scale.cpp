@@ -282,6 +282,15 @@ int FineScaleForRatio(double ratio) {
   return scale >= kMaxFineScale ? kMaxFineScale : static_cast<int>(scale);
 }
 
+int FineEighthsForRatio(double ratio) {
+  if (!(ratio > 1.001)) return 8;
+  const double eighths = std::round(8 * ratio);
+  if (std::abs(8 * ratio - eighths) <= 8 * 0.001 && eighths <= 8 * kMaxFineScale) {
+    return static_cast<int>(eighths);
+  }
+  return 8 * FineScaleForRatio(ratio);
+}
+
 PixelRect ResampledArea(PixelRect changed, int sourceWidth, int sourceHeight, int destWidth,
                         int destHeight) {
   if (changed.Empty() || sourceWidth <= 0 || sourceHeight <= 0 || destWidth <= 0 ||

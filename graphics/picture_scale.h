@@ -19,6 +19,13 @@ constexpr int kMaxFineScale = 3;
 /// thousandth above a whole number count as that number.
 int FineScaleForRatio(double ratio);
 
+/// The twin's grid for a picture shown at `ratio` screen pixels per picture pixel: a picture
+/// pixel's side in eighths of a device pixel (see FineGrid). A ratio of a whole number of
+/// eighths up to kMaxFineScale (1.25, 1.5, 1.75, 2, 2.625, 3), within a thousandth, gets a twin
+/// with the screen's own pixels; any other ratio one of FineScaleForRatio, resampled to the
+/// screen. 8 for a ratio of 1 or less: no twin.
+int FineEighthsForRatio(double ratio);
+
 /// Resamples a picture of sourceWidth x sourceHeight pixels (0xFFRRGGBB words, sourceStride
 /// words per row) onto one of destWidth x destHeight: every destination pixel is the mean of the
 /// source area it covers, in exact integer weights. Only the destination pixels inside `area`

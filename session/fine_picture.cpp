@@ -4,12 +4,16 @@
 #include <algorithm>
 
 void SetPictureScale(Session& session, int scale) {
+  SetPictureEighths(session, 8 * std::clamp(scale, 1, 64));
+}
+
+void SetPictureEighths(Session& session, int eighths) {
   Canvas& picture = session.Picture();
-  scale = std::max(scale, 1);
-  if (picture.FineScale() == scale) return;
-  picture.SetFineScale(scale);
+  eighths = std::max(eighths, 8);
+  if (picture.FineEighths() == eighths) return;
+  picture.SetFineEighths(eighths);
   // Before the first line, and while the picture is not activated, the twin already holds all
   // there is; afterwards the line is painted again. The picture's own pixels come out the same.
-  if (scale == 1) return;
+  if (eighths == 8) return;
   session.Repaint();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/device_picture.h"
 
+#include <cmath>
+
 #include "graphics/picture_scale.h"
 #include "session/fine_picture.h"
 
@@ -16,7 +18,12 @@ bool DevicePicture::SetSize(int width, int height) {
     return false;
   }
   const double ratio = static_cast<double>(width) / picture.Width();
-  SetPictureScale(session_, FineScaleForRatio(ratio));
+  // The canvas's size is the picture's at the page's ratio, rounded: where a whole number of
+  // eighths gives exactly that size, the twin takes it and has the canvas's own pixels.
+  const FineGrid grid{static_cast<int>(std::lround(8 * ratio))};
+  const bool fits = grid.eighths > 8 && grid.eighths <= 8 * kMaxFineScale &&
+                    grid.Edge(picture.Width()) == width && grid.Edge(picture.Height()) == height;
+  SetPictureEighths(session_, fits ? grid.eighths : FineEighthsForRatio(ratio));
   width_ = width;
   height_ = height;
   FineCanvas* twin = picture.Fine();

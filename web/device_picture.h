@@ -12,8 +12,9 @@
 /// The picture in the screen's own pixels, for a page whose canvas holds more (or fewer) device
 /// pixels than the picture has: the session's picture gets a finer twin (see SetPictureScale)
 /// and the twin is resampled once, in exact area weights, to the canvas's device pixels. Where
-/// the canvas is exactly the twin's size (a ratio of 2 or 3) the twin paints R, G, B, A bytes
-/// and is itself the device picture: nothing is compared, converted or copied.
+/// the canvas is exactly the twin's size (a ratio of a whole number of eighths, such as 1.25, 2
+/// or 3) the twin paints R, G, B, A bytes and is itself the device picture: nothing is
+/// compared, converted or copied.
 class DevicePicture {
  public:
   /// The device picture of `session`'s picture, which must outlive it; off until SetSize.

@@ -113,8 +113,14 @@ class TestSharpPicture : public QObject {
   }
 
   void linesOfOneWidthComeOutAtOneWidth() {
-    // Summed across the line, a one-pixel line covers `ratio` device pixels wherever it
-    // falls against them: not one here and two there.
+    // Summed across the line, a one-pixel line covers as many device pixels wherever it falls
+    // against them: not one here and two there. Where the twin has the screen's own pixels
+    // that is its pen, the picture's pen rounded to whole device pixels (1 at 1.25, 2 at 1.5),
+    // each of the line's full colour; a twin resampled to the screen spreads `ratio` pixels'
+    // worth over the pixels it meets.
+    const FineGrid grid{FineEighthsForRatio(ratio)};
+    const bool direct = std::abs(8 * ratio - grid.eighths) < 8e-3;
+    const double width = direct ? static_cast<double>(grid.Length(1)) : ratio;
     const QImage shown = Shown();
     const Canvas& canvas = form->PaintBox1->canvas();
     // The ground line (magenta, row 240) between the projections of A and B, where nothing
@@ -142,7 +148,7 @@ class TestSharpPicture : public QObject {
       sums << sum;
     }
     for (double sum : sums) {
-      QVERIFY2(std::abs(sum - ratio) < 0.08,
+      QVERIFY2(std::abs(sum - width) < 0.08,
                qPrintable(
                    QStringLiteral("a line %1 device pixels wide at ratio %2").arg(sum).arg(ratio)));
     }

@@ -88,16 +88,17 @@ void TestCanvasFineRedraw::redrawingWhereCallsChangedMatchesAWholeDrawing() {
   // or dropped; the twin, drawn again only where the calls differ, equals the twin of a canvas
   // that drew only the last drawing.
   // On the larger canvas lines run through many tiles, most of them unchanged, dashed ones
-  // included.
+  // included. The twins have whole scales (16 and 24 eighths of a pixel to a picture pixel)
+  // and scales such as 1.25, where the squares of the picture pixels are of two sizes.
   struct Size {
     int width;
     int height;
   };
   for (const Size size : {Size{61, 43}, Size{250, 170}})
-    for (int s : {2, 3}) {
-      std::mt19937 random(static_cast<unsigned>(s));
+    for (int eighths : {10, 12, 14, 16, 21, 24}) {
+      std::mt19937 random(static_cast<unsigned>(eighths));
       Canvas stepped(size.width, size.height);
-      stepped.SetFineScale(s);
+      stepped.SetFineEighths(eighths);
       std::vector<RandomCall> calls = RandomCalls(random, 60);
       DrawCalls(stepped, calls);
       stepped.Fine();
@@ -116,15 +117,15 @@ void TestCanvasFineRedraw::redrawingWhereCallsChangedMatchesAWholeDrawing() {
         }
         DrawCalls(stepped, calls);
         Canvas whole(size.width, size.height);
-        whole.SetFineScale(s);
+        whole.SetFineEighths(eighths);
         DrawCalls(whole, calls);
         const Canvas& a = *stepped.Fine();
         const Canvas& b = *whole.Fine();
         int differing = 0;
         for (int i = 0; i < a.Width() * a.Height(); ++i) differing += a.Bits()[i] != b.Bits()[i];
         QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%4 wide, scale %1, step %2: %3 pixels differ")
-                                .arg(s)
+                 qPrintable(QStringLiteral("%4 wide, scale %1/8, step %2: %3 pixels differ")
+                                .arg(eighths)
                                 .arg(step)
                                 .arg(differing)
                                 .arg(size.width)));

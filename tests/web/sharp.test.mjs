@@ -53,7 +53,9 @@ function RedSum(bytes, width, pixels) {
 
 test('at every ratio a one-pixel line comes out at one width, inside the box', async (t) => {
   // The desktop's picture names where the lines are: the ground line on row 240, the
-  // reference line of A down a column of light red (252, 84, 84) below it.
+  // reference line of A down a column of light red (252, 84, 84) below it. At these ratios,
+  // whole numbers of eighths, the twin has the canvas's own pixels: a one-pixel line is the
+  // ratio rounded to whole device pixels (halves up) of full colour, wherever it falls.
   const desktop = await DesktopBytes({ example: kOblicua }, scratch);
   const at = (x, y) => [...desktop.subarray(4 * (y * 457 + x), 4 * (y * 457 + x) + 3)].join();
   let reference = -1;
@@ -81,7 +83,7 @@ test('at every ratio a one-pixel line comes out at one width, inside the box', a
         const column = Math.floor((x + 0.5) * sx);
         const run = [];
         for (let y = Math.floor(235 * sy); y < Math.floor(246 * sy); ++y) run.push([column, y]);
-        sums.push([RedSum(bytes, shape.width, run), sy]);
+        sums.push([RedSum(bytes, shape.width, run), Math.floor(ratio + 0.5), run]);
       }
       for (let y = 242; y < 250; ++y) {
         const row = Math.floor((y + 0.5) * sy);
@@ -89,11 +91,16 @@ test('at every ratio a one-pixel line comes out at one width, inside the box', a
         for (let x = Math.floor((reference - 4) * sx); x < (reference + 5) * sx; ++x) {
           run.push([x, row]);
         }
-        sums.push([RedSum(bytes, shape.width, run), sx]);
+        sums.push([RedSum(bytes, shape.width, run), Math.floor(ratio + 0.5), run]);
       }
-      for (const [sum, expected] of sums) {
+      for (const [sum, expected, run] of sums) {
         assert.ok(Math.abs(sum - expected) < 0.08,
                   `a line ${sum.toFixed(2)} device pixels wide at ratio ${ratio}`);
+        const blurred = run.find(([x, y]) => {
+          const share = RedSum(bytes, shape.width, [[x, y]]);
+          return share > 0.05 && share < 0.95;
+        });
+        assert.equal(blurred, undefined, `a pixel part lit across a line at ratio ${ratio}`);
       }
       // Nothing of the picture is cut off: the frame's top edge and the short strokes at
       // the right end of the ground line are there, where the ratio puts them.
