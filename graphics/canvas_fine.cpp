@@ -125,7 +125,9 @@ void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_vie
 
   // The picture pixels the twin's drawing of the call may paint. A pen w pixels wide runs its
   // tip of s w buffer pixels along the same middle line, which reaches less than w / 2 + 1
-  // picture pixels from it; a ring stays within the pen's width of its box.
+  // picture pixels from it; a ring stays within the pen's width of its box. At a scale that is
+  // not whole the tip is s w rounded up to whole pixels, centred in a square of one of two
+  // sizes: it reaches less than w / 2 + 2.
   entry.tiles = TileSet(Width(), Height());
   const long long pen = geometric_.active ? geometric_.width : PenWidthInUse();
   switch (op) {
@@ -133,7 +135,7 @@ void Canvas::Record(DrawCall::Op op, int a, int b, int c, int d, std::string_vie
       entry.tiles.AddPixels(a, b, a, b);
       break;
     case DrawCall::Op::kLine:
-      entry.tiles.AddSegment(a, b, c, d, pen / 2 + 1);
+      entry.tiles.AddSegment(a, b, c, d, pen / 2 + (fine_->Grid().Whole() ? 1 : 2));
       break;
     case DrawCall::Op::kEllipse:
       entry.tiles.AddPixels(std::min(a, c) - pen, std::min(b, d) - pen, std::max(a, c) + pen,
@@ -294,14 +296,33 @@ void Canvas::StrokeFine(int x0, int y0, int x1, int y1) {
   const bool solid = geometric ? period <= 0 : dash.period == 1 && dash.on == 1;
 
   PrepareDisc(width);
-  const raster::LineSteps line(fx0, fy0, fx1, fy1);
-  if (line.major == 0) return;  // a line of length zero paints nothing
+  const raster::LineSteps middles(fx0, fy0, fx1, fy1);
+  if (middles.major == 0) return;  // a line of length zero paints nothing
   // The end pixel stays out, square and all: the last tip is centred in the square before it
-  // along the longer side (s steps back at a whole scale s).
-  const long long from = line.xMajor ? x0 : y0;
-  const long long to = line.xMajor ? x1 : y1;
-  const long long before = to + (to > from ? -1 : 1);
-  const long long last = line.major - std::llabs(grid.Middle(to) - grid.Middle(before));
+  // along the longer side (s steps back at a whole scale s). A one-pixel pen covers exactly
+  // its pixels' squares, from the first one's near side to the last one's far side, also
+  // where its tip, of the scale rounded to whole pixels, is narrower or wider than a square
+  // (at 1.25 to 1.75 squares of one and two pixels); a wider pen's round tip reaches past the
+  // ends, as it does on the picture.
+  const long long from = middles.xMajor ? x0 : y0;
+  const long long to = middles.xMajor ? x1 : y1;
+  const bool up = to > from;
+  const long long behind = (width - 1) / 2;  // the tip's reach towards lower coordinates
+  const long long ahead = width - 1 - behind;
+  const auto centre = [&](long long p, bool farSide) {
+    if (pictureWidth != 1) return grid.Middle(p);
+    const long long low = grid.Edge(p);
+    const long long high = grid.Edge(p + 1) - 1;
+    const bool lowSide = up != farSide;  // the side of the square the tip must reach
+    const long long onSide = lowSide ? low + behind : high - ahead;
+    if (high - low + 1 >= width) return onSide;
+    return lowSide ? std::max(grid.Middle(p), onSide) : std::min(grid.Middle(p), onSide);
+  };
+  const long long first = centre(from, false);
+  const long long toward = centre(to + (up ? -1 : 1), true) - first;
+  const long long last = std::max(0LL, up ? toward : -toward);
+  const raster::LineSteps line(middles.xMajor ? Saturate(first) : fx0,
+                               middles.xMajor ? fy0 : Saturate(first), fx1, fy1);
   const raster::StepRange visible = line.Visible(Width(), Height(), width);
   const long long lastVisible = std::min(visible.last, last);
   // Under a clip the steps of a tile whose tips all miss it are passed over whole. The tips of

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "graphics/canvas.h"
@@ -24,24 +26,30 @@ struct Fixture {
     canvas.SetFineScale(scale);
     layer_.AttachCanvas(canvas);
   }
+  explicit Fixture(FineGrid grid) {
+    canvas.SetFineEighths(grid.eighths);
+    layer_.AttachCanvas(canvas);
+  }
   const Canvas& Twin() const { return *canvas.Fine(); }
 };
 
 /// Whether every buffer pixel of the twin is the colour of the picture pixel whose square it
 /// lies in; names the first that is not.
 QString SquaresDiffer(const Canvas& canvas) {
-  const Canvas& twin = *canvas.Fine();
-  const int s = canvas.FineScale();
+  const FineCanvas& twin = *canvas.Fine();
+  const FineGrid grid = twin.Grid();
   for (int y = 0; y < twin.Height(); ++y) {
     for (int x = 0; x < twin.Width(); ++x) {
-      if (twin.Pixel(x, y) != canvas.Pixel(x / s, y / s)) {
+      const int px = static_cast<int>(grid.PictureOf(x));
+      const int py = static_cast<int>(grid.PictureOf(y));
+      if (twin.Pixel(x, y) != canvas.Pixel(px, py)) {
         return QStringLiteral("buffer (%1, %2): %3, picture (%4, %5): %6")
             .arg(x)
             .arg(y)
             .arg(twin.Pixel(x, y), 6, 16)
-            .arg(x / s)
-            .arg(y / s)
-            .arg(canvas.Pixel(x / s, y / s), 6, 16);
+            .arg(px)
+            .arg(py)
+            .arg(canvas.Pixel(px, py), 6, 16);
       }
     }
   }
@@ -91,19 +99,21 @@ class TestCanvasFine : public QObject {
   void twinHasEveryPicturePixelAsASquare_data();
   void twinHasEveryPicturePixelAsASquare();
   void wideAndDashedPensGrowWithTheScale();
+  void penKeepsOneWidthOnAnyGrid();
   void circleRingStaysInsideItsBox();
   void lettersComeFromTheFaceOfTheScale();
   void twinStartsFromThePresentPicture();
   void copyingACanvasCopiesItsTwin();
   void fineScaleFollowsTheRatio_data();
   void fineScaleFollowsTheRatio();
+  void gridLaysEveryPicturePixelOnItsSquare();
   void resamplingKeepsEveryLineOneWidth_data();
   void resamplingKeepsEveryLineOneWidth();
   void resampledAreaCoversEverythingAChangeReaches();
 };
 
 void TestCanvasFine::twinHasEveryPicturePixelAsASquare_data() {
-  QTest::addColumn<int>("scale");
+  QTest::addColumn<int>("eighths");
   QTest::addColumn<std::function<void()>>("draw");
   const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
       {"clear surface", [] { layer_.ClearSurface(); }},
@@ -148,22 +158,77 @@ void TestCanvasFine::twinHasEveryPicturePixelAsASquare_data() {
          layer_.WorldPixelColumn(-3, 30, 12);
        }},
   };
-  for (int scale : {2, 3}) {
+  // Whole scales, and 1.25, 1.5, 1.75 and 2.625, where the squares are of two sizes. There a
+  // pen keeps one width in whole pixels rather than filling squares of two sizes (see
+  // penKeepsOneWidthOnAnyGrid).
+  for (int eighths : {16, 24, 10, 12, 14, 21}) {
     for (const auto& [name, draw] : drawings) {
-      QTest::addRow("%s, scale %d", name, scale) << scale << draw;
+      if (eighths % 8 != 0 && std::string_view(name).find("pen") != std::string_view::npos) {
+        continue;
+      }
+      QTest::addRow("%s, scale %d/8", name, eighths) << eighths << draw;
     }
   }
 }
 
 void TestCanvasFine::twinHasEveryPicturePixelAsASquare() {
-  QFETCH(int, scale);
+  QFETCH(int, eighths);
   QFETCH(std::function<void()>, draw);
-  Fixture fixture(scale);
+  Fixture fixture(FineGrid{eighths});
   draw();
-  QCOMPARE(fixture.Twin().Width(), 60 * scale);
-  QCOMPARE(fixture.Twin().Height(), 40 * scale);
+  // the picture's size at the scale, rounded as a screen rounds it
+  QCOMPARE(fixture.Twin().Width(), static_cast<int>(std::lround(60 * eighths / 8.0 + 0.01)));
+  QCOMPARE(fixture.Twin().Height(), static_cast<int>(std::lround(40 * eighths / 8.0 + 0.01)));
   const QString difference = SquaresDiffer(fixture.canvas);
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestCanvasFine::penKeepsOneWidthOnAnyGrid() {
+  // Wherever a line falls against squares of two sizes, it is as wide as its pen at the scale
+  // rounded to whole pixels, halves up: thin ones 1 pixel at 1.25, 2 at 1.5 and 1.75; one 3
+  // picture pixels wide 4, 5 and 5; and its ends reach the squares of its end pixels.
+  for (int eighths : {10, 12, 14, 21}) {
+    Fixture fixture(FineGrid{eighths});
+    const FineGrid grid{eighths};
+    layer_.SetDrawColor(Color::White);
+    layer_.SetPenStyle(0, 0, 1);
+    layer_.DrawLine(5, 34, 55, 34);  // thin, across
+    layer_.DrawLine(52, 2, 52, 30);  // thin, down
+    layer_.SetDrawColor(Color::Cyan);
+    layer_.SetPenStyle(0, 0, 3);
+    layer_.DrawLine(10, 2, 10, 30);  // wide, down
+    const Canvas& twin = fixture.Twin();
+    const ColorValue cyan = fixture.canvas.Pixel(10, 15);
+    for (long long p = 6; p < 50; ++p) {  // short of the thin line down
+      for (long long at = grid.Edge(p); at < grid.Edge(p + 1); ++at) {
+        QCOMPARE(Thickness(twin, true, static_cast<int>(at), 0xFCFCFC), grid.Length(1));
+      }
+    }
+    for (long long p = 3; p < 30; ++p) {
+      for (long long at = grid.Edge(p); at < grid.Edge(p + 1); ++at) {
+        QCOMPARE(Thickness(twin, false, static_cast<int>(at), 0xFCFCFC), grid.Length(1));
+        QCOMPARE(Thickness(twin, false, static_cast<int>(at), cyan), grid.Length(3));
+      }
+    }
+    // From the first pixel's square to the last one's, the end pixel left out, either way.
+    layer_.SetDrawColor(Color::White);
+    layer_.SetPenStyle(0, 0, 1);
+    layer_.DrawLine(50, 37, 8, 37);
+    const auto lit = [&](int y) {
+      const Canvas& twin = fixture.Twin();  // drawn up to the last line
+      QString span;
+      for (int x = 0; x < twin.Width(); ++x) {
+        if (twin.Pixel(x, y) != 0 && span.isEmpty()) span = QString::number(x);
+        if (twin.Pixel(x, y) != 0 && twin.Pixel(x + 1, y) == 0) span += ".." + QString::number(x);
+      }
+      return span;
+    };
+    const auto span = [&](long long a, long long b) {
+      return QStringLiteral("%1..%2").arg(grid.Edge(a)).arg(grid.Edge(b + 1) - 1);
+    };
+    QCOMPARE(lit(static_cast<int>(grid.Middle(34))), span(5, 54));
+    QCOMPARE(lit(static_cast<int>(grid.Middle(37))), span(9, 50));
+  }
 }
 
 void TestCanvasFine::wideAndDashedPensGrowWithTheScale() {
@@ -307,24 +372,57 @@ void TestCanvasFine::copyingACanvasCopiesItsTwin() {
 }
 
 void TestCanvasFine::fineScaleFollowsTheRatio_data() {
+  // The whole scale of a twin to be resampled, and the grid of the twin a face takes: the
+  // screen's own pixels at a whole number of eighths, else the whole scale's.
   QTest::addColumn<double>("ratio");
   QTest::addColumn<int>("scale");
-  QTest::newRow("0.75") << 0.75 << 1;
-  QTest::newRow("1") << 1.0 << 1;
-  QTest::newRow("1 and a rounding error") << 1.0004 << 1;
-  QTest::newRow("1.25") << 1.25 << 2;
-  QTest::newRow("1.5") << 1.5 << 2;
-  QTest::newRow("1.75") << 1.75 << 2;
-  QTest::newRow("2") << 2.0 << 2;
-  QTest::newRow("2.5") << 2.5 << 3;
-  QTest::newRow("3") << 3.0 << 3;
-  QTest::newRow("4: the largest faces") << 4.0 << 3;
+  QTest::addColumn<int>("eighths");
+  QTest::newRow("0.75") << 0.75 << 1 << 8;
+  QTest::newRow("1") << 1.0 << 1 << 8;
+  QTest::newRow("1 and a rounding error") << 1.0004 << 1 << 8;
+  QTest::newRow("1.1") << 1.1 << 2 << 16;
+  QTest::newRow("1.25") << 1.25 << 2 << 10;
+  QTest::newRow("1.25 and a rounding error") << 1.2509 << 2 << 10;
+  QTest::newRow("1.3312, an Android phone's") << 1.3312 << 2 << 16;
+  QTest::newRow("1.5") << 1.5 << 2 << 12;
+  QTest::newRow("1.75") << 1.75 << 2 << 14;
+  QTest::newRow("2") << 2.0 << 2 << 16;
+  QTest::newRow("2.5") << 2.5 << 3 << 20;
+  QTest::newRow("2.625") << 2.625 << 3 << 21;
+  QTest::newRow("3") << 3.0 << 3 << 24;
+  QTest::newRow("4: the largest faces") << 4.0 << 3 << 24;
 }
 
 void TestCanvasFine::fineScaleFollowsTheRatio() {
   QFETCH(double, ratio);
   QFETCH(int, scale);
+  QFETCH(int, eighths);
   QCOMPARE(FineScaleForRatio(ratio), scale);
+  QCOMPARE(FineEighthsForRatio(ratio), eighths);
+}
+
+void TestCanvasFine::gridLaysEveryPicturePixelOnItsSquare() {
+  // Squares follow one another without gaps, each of one or more buffer pixels, edges on whole
+  // pixels every eighth picture pixel, negative ones too; a whole scale s lays pixel p on
+  // s p .. s p + s - 1 with its pen in the middle, as the twin always did.
+  for (int eighths = 8; eighths <= 32; ++eighths) {
+    const FineGrid grid{eighths};
+    for (long long p = -40; p <= 40; ++p) {
+      const long long left = grid.Edge(p);
+      const long long right = grid.Edge(p + 1) - 1;
+      QVERIFY(right >= left);
+      QCOMPARE(grid.PictureOf(left), p);
+      QCOMPARE(grid.PictureOf(right), p);
+      QVERIFY(grid.Middle(p) >= left && grid.Middle(p) <= right);
+      if (p % 8 == 0) QCOMPARE(left * 8, p * eighths);
+      if (grid.Whole()) {
+        const long long s = eighths / 8;
+        QCOMPARE(left, s * p);
+        QCOMPARE(grid.Middle(p), s * p + (s - 1) / 2);
+        QCOMPARE(grid.Length(p), s * p);
+      }
+    }
+  }
 }
 
 void TestCanvasFine::resamplingKeepsEveryLineOneWidth_data() {

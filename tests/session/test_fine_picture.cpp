@@ -14,12 +14,14 @@ Q_DECLARE_METATYPE(Example)
 
 namespace {
 
-/// A session on its own picture, with a twin of the given scale from the start (1: none).
+/// A session on its own picture, with a twin of the given scale from the start (1: none), or
+/// of a picture pixel's side in eighths of a twin's pixel.
 struct Fixture {
   Canvas picture{Session::kPictureWidth, Session::kPictureHeight};
   Session session{picture};
-  explicit Fixture(int scale) {
-    picture.SetFineScale(scale);
+  explicit Fixture(int scale) : Fixture(FineGrid{8 * scale}) {}
+  explicit Fixture(FineGrid grid) {
+    picture.SetFineEighths(grid.eighths);
     session.FormActivate();
   }
 };
@@ -29,8 +31,8 @@ struct Fixture {
 /// empty when there is none. Colours are not compared: where two strokes cross, the finer
 /// strokes of the twin let a pixel of the one below show that the picture's cover.
 QString Unexplained(const Canvas& picture, int reach) {
-  const Canvas& twin = *picture.Fine();
-  const int s = picture.FineScale();
+  const FineCanvas& twin = *picture.Fine();
+  const FineGrid grid = twin.Grid();
   const auto near = [&](const Canvas& canvas, int x, int y, int r) {
     for (int dy = -r; dy <= r; ++dy) {
       for (int dx = -r; dx <= r; ++dx) {
@@ -42,7 +44,8 @@ QString Unexplained(const Canvas& picture, int reach) {
   for (int y = 0; y < twin.Height(); ++y) {
     for (int x = 0; x < twin.Width(); ++x) {
       const ColorValue color = twin.Pixel(x, y);
-      if (color != 0 && !near(picture, x / s, y / s, reach)) {
+      if (color != 0 && !near(picture, static_cast<int>(grid.PictureOf(x)),
+                              static_cast<int>(grid.PictureOf(y)), reach)) {
         return QStringLiteral("buffer (%1, %2) %3 far from the picture")
             .arg(x)
             .arg(y)
@@ -53,7 +56,8 @@ QString Unexplained(const Canvas& picture, int reach) {
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const ColorValue color = picture.Pixel(x, y);
-      if (color != 0 && !near(twin, s * x + s / 2, s * y + s / 2, s * reach)) {
+      if (color != 0 && !near(twin, static_cast<int>(grid.Middle(x)),
+                              static_cast<int>(grid.Middle(y)), static_cast<int>(grid.Length(reach)))) {
         return QStringLiteral("picture (%1, %2) %3 missing").arg(x).arg(y).arg(color, 6, 16);
       }
     }
@@ -79,26 +83,27 @@ class TestFinePicture : public QObject {
 
 void TestFinePicture::examples_data() {
   QTest::addColumn<Example>("example");
-  QTest::addColumn<int>("scale");
+  QTest::addColumn<int>("eighths");
   const std::pair<const char*, Example> examples[] = {
       {"horizontal", Example::horizontal}, {"frontal", Example::frontal},
       {"vertical", Example::vertical},     {"de punta", Example::DePunta},
       {"de perfil", Example::Perfil},      {"oblicua", Example::Oblicua},
       {"paralela", Example::paralela},     {"corta a LT", Example::Corta_L_T},
   };
-  for (int scale : {2, 3}) {
+  // scales 2 and 3, and 1.25, 1.5 and 1.75, the twins of screens of those ratios
+  for (int eighths : {16, 24, 10, 12, 14}) {
     for (const auto& [name, example] : examples) {
-      QTest::addRow("%s, scale %d", name, scale) << example << scale;
+      QTest::addRow("%s, scale %d/8", name, eighths) << example << eighths;
     }
   }
 }
 
 void TestFinePicture::pictureIsTheSameWithATwin() {
   QFETCH(Example, example);
-  QFETCH(int, scale);
+  QFETCH(int, eighths);
   Fixture plain(1);
   plain.session.LoadExample(example);
-  Fixture fine(scale);
+  Fixture fine(FineGrid{eighths});
   fine.session.LoadExample(example);
   QVERIFY(fine.picture.Fine() != nullptr);
   QVERIFY(std::equal(plain.picture.Bits(), plain.picture.Bits() + 457 * 417, fine.picture.Bits()));
@@ -107,12 +112,13 @@ void TestFinePicture::pictureIsTheSameWithATwin() {
 void TestFinePicture::twinIsThePictureInFinerPixels() {
   // Lines, marks and letters of the twin stand where the picture's stand, and nothing of the
   // picture is missing from it. The letters of the finer face may stand a picture pixel or so
-  // apart.
+  // apart; at a scale that is not whole the nearest face is another size's own drawing, whose
+  // marks (an accent, a dot) may stand a pixel further.
   QFETCH(Example, example);
-  QFETCH(int, scale);
-  Fixture fine(scale);
+  QFETCH(int, eighths);
+  Fixture fine(FineGrid{eighths});
   fine.session.LoadExample(example);
-  const QString unexplained = Unexplained(fine.picture, 2);
+  const QString unexplained = Unexplained(fine.picture, eighths % 8 == 0 ? 2 : 3);
   QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained));
 }
 
@@ -150,9 +156,10 @@ void TestFinePicture::stepsMatchAWholeDrawing() {
   // The twin is drawn again only where a step changed the picture, and the device picture
   // resampled only where the twin changed: after every one of many random steps, examples and
   // constructions, both equal a twin drawn whole for the same line and its whole resampling.
+  // The twins are those the faces take, with the screen's own pixels at each of these ratios.
   QFETCH(double, ratio);
-  const int scale = FineScaleForRatio(ratio);
-  Fixture stepped(scale);
+  const FineGrid grid{FineEighthsForRatio(ratio)};
+  Fixture stepped(grid);
   stepped.session.LoadExample(Example::Oblicua);
   const int width = static_cast<int>(std::lround(Session::kPictureWidth * ratio));
   const int height = static_cast<int>(std::lround(Session::kPictureHeight * ratio));
@@ -183,7 +190,7 @@ void TestFinePicture::stepsMatchAWholeDrawing() {
     resampler.Refresh(stepped.picture, false, kept.data(), width, height, width,
                       PixelOrder::kRgbaBytes);
 
-    Fixture whole(scale);
+    Fixture whole(grid);
     whole.session.SetConstructions(shown);
     whole.session.LoadLine(stepped.session.Points());
     const Canvas& twin = *whole.picture.Fine();
