@@ -46,7 +46,9 @@ struct FineGrid {
   int eighths = 8;
 
   /// a / b rounded down, for b > 0.
-  static long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+  static long long FloorDiv(long long a, long long b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+  }
   bool Whole() const { return eighths % 8 == 0; }
   /// The first buffer pixel of picture pixel p: p eighths / 8, rounded half up.
   long long Edge(long long p) const { return FloorDiv(p * eighths + 4, 8); }
@@ -422,7 +424,7 @@ class Canvas : private PaintBeforeCopy {
   // The clip's runs row of tiles after row of tiles; those of row r start at clipRowRuns_[r].
   std::vector<TileRun> clipRuns_;
   std::vector<int> clipRowRuns_;
-  std::vector<int> clipTileOf_;  // the row or column of tiles of each buffer row or column
+  std::vector<int> clipTileOf_;    // the row or column of tiles of each buffer row or column
   std::vector<StepRun> stepRuns_;  // ClipStepRuns' answer, its memory kept from line to line
   // A twin's rectangles drawn under a clip since TakeRedrawn; its own dirty bounds hold what
   // was drawn without one.

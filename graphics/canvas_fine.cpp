@@ -460,7 +460,8 @@ void Canvas::EllipseFine(int left, int top, int right, int bottom) {
   double period = 0;
   if (geometric) {
     for (int i = 0; i < geometric_.patternLength; ++i) {
-      pattern[i] = static_cast<int>(std::min<long long>(grid.Length(geometric_.pattern[i]), INT_MAX));
+      pattern[i] =
+          static_cast<int>(std::min<long long>(grid.Length(geometric_.pattern[i]), INT_MAX));
       period += pattern[i];
     }
   }

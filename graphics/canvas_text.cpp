@@ -246,7 +246,8 @@ std::array<long long, 4> Canvas::TextReach(int x, int y, std::string_view text, 
   LayOut(family, face, text, [&](int index, long long pen) {
     const GlyphInk& glyph = inkFace.glyphs[index];
     if (glyph.width == 0) return;
-    const long long boxLeft = grid.Edge(x) + FineGrid::FloorDiv(grid.eighths * pen, 8 * 64) + glyph.left;
+    const long long boxLeft =
+        grid.Edge(x) + FineGrid::FloorDiv(grid.eighths * pen, 8 * 64) + glyph.left;
     const long long boxTop = baseline + glyph.top;
     left = std::min(left, floorDiv(boxLeft));
     top = std::min(top, floorDiv(boxTop));

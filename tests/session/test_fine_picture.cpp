@@ -56,8 +56,9 @@ QString Unexplained(const Canvas& picture, int reach) {
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const ColorValue color = picture.Pixel(x, y);
-      if (color != 0 && !near(twin, static_cast<int>(grid.Middle(x)),
-                              static_cast<int>(grid.Middle(y)), static_cast<int>(grid.Length(reach)))) {
+      if (color != 0 &&
+          !near(twin, static_cast<int>(grid.Middle(x)), static_cast<int>(grid.Middle(y)),
+                static_cast<int>(grid.Length(reach)))) {
         return QStringLiteral("picture (%1, %2) %3 missing").arg(x).arg(y).arg(color, 6, 16);
       }
     }
