@@ -56,6 +56,18 @@ QString SquaresDiffer(const Canvas& canvas) {
   return {};
 }
 
+/// White one-pixel lines across at row 34 (columns 5 to 54) and down at column 52 (rows 2 to
+/// 29), and a cyan one 3 pixels wide down at column 10 (rows 2 to 29).
+void DrawThinAndWideLines() {
+  layer_.SetDrawColor(Color::White);
+  layer_.SetPenStyle(0, 0, 1);
+  layer_.DrawLine(5, 34, 55, 34);
+  layer_.DrawLine(52, 2, 52, 30);
+  layer_.SetDrawColor(Color::Cyan);
+  layer_.SetPenStyle(0, 0, 3);
+  layer_.DrawLine(10, 2, 10, 30);
+}
+
 /// Rows (or columns) of `color` crossing the buffer at column (or row) `at`.
 int Thickness(const Canvas& canvas, bool rows, int at, ColorValue color) {
   int count = 0;
@@ -190,13 +202,7 @@ void TestCanvasFine::penKeepsOneWidthOnAnyGrid() {
   for (int eighths : {10, 12, 14, 21}) {
     Fixture fixture(FineGrid{eighths});
     const FineGrid grid{eighths};
-    layer_.SetDrawColor(Color::White);
-    layer_.SetPenStyle(0, 0, 1);
-    layer_.DrawLine(5, 34, 55, 34);  // thin, across
-    layer_.DrawLine(52, 2, 52, 30);  // thin, down
-    layer_.SetDrawColor(Color::Cyan);
-    layer_.SetPenStyle(0, 0, 3);
-    layer_.DrawLine(10, 2, 10, 30);  // wide, down
+    DrawThinAndWideLines();
     const Canvas& twin = fixture.Twin();
     const ColorValue cyan = fixture.canvas.Pixel(10, 15);
     for (long long p = 6; p < 50; ++p) {  // short of the thin line down
@@ -235,13 +241,7 @@ void TestCanvasFine::wideAndDashedPensGrowWithTheScale() {
   for (int s : {2, 3}) {
     Fixture fixture(s);
     Canvas& canvas = fixture.canvas;
-    layer_.SetDrawColor(Color::White);
-    layer_.SetPenStyle(0, 0, 1);
-    layer_.DrawLine(5, 34, 55, 34);  // thin, across
-    layer_.DrawLine(52, 2, 52, 30);  // thin, down
-    layer_.SetDrawColor(Color::Cyan);
-    layer_.SetPenStyle(0, 0, 3);
-    layer_.DrawLine(10, 2, 10, 30);  // wide, down
+    DrawThinAndWideLines();
     layer_.DrawDashedLine(2, 20, 48, 20);
     const Canvas& twin = fixture.Twin();
     QCOMPARE(Thickness(twin, true, s * 30, 0xFCFCFC), s);
