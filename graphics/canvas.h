@@ -60,6 +60,9 @@ struct FineGrid {
     const long long edge = Edge(p);
     return edge + (Edge(p + 1) - edge - 1) / 2;
   }
+  /// A pen's way of n 64ths of a picture pixel in whole buffer pixels, rounded down: where a
+  /// finer glyph starts.
+  long long From64ths(long long n) const { return FloorDiv(n * eighths, 8 * 64); }
   /// A length of n picture pixels in buffer pixels, rounded half up.
   long long Length(long long n) const { return FloorDiv(n * eighths + 4, 8); }
   /// The picture pixels a buffer length of t (t >= 0) covers at least (rounded down) and at

@@ -195,7 +195,7 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   // A twin places each finer glyph where the font's own size places it, its pen in 1/64 of a
   // buffer pixel, so that the letters stand where the picture's letters stand.
   const long long penEnd = LayOut(family, face, text, [&](int index, long long pen) {
-    const long long column = FineGrid::FloorDiv(grid.eighths * pen, 8 * 64);
+    const long long column = grid.From64ths(pen);
     const GlyphInk& glyph = inkFace.glyphs[index];
     if (glyph.width == 0) return;
     const long long boxLeft = left + column + glyph.left;
@@ -242,17 +242,15 @@ std::array<long long, 4> Canvas::TextReach(int x, int y, std::string_view text, 
   long long left = x;
   long long top = y;
   const long long baseline = grid.Edge(static_cast<long long>(y) + face.ascent);
-  const auto floorDiv = [grid](long long v) { return grid.PictureOf(v); };
   LayOut(family, face, text, [&](int index, long long pen) {
     const GlyphInk& glyph = inkFace.glyphs[index];
     if (glyph.width == 0) return;
-    const long long boxLeft =
-        grid.Edge(x) + FineGrid::FloorDiv(grid.eighths * pen, 8 * 64) + glyph.left;
+    const long long boxLeft = grid.Edge(x) + grid.From64ths(pen) + glyph.left;
     const long long boxTop = baseline + glyph.top;
-    left = std::min(left, floorDiv(boxLeft));
-    top = std::min(top, floorDiv(boxTop));
-    right = std::max(right, floorDiv(boxLeft + glyph.width - 1));
-    bottom = std::max(bottom, floorDiv(boxTop + glyph.height - 1));
+    left = std::min(left, grid.PictureOf(boxLeft));
+    top = std::min(top, grid.PictureOf(boxTop));
+    right = std::max(right, grid.PictureOf(boxLeft + glyph.width - 1));
+    bottom = std::max(bottom, grid.PictureOf(boxTop + glyph.height - 1));
   });
   return {left, top, right, bottom};
 }
